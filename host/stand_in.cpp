@@ -1,0 +1,166 @@
+#include "host/stand_in.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <unordered_map>
+#include <utility>
+
+#include "host/fiber.h"
+#include "platform/tick.h"
+
+namespace host {
+namespace {
+
+struct Script {
+    ScriptEntry entry = nullptr;
+    bool needsStart = false;
+    std::uint64_t waitFrame = 0;
+    std::uint64_t wakeTick = 0;
+};
+
+HINSTANCE const fakeModule = reinterpret_cast<HINSTANCE>(std::uintptr_t{0x180000000});
+
+ModuleNotification loadedEntry = nullptr;
+Script script;
+std::uint64_t frame = 0;
+std::uint64_t tick = clockStartMs;
+bool onScriptFiber = false;
+
+std::unordered_map<std::uint64_t, NativeHandler> handlers;
+NativeHandler fallback;
+FrameHook frameHook;
+
+bool callOpen = false;
+NativeCall pendingCall;
+std::array<std::uint64_t, 4> resultStorage{};
+
+std::vector<NativeCall> calls;
+std::vector<ScriptWaitCall> waits;
+int registrations = 0;
+int unregistrations = 0;
+
+[[noreturn]] void protocolFault(const char* what) {
+    std::fprintf(stderr, "stand-in hook: %s\n", what);
+    std::abort();
+}
+
+bool scriptIsDue() {
+    return script.needsStart || (frame > script.waitFrame && tick >= script.wakeTick);
+}
+
+} // namespace
+
+HINSTANCE moduleHandle() { return fakeModule; }
+
+int loadModule(ModuleNotification entry) {
+    loadedEntry = entry;
+    return entry(fakeModule, 1);
+}
+
+int unloadModule() { return loadedEntry(fakeModule, 0); }
+
+void restartScript() { script.needsStart = script.entry != nullptr; }
+
+void runFrames(std::uint64_t count) {
+    for (std::uint64_t i = 0; i < count; ++i) {
+        ++frame;
+        tick = clockStartMs + frame * 1000 / framesPerSecond;
+        if (frameHook) {
+            frameHook();
+        }
+        if (script.entry == nullptr || !scriptIsDue()) {
+            continue;
+        }
+        if (script.needsStart) {
+            script.needsStart = false;
+            createScriptFiber(script.entry);
+        }
+        onScriptFiber = true;
+        resumeScriptFiber();
+        onScriptFiber = false;
+    }
+}
+
+std::uint64_t currentFrame() { return frame; }
+std::uint64_t currentTick() { return tick; }
+
+void setNativeHandler(std::uint64_t hash, NativeHandler handler) {
+    handlers[hash] = std::move(handler);
+}
+void setFallbackHandler(NativeHandler handler) { fallback = std::move(handler); }
+void setFrameHook(FrameHook hook) { frameHook = std::move(hook); }
+
+const std::vector<NativeCall>& recordedCalls() { return calls; }
+std::vector<NativeCall> takeRecordedCalls() { return std::exchange(calls, {}); }
+const std::vector<ScriptWaitCall>& recordedWaits() { return waits; }
+int registrationCount() { return registrations; }
+int unregistrationCount() { return unregistrations; }
+
+} // namespace host
+
+using namespace host;
+
+void scriptRegister(HINSTANCE module, ScriptEntry entry) {
+    if (module != fakeModule) {
+        protocolFault("scriptRegister with a foreign module handle");
+    }
+    ++registrations;
+    script = Script{entry, true, 0, 0};
+}
+
+void scriptUnregister(HINSTANCE module) {
+    if (module != fakeModule) {
+        protocolFault("scriptUnregister with a foreign module handle");
+    }
+    ++unregistrations;
+    script = Script{};
+}
+
+void scriptWait(HookMilliseconds milliseconds) {
+    if (!onScriptFiber) {
+        protocolFault("scriptWait outside the script fibre");
+    }
+    if (callOpen) {
+        protocolFault("scriptWait inside a native call");
+    }
+    waits.push_back({frame, static_cast<std::uint32_t>(milliseconds)});
+    script.waitFrame = frame;
+    script.wakeTick = tick + milliseconds;
+    yieldToHost();
+}
+
+void nativeInit(HookSlot hash) {
+    if (!onScriptFiber) {
+        protocolFault("native call outside the script fibre");
+    }
+    // The previous result is gone from here on, as in the game.
+    resultStorage.fill(0);
+    pendingCall = NativeCall{};
+    pendingCall.frame = frame;
+    pendingCall.hash = hash;
+    callOpen = true;
+}
+
+void nativePush64(HookSlot value) {
+    if (!callOpen) {
+        protocolFault("nativePush64 without nativeInit");
+    }
+    pendingCall.slots.push_back(value);
+}
+
+HookSlot* nativeCall() {
+    if (!callOpen) {
+        protocolFault("nativeCall without nativeInit");
+    }
+    callOpen = false;
+    if (auto handler = handlers.find(pendingCall.hash); handler != handlers.end()) {
+        handler->second(pendingCall);
+    } else if (fallback) {
+        fallback(pendingCall);
+    }
+    resultStorage = pendingCall.result;
+    calls.push_back(std::move(pendingCall));
+    return reinterpret_cast<HookSlot*>(resultStorage.data());
+}
+
+extern "C" std::uint64_t GetTickCount64() { return host::currentTick(); }

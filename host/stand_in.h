@@ -1,0 +1,54 @@
+#pragma once
+// The stand-in for the script hook: what a test or the simulator uses to load
+// the plugin, run frames on a virtual clock and answer its native calls.
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "host/native_call.h"
+#include "platform/hook.h"
+
+namespace host {
+
+inline constexpr std::uint64_t clockStartMs = 1'000'000;
+inline constexpr std::uint64_t framesPerSecond = 60;
+
+using ModuleNotification = int (*)(HINSTANCE module, unsigned long reason);
+using NativeHandler = std::function<void(NativeCall&)>;
+using FrameHook = std::function<void()>;
+
+struct ScriptWaitCall {
+    std::uint64_t frame;
+    std::uint32_t milliseconds;
+};
+
+// The module handle the stand-in passes to the plugin's entry point.
+HINSTANCE moduleHandle();
+
+// Attaches the plugin as the loader would (reason 1); returns the entry's result.
+int loadModule(ModuleNotification entry);
+// Detaches it (reason 0); returns the entry's result.
+int unloadModule();
+// Starts the registered script afresh on its next frame, as a hook reloading scripts does.
+void restartScript();
+
+// Runs `count` frames: each advances the clock, runs the frame hook, then resumes
+// the script if its wait is over.
+void runFrames(std::uint64_t count);
+std::uint64_t currentFrame();
+std::uint64_t currentTick();
+
+// Answers natives by hash. A hash without a handler goes to the fallback, and
+// without a fallback answers all-zero.
+void setNativeHandler(std::uint64_t hash, NativeHandler handler);
+void setFallbackHandler(NativeHandler handler);
+void setFrameHook(FrameHook hook);
+
+const std::vector<NativeCall>& recordedCalls();
+std::vector<NativeCall> takeRecordedCalls();
+const std::vector<ScriptWaitCall>& recordedWaits();
+int registrationCount();
+int unregistrationCount();
+
+} // namespace host

@@ -1,0 +1,3 @@
+#include "autopilot/phase_monitor.h"
+
+void runPhaseMonitor() {}

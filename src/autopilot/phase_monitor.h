@@ -1,0 +1,4 @@
+#pragma once
+
+// Advances the landing under way, if any, by at most one phase.
+void runPhaseMonitor();

@@ -1,0 +1,5 @@
+#pragma once
+
+// Runs once per frame: polls the control key, runs at most one command, and
+// always ends with one run of the landing phase monitor.
+void commandTick();

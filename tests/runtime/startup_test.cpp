@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "game/natives.h"
+#include "tests/support/plugin_fixture.h"
+
+namespace {
+
+using testing_support::PluginTest;
+
+class StartupTest : public PluginTest {};
+
+TEST_F(StartupTest, WritesTheStartLinesWithTheKeyRead) {
+    writeFile("Volmira.ini", "51\n");
+    loadPlugin();
+    host::runFrames(1);
+    EXPECT_EQ(readFile("Volmira.log"), "before landing and change seat\ncontrol 51\n");
+}
+
+TEST_F(StartupTest, WithoutConfigurationTheKeyIsZeroAndTheLoopStarts) {
+    loadPlugin();
+    host::runFrames(3);
+    EXPECT_EQ(readFile("Volmira.log"), "before landing and change seat\ncontrol 0\n");
+    EXPECT_EQ(host::recordedWaits().size(), 3u);
+}
+
+TEST_F(StartupTest, AnOldLogIsEmptied) {
+    writeFile("Volmira.log", "a line from yesterday\nand another\n");
+    loadPlugin();
+    host::runFrames(1);
+    EXPECT_EQ(logLines(), (std::vector<std::string>{"before landing and change seat", "control 0"}));
+}
+
+TEST_F(StartupTest, AnUnwritableLogChangesNothingElse) {
+    std::filesystem::create_directory(workDirectory / "Volmira.log");
+    writeFile("Volmira.ini", "51");
+    loadPlugin();
+    host::runFrames(5);
+    EXPECT_TRUE(std::filesystem::is_directory(workDirectory / "Volmira.log"));
+    EXPECT_EQ(host::recordedWaits().size(), 5u);
+    for (const host::NativeCall& poll : callsTo(natives::IS_CONTROL_JUST_PRESSED.hash)) {
+        EXPECT_EQ(poll.intArg(1), 51);
+    }
+}
+
+TEST_F(StartupTest, ASecondRunStartsTheLogAfresh) {
+    writeFile("Volmira.ini", "51");
+    loadPlugin();
+    host::runFrames(2);
+    std::filesystem::remove(workDirectory / "Volmira.ini");
+    host::restartScript();
+    host::runFrames(2);
+    // The key read by the first run stays, and the log holds the current run only.
+    EXPECT_EQ(readFile("Volmira.log"), "before landing and change seat\ncontrol 51\n");
+}
+
+TEST_F(StartupTest, ASecondRunWithALetterFirstResetsTheKey) {
+    writeFile("Volmira.ini", "51");
+    loadPlugin();
+    host::runFrames(1);
+    writeFile("Volmira.ini", "E");
+    host::restartScript();
+    host::runFrames(1);
+    EXPECT_EQ(logLines(), (std::vector<std::string>{"before landing and change seat", "control 0"}));
+}
+
+TEST_F(StartupTest, TheLoopYieldsExactlyOncePerPassForTheNextFrame) {
+    loadPlugin();
+    host::runFrames(30);
+    const auto& waits = host::recordedWaits();
+    ASSERT_EQ(waits.size(), 30u);
+    for (std::size_t i = 0; i < waits.size(); ++i) {
+        EXPECT_EQ(waits[i].frame, i + 1);
+        EXPECT_EQ(waits[i].milliseconds, 0u);
+    }
+}
+
+} // namespace
