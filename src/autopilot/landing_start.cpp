@@ -1,0 +1,3 @@
+#include "autopilot/landing_start.h"
+
+void startLanding(Ped, Vehicle) {}
