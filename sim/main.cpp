@@ -10,7 +10,7 @@
 #include "game/natives.h"
 #include "host/stand_in.h"
 #include "host/trace.h"
-#include "runtime/entry.h"
+#include "sim/plugin_loader.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     host::setNativeHandler(natives::PLAYER_PED_ID.hash,
                            [](host::NativeCall& call) { call.returnHandle(playerPed); });
     std::ofstream trace("natives.trace");
-    host::loadModule(onModuleNotification);
+    loadPlugin();
     for (std::uint64_t i = 0; i < frames; ++i) {
         host::runFrames(1);
         for (const host::NativeCall& call : host::takeRecordedCalls()) {
