@@ -19,6 +19,12 @@ struct Script {
 };
 
 HINSTANCE const fakeModule = reinterpret_cast<HINSTANCE>(std::uintptr_t{0x180000000});
+#if defined(_WIN32)
+// The system loader picks the handle; the plugin's first registration tells us.
+HINSTANCE pluginModule = nullptr;
+#else
+HINSTANCE pluginModule = fakeModule;
+#endif
 
 ModuleNotification loadedEntry = nullptr;
 Script script;
@@ -50,7 +56,7 @@ bool scriptIsDue() {
 
 } // namespace
 
-HINSTANCE moduleHandle() { return fakeModule; }
+HINSTANCE moduleHandle() { return pluginModule; }
 
 int loadModule(ModuleNotification entry) {
     loadedEntry = entry;
@@ -101,7 +107,10 @@ int unregistrationCount() { return unregistrations; }
 using namespace host;
 
 void scriptRegister(HINSTANCE module, ScriptEntry entry) {
-    if (module != fakeModule) {
+    if (pluginModule == nullptr) {
+        pluginModule = module;
+    }
+    if (module != pluginModule) {
         protocolFault("scriptRegister with a foreign module handle");
     }
     ++registrations;
@@ -109,7 +118,7 @@ void scriptRegister(HINSTANCE module, ScriptEntry entry) {
 }
 
 void scriptUnregister(HINSTANCE module) {
-    if (module != fakeModule) {
+    if (module != pluginModule) {
         protocolFault("scriptUnregister with a foreign module handle");
     }
     ++unregistrations;
@@ -163,4 +172,7 @@ HookSlot* nativeCall() {
     return reinterpret_cast<HookSlot*>(resultStorage.data());
 }
 
+#if !defined(_WIN32)
+// On Windows the simulator points the plugin's KERNEL32 import here instead.
 extern "C" std::uint64_t GetTickCount64() { return host::currentTick(); }
+#endif

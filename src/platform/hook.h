@@ -21,8 +21,9 @@ using ScriptEntry = void (*)();
 
 #if defined(_WIN32) && defined(__GNUC__)
 // MinGW mangles C++ names differently from the hook's build, so each import is
-// bound to the hook's decorated name explicitly.
-#define VOLMIRA_HOOK_NAME(decorated) __asm__(decorated)
+// bound to the hook's decorated name explicitly. The quotes let the assembler
+// take the '?' and '@' of a Microsoft name as part of the symbol.
+#define VOLMIRA_HOOK_NAME(decorated) __asm__("\"" decorated "\"")
 #else
 #define VOLMIRA_HOOK_NAME(decorated)
 #endif

@@ -1,0 +1,16 @@
+# Cross-build for 64-bit Windows with Debian's MinGW-w64 (posix threads variant).
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(VOLMIRA_MINGW_TRIPLET x86_64-w64-mingw32)
+set(CMAKE_CXX_COMPILER ${VOLMIRA_MINGW_TRIPLET}-g++-posix)
+set(CMAKE_RC_COMPILER ${VOLMIRA_MINGW_TRIPLET}-windres)
+set(CMAKE_DLLTOOL ${VOLMIRA_MINGW_TRIPLET}-dlltool)
+set(CMAKE_OBJDUMP ${VOLMIRA_MINGW_TRIPLET}-objdump)
+
+# Headers and libraries come from the MinGW sysroot only, never from the build host.
+set(CMAKE_FIND_ROOT_PATH /usr/${VOLMIRA_MINGW_TRIPLET})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)

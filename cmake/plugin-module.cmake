@@ -1,0 +1,34 @@
+# Volmira.asi: the plugin as the DLL the script hook loads from the game folder.
+# It exports nothing, imports exactly the hook's six functions, and carries its
+# C++ runtime inside, so a player needs no other file.
+
+# The whole Windows build lands in one folder, as it would beside the game.
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+set(VOLMIRA_HOOK_DEF ${PROJECT_SOURCE_DIR}/src/platform/ScriptHookV.def)
+set(VOLMIRA_HOOK_IMPORTS
+    ${CMAKE_BINARY_DIR}/imports/${CMAKE_STATIC_LIBRARY_PREFIX}ScriptHookV${CMAKE_STATIC_LIBRARY_SUFFIX})
+if(MSVC)
+    add_custom_command(OUTPUT ${VOLMIRA_HOOK_IMPORTS}
+        COMMAND ${CMAKE_AR} /nologo /machine:x64 /def:${VOLMIRA_HOOK_DEF} /out:${VOLMIRA_HOOK_IMPORTS}
+        DEPENDS ${VOLMIRA_HOOK_DEF}
+        COMMENT "Import library for ScriptHookV.dll")
+else()
+    add_custom_command(OUTPUT ${VOLMIRA_HOOK_IMPORTS}
+        COMMAND ${CMAKE_DLLTOOL} --input-def ${VOLMIRA_HOOK_DEF} --dllname ScriptHookV.dll
+                --output-lib ${VOLMIRA_HOOK_IMPORTS}
+        DEPENDS ${VOLMIRA_HOOK_DEF}
+        COMMENT "Import library for ScriptHookV.dll")
+endif()
+add_custom_target(volmira_hook_imports DEPENDS ${VOLMIRA_HOOK_IMPORTS})
+
+add_library(volmira_module SHARED ${PROJECT_SOURCE_DIR}/src/runtime/dllmain.cpp)
+set_target_properties(volmira_module PROPERTIES OUTPUT_NAME Volmira PREFIX "" SUFFIX .asi)
+target_link_libraries(volmira_module PRIVATE volmira_plugin volmira_warnings ${VOLMIRA_HOOK_IMPORTS})
+add_dependencies(volmira_module volmira_hook_imports)
+if(NOT MSVC)
+    # -static takes libstdc++, libgcc and winpthread into the module; the rest
+    # keeps the export table empty and, in release builds, the symbols out.
+    target_link_options(volmira_module PRIVATE
+        -static -Wl,--exclude-all-symbols $<$<CONFIG:Release,MinSizeRel>:-s>)
+endif()

@@ -1,0 +1,45 @@
+#include "host/stand_in.h"
+#include "sim/import_redirect.h"
+#include "sim/plugin_loader.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <windows.h>
+
+namespace {
+
+HMODULE plugin = nullptr;
+
+ULONGLONG WINAPI virtualClock() {
+    return host::currentTick();
+}
+
+[[noreturn]] void loaderFault(const char* what) {
+    std::fprintf(stderr, "volmira-sim: %s (error %lu)\n", what, GetLastError());
+    std::exit(1);
+}
+
+// Volmira.asi is taken from beside the simulator, as the hook takes it from the game folder.
+std::wstring pluginPath() {
+    std::wstring path(MAX_PATH, L'\0');
+    path.resize(GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())));
+    return path.substr(0, path.find_last_of(L"\\/") + 1) + L"Volmira.asi";
+}
+
+} // namespace
+
+// The system loader maps the module, binds its imports to our ScriptHookV.dll and
+// runs DllMain, which registers the script through that import table.
+void loadPlugin() {
+    plugin = LoadLibraryW(pluginPath().c_str());
+    if (plugin == nullptr) {
+        loaderFault("cannot load Volmira.asi");
+    }
+    // The plugin's 100 ms gates read KERNEL32's clock; the virtual one makes a run
+    // as deterministic as on Linux, frames running as fast as the machine allows.
+    if (!redirectImport(plugin, "KERNEL32.dll", "GetTickCount64",
+                        reinterpret_cast<const void*>(&virtualClock))) {
+        loaderFault("Volmira.asi does not import GetTickCount64");
+    }
+}
