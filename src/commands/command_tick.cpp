@@ -1,5 +1,63 @@
 #include "commands/command_tick.h"
 
+#include "autopilot/landing_start.h"
 #include "autopilot/phase_monitor.h"
+#include "commands/change_seat.h"
+#include "commands/take_over_target.h"
+#include "commands/travel_to_waypoint.h"
+#include "commands/vehicle_class.h"
+#include "game/messages.h"
+#include "game/natives.h"
+#include "platform/tick.h"
+#include "runtime/config.h"
 
-void commandTick() { runPhaseMonitor(); }
+#include <cstdint>
+
+namespace {
+
+constexpr int inputGroup = 0;
+constexpr std::uint64_t pollIntervalMs = 100;
+
+// 0 at load, so the first tick polls at once: the system tick is far beyond 100 ms.
+std::uint64_t lastControlPollTick = 0;
+
+// Also the repeat rate of a held key. The poll time is renewed whether or not
+// the key is down, so a press shorter than the interval can go unseen.
+bool pollControlKey() {
+    if (lastControlPollTick + pollIntervalMs >= GetTickCount64()) {
+        return false;
+    }
+    lastControlPollTick = GetTickCount64();
+    return natives::IS_CONTROL_JUST_PRESSED(inputGroup, controlKey) == natives::TRUE ||
+           natives::IS_CONTROL_PRESSED(inputGroup, controlKey) == natives::TRUE;
+}
+
+void commandInVehicle(Ped playerPed, Vehicle playerVehicle, Hash vehicleModel) {
+    const std::optional<SeatChange> change = changeSeat(playerPed, playerVehicle, vehicleModel);
+    if (!change || change->currentSeat != driverSeat) {
+        return;
+    }
+    if (natives::IS_WAYPOINT_ACTIVE() != natives::FALSE) {
+        travelToWaypoint(change->newDriver, playerVehicle, vehicleModel);
+    } else if (vehicleClassOf(vehicleModel) == VehicleClass::Plane) {
+        showFeedNotification("Landing at closest airstrip");
+        startLanding(change->newDriver, playerVehicle);
+    }
+}
+
+} // namespace
+
+void commandTick() {
+    const Ped playerPed = natives::PLAYER_PED_ID();
+    const Vehicle playerVehicle = natives::GET_VEHICLE_PED_IS_IN(playerPed, natives::FALSE);
+    const Hash vehicleModel = natives::GET_ENTITY_MODEL(playerVehicle);
+    const Vector3 playerPosition = natives::GET_ENTITY_COORDS(playerPed, natives::FALSE);
+    if (pollControlKey()) {
+        if (playerVehicle != 0) {
+            commandInVehicle(playerPed, playerVehicle, vehicleModel);
+        } else {
+            takeOverTarget(playerPed, playerPosition);
+        }
+    }
+    runPhaseMonitor();
+}

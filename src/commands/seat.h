@@ -1,0 +1,4 @@
+#pragma once
+
+// Seat indices as the game counts them: passengers from 0 upward.
+inline constexpr int driverSeat = -1;

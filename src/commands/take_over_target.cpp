@@ -1,0 +1,98 @@
+#include "commands/take_over_target.h"
+
+#include "autopilot/landing_start.h"
+#include "commands/drive_to_coord.h"
+#include "commands/seat.h"
+#include "commands/vehicle_class.h"
+#include "game/messages.h"
+#include "game/natives.h"
+#include "runtime/log.h"
+
+namespace {
+
+constexpr int heliLandMission = 20;
+constexpr float heliSpeed = 30.0f;
+constexpr float heliLandingRadius = 50.0f;
+constexpr int heliMissionFlags = 32;
+constexpr float carSpeed = 15.0f;
+
+// 0 when the player aims at nothing or at a ped on foot; otherwise the entity
+// aimed at, or the vehicle of the ped aimed at.
+Entity aimedAtEntity() {
+    Entity aimTarget = 0;
+    natives::GET_ENTITY_PLAYER_IS_FREE_AIMING_AT(natives::PLAYER_ID(), &aimTarget);
+    logFormatted("aimed at the entity %u", aimTarget);
+    if (aimTarget != 0 && natives::IS_ENTITY_A_PED(aimTarget) == natives::TRUE) {
+        aimTarget = natives::GET_VEHICLE_PED_IS_IN(aimTarget, natives::FALSE);
+        logFormatted("aimed at the ped vehicle %u", aimTarget);
+    }
+    return aimTarget;
+}
+
+Ped commandeerDriver(Ped playerPed, Vehicle target) {
+    Ped driver = natives::GET_PED_IN_VEHICLE_SEAT(target, driverSeat, natives::FALSE);
+    logFormatted("aimed at the driver %u", driver);
+    if (driver == 0) {
+        logRecord("clone the ped");
+        driver = natives::CLONE_PED(playerPed, 0.0f, natives::FALSE, natives::TRUE);
+        logRecord("set ped into vehicle");
+        natives::SET_PED_INTO_VEHICLE(driver, target, driverSeat);
+    }
+    logRecord("set block events");
+    natives::SET_BLOCKING_OF_NON_TEMPORARY_EVENTS(driver, natives::TRUE);
+    natives::TASK_SET_BLOCKING_OF_NON_TEMPORARY_EVENTS(driver, natives::TRUE);
+    return driver;
+}
+
+void landHelicopterNextTo(Ped pilot, Vehicle helicopter, const Vector3& playerPosition) {
+    const Vector3 pilotPosition = natives::GET_ENTITY_COORDS(pilot, natives::FALSE);
+    const float heading = natives::GET_HEADING_FROM_VECTOR_2D(pilotPosition.x - playerPosition.x,
+                                                              pilotPosition.y - playerPosition.y);
+    natives::TASK_HELI_MISSION(pilot, helicopter, 0, 0, playerPosition.x, playerPosition.y,
+                               playerPosition.z, heliLandMission, heliSpeed, heliLandingRadius,
+                               heading, 0, 0, 0.0f, heliMissionFlags);
+    natives::SET_PED_KEEP_TASK(pilot, natives::TRUE);
+    showHelpMessage("Target landing next to you");
+}
+
+void driveTo(Ped driver, Vehicle vehicle, Hash model, const Vector3& playerPosition) {
+    logRecord("task drive to player");
+    driveToCoord(driver, vehicle, playerPosition.x, playerPosition.y, playerPosition.z, carSpeed,
+                 model, errandDrivingStyle);
+    natives::SET_PED_KEEP_TASK(driver, natives::TRUE);
+    showHelpMessage("Target driving to you");
+}
+
+} // namespace
+
+void takeOverTarget(Ped playerPed, const Vector3& playerPosition) {
+    if (natives::IS_PLAYER_FREE_AIMING(natives::PLAYER_ID()) == natives::FALSE) {
+        return;
+    }
+    const Vehicle target = aimedAtEntity();
+    if (target == 0) {
+        return;
+    }
+    // Lamp posts and crates can be aimed at too; seating clones into them
+    // would only leave a new ped in the world on every poll.
+    if (natives::IS_ENTITY_A_VEHICLE(target) != natives::TRUE) {
+        logRecord("aimed at no vehicle");
+        return;
+    }
+    const Hash targetModel = natives::GET_ENTITY_MODEL(target);
+    logFormatted("aimed at the vehicle %u", target);
+    const Ped targetDriver = commandeerDriver(playerPed, target);
+    switch (vehicleClassOf(targetModel)) {
+    case VehicleClass::Plane:
+        logRecord("task the plane to land");
+        startLanding(targetDriver, target);
+        showHelpMessage("Target landing at closest airstrip");
+        break;
+    case VehicleClass::Helicopter:
+        landHelicopterNextTo(targetDriver, target, playerPosition);
+        break;
+    case VehicleClass::Other:
+        driveTo(targetDriver, target, targetModel, playerPosition);
+        break;
+    }
+}

@@ -1,0 +1,26 @@
+#include "commands/travel_to_waypoint.h"
+
+#include "commands/drive_to_coord.h"
+#include "commands/vehicle_class.h"
+#include "game/messages.h"
+#include "game/natives.h"
+#include "runtime/log.h"
+
+namespace {
+
+constexpr int waypointBlipSprite = 8;
+constexpr float waypointSpeed = 100.0f;
+
+} // namespace
+
+void travelToWaypoint(Ped newDriver, Vehicle vehicle, Hash vehicleModel) {
+    const Blip waypoint = natives::GET_FIRST_BLIP_INFO_ID(waypointBlipSprite);
+    const Vector3 destination = natives::GET_BLIP_COORDS(waypoint);
+    logFormatted("drive to waypoint { %5.3f, %5.3f, %5.3f }", destination.x, destination.y,
+                 destination.z);
+    driveToCoord(newDriver, vehicle, destination.x, destination.y, destination.z, waypointSpeed,
+                 vehicleModel, errandDrivingStyle);
+    natives::SET_PED_KEEP_TASK(newDriver, natives::TRUE);
+    showFeedNotification(isAircraft(vehicleClassOf(vehicleModel)) ? "Flying to waypoint"
+                                                                  : "Driving to waypoint");
+}

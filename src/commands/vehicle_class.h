@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/types.h"
+
+enum class VehicleClass { Plane, Helicopter, Other };
+
+// A model that claims to be both counts as a plane: the helicopter question is
+// asked only when the plane question says no.
+VehicleClass vehicleClassOf(Hash model);
+
+inline bool isAircraft(VehicleClass vehicleClass) {
+    return vehicleClass != VehicleClass::Other;
+}

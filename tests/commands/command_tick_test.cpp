@@ -1,0 +1,226 @@
+#include "game/natives.h"
+#include "tests/commands/scripted_world.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace command_testing;
+
+constexpr Vehicle vehicle = 300;
+// A seat the search never reaches: the player is in the vehicle, still climbing in.
+constexpr int climbingIn = 99;
+
+std::vector<std::uint64_t> framesOf(const std::vector<host::NativeCall>& calls) {
+    std::vector<std::uint64_t> frames;
+    for (const host::NativeCall& call : calls) {
+        frames.push_back(call.frame);
+    }
+    return frames;
+}
+
+// One press with the key down; the player free-aims throughout, which must
+// not matter once seated.
+struct DecisionRow {
+    const char* name;
+    Hash model; // 0: on foot
+    int passengerCount;
+    int playerSeat;
+    bool waypoint;
+    std::vector<std::string> expected;
+};
+
+class DecisionTest : public CommandTest, public testing::WithParamInterface<DecisionRow> {};
+
+TEST_P(DecisionTest, OnePressRunsTheCommandOfThePlayersPlace) {
+    const DecisionRow& row = GetParam();
+    if (row.model != 0) {
+        addVehicle(vehicle, row.model, row.passengerCount);
+        seatPed(playerPed, vehicle, row.playerSeat);
+    }
+    freeAiming = true;
+    waypointActive = row.waypoint;
+    startPlugin();
+    pressKey();
+    EXPECT_EQ(events({"GET_VEHICLE_MAX_NUMBER_OF_PASSENGERS", "IS_PLAYER_FREE_AIMING",
+                      "IS_WAYPOINT_ACTIVE", "help:", "feed:", "drive", "GET_MODEL_DIMENSIONS"}),
+              row.expected);
+}
+
+const char* const seatCount = "GET_VEHICLE_MAX_NUMBER_OF_PASSENGERS";
+const char* const waypointAsked = "IS_WAYPOINT_ACTIVE";
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, DecisionTest,
+    testing::Values(
+        DecisionRow{"OnFoot", 0, 0, 0, true, {"IS_PLAYER_FREE_AIMING"}},
+        DecisionRow{
+            "Passenger", carModel, 2, 0, true, {seatCount, "help: Changed seat to passenger 2"}},
+        DecisionRow{"DriverWaypointCar",
+                    carModel,
+                    1,
+                    -1,
+                    true,
+                    {seatCount, "help: Changed seat to passenger 1", waypointAsked,
+                     "drive 500 300 style 0x20040234", "feed: Driving to waypoint"}},
+        DecisionRow{"DriverWaypointPlane",
+                    planeModel,
+                    1,
+                    -1,
+                    true,
+                    {seatCount, "help: Changed seat to passenger 1", waypointAsked,
+                     "drive 500 300 style 0x20040234", "feed: Flying to waypoint"}},
+        DecisionRow{"DriverWaypointHeli",
+                    heliModel,
+                    1,
+                    -1,
+                    true,
+                    {seatCount, "help: Changed seat to passenger 1", waypointAsked,
+                     "drive 500 300 style 0x20040234", "feed: Flying to waypoint"}},
+        DecisionRow{"DriverNoWaypointPlane",
+                    planeModel,
+                    1,
+                    -1,
+                    false,
+                    {seatCount, "help: Changed seat to passenger 1", waypointAsked,
+                     "feed: Landing at closest airstrip", "GET_MODEL_DIMENSIONS",
+                     "drive 500 300 style 0x1000000"}},
+        DecisionRow{"DriverNoWaypointHeli",
+                    heliModel,
+                    1,
+                    -1,
+                    false,
+                    {seatCount, "help: Changed seat to passenger 1", waypointAsked}},
+        DecisionRow{"DriverNoWaypointCar",
+                    carModel,
+                    1,
+                    -1,
+                    false,
+                    {seatCount, "help: Changed seat to passenger 1", waypointAsked}},
+        DecisionRow{"NoPassengerSeatWaypointCar",
+                    carModel,
+                    0,
+                    -1,
+                    true,
+                    {seatCount, waypointAsked, "drive 100 300 style 0x20040234",
+                     "feed: Driving to waypoint"}},
+        DecisionRow{"NoPassengerSeatNoWaypointPlane",
+                    planeModel,
+                    0,
+                    -1,
+                    false,
+                    {seatCount, waypointAsked, "feed: Landing at closest airstrip",
+                     "GET_MODEL_DIMENSIONS", "drive 100 300 style 0x1000000"}},
+        DecisionRow{"SeatNotFound", planeModel, 2, climbingIn, false, {seatCount}}),
+    [](const auto& info) { return info.param.name; });
+
+class PollTest : public CommandTest {
+  protected:
+    void SetUp() override {
+        CommandTest::SetUp();
+        addVehicle(vehicle, carModel, 2);
+        seatPed(playerPed, vehicle, -1);
+    }
+
+    // The key is down on the frames for which `down` says so.
+    template <typename Down> void holdKeyOn(Down down) {
+        host::setFrameHook([this, down] { keyPressed = down(host::currentFrame()) ? 1 : 0; });
+    }
+};
+
+TEST_F(PollTest, AHeldKeyRepeatsOnTheFirstFrameMoreThan100msAfterThePoll) {
+    holdKeyOn([](std::uint64_t) { return true; });
+    loadPlugin();
+    host::runFrames(30);
+    // Frames come every 16 or 17 ms: six frames are exactly 100 ms, seven are beyond.
+    const std::vector<std::uint64_t> pollFrames = {1, 8, 15, 22, 29};
+    EXPECT_EQ(framesOf(callsTo(natives::IS_CONTROL_JUST_PRESSED.hash)), pollFrames);
+    EXPECT_EQ(framesOf(callsTo(natives::GET_VEHICLE_MAX_NUMBER_OF_PASSENGERS.hash)), pollFrames);
+    EXPECT_EQ(events({"log:"}),
+              (std::vector<std::string>{"log: before landing and change seat", "log: control 0",
+                                        "log: seat -1 swap 0", "log: seat 0 swap 1",
+                                        "log: seat 1 swap -1", "log: seat -1 swap 0",
+                                        "log: seat 0 swap 1"}));
+}
+
+TEST_F(PollTest, APressBetweenTwoPollsIsNotSeen) {
+    holdKeyOn([](std::uint64_t frame) { return frame >= 2 && frame <= 7; });
+    loadPlugin();
+    host::runFrames(20);
+    EXPECT_EQ(framesOf(callsTo(natives::IS_CONTROL_PRESSED.hash)),
+              (std::vector<std::uint64_t>{1, 8, 15}));
+    EXPECT_TRUE(callsTo(natives::GET_VEHICLE_MAX_NUMBER_OF_PASSENGERS.hash).empty());
+}
+
+TEST_F(PollTest, APollWithTheKeyUpStillRenewsThePollTime) {
+    holdKeyOn([](std::uint64_t frame) { return frame >= 2; });
+    loadPlugin();
+    host::runFrames(10);
+    EXPECT_EQ(framesOf(callsTo(natives::GET_VEHICLE_MAX_NUMBER_OF_PASSENGERS.hash)),
+              (std::vector<std::uint64_t>{8}));
+}
+
+struct KeyRow {
+    const char* name;
+    int justPressed;
+    int pressed;
+    bool down;
+    bool pressedAsked;
+};
+
+class KeyTest : public CommandTest, public testing::WithParamInterface<KeyRow> {};
+
+TEST_P(KeyTest, TheKeyIsDownWhenJustPressedOrElsePressedAnswersOne) {
+    const KeyRow& row = GetParam();
+    addVehicle(vehicle, carModel, 1);
+    seatPed(playerPed, vehicle, -1);
+    writeFile("Volmira.ini", "51");
+    keyJustPressed = row.justPressed;
+    keyPressed = row.pressed;
+    loadPlugin();
+    host::runFrames(1);
+    EXPECT_EQ(callsTo(natives::GET_VEHICLE_MAX_NUMBER_OF_PASSENGERS.hash).size(),
+              row.down ? 1u : 0u);
+    EXPECT_EQ(callsTo(natives::IS_CONTROL_JUST_PRESSED.hash).at(0).slots,
+              (std::vector<std::uint64_t>{0, 51}));
+    const auto pressedCalls = callsTo(natives::IS_CONTROL_PRESSED.hash);
+    ASSERT_EQ(pressedCalls.size(), row.pressedAsked ? 1u : 0u);
+    if (row.pressedAsked) {
+        EXPECT_EQ(pressedCalls[0].slots, (std::vector<std::uint64_t>{0, 51}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, KeyTest,
+                         testing::Values(KeyRow{"JustPressed", 1, 0, true, false},
+                                         KeyRow{"Held", 0, 1, true, true},
+                                         KeyRow{"Up", 0, 0, false, true},
+                                         KeyRow{"NonzeroButNotOne", 2, 2, false, true}),
+                         [](const auto& info) { return info.param.name; });
+
+class MonitorTest : public CommandTest {};
+
+TEST_F(MonitorTest, RunsOnEveryFrameWhateverThePoll) {
+    addVehicle(vehicle, planeModel, 1);
+    seatPed(playerPed, vehicle, -1);
+    existing.insert(vehicle);
+    squaredDistance = 1.0e9f; // far from every target: the landing holds its phase
+    startPlugin();
+    pressKey();
+    const std::uint64_t pressFrame = host::currentFrame();
+    host::runFrames(20);
+    std::vector<std::uint64_t> expected;
+    for (std::uint64_t frame = pressFrame; frame <= host::currentFrame(); ++frame) {
+        expected.push_back(frame);
+    }
+    std::vector<std::uint64_t> checked;
+    for (const host::NativeCall& call : callsTo(natives::DOES_ENTITY_EXIST.hash)) {
+        if (call.handleArg(0) == vehicle) {
+            checked.push_back(call.frame);
+        }
+    }
+    EXPECT_EQ(checked, expected);
+}
+
+} // namespace
