@@ -32,6 +32,10 @@ struct DecisionRow {
     std::vector<std::string> expected;
 };
 
+void PrintTo(const DecisionRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class DecisionTest : public CommandTest, public testing::WithParamInterface<DecisionRow> {};
 
 TEST_P(DecisionTest, OnePressRunsTheCommandOfThePlayersPlace) {
@@ -169,6 +173,10 @@ struct KeyRow {
     bool down;
     bool pressedAsked;
 };
+
+void PrintTo(const KeyRow& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class KeyTest : public CommandTest, public testing::WithParamInterface<KeyRow> {};
 

@@ -3,7 +3,7 @@
 #include "tests/commands/scripted_world.h"
 
 #include <gtest/gtest.h>
-
+#include <ostream>
 namespace {
 
 using command_testing::CommandTest;
@@ -15,6 +15,10 @@ struct Row {
     VehicleClass expected;
     bool heliAsked;
 };
+
+void PrintTo(const Row& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class VehicleClassTest : public CommandTest, public testing::WithParamInterface<Row> {};
 

@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <string>
-
 #include "game/natives.h"
 #include "tests/support/plugin_fixture.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -30,7 +29,8 @@ TEST_F(StartupTest, AnOldLogIsEmptied) {
     writeFile("Volmira.log", "a line from yesterday\nand another\n");
     loadPlugin();
     host::runFrames(1);
-    EXPECT_EQ(logLines(), (std::vector<std::string>{"before landing and change seat", "control 0"}));
+    EXPECT_EQ(logLines(),
+              (std::vector<std::string>{"before landing and change seat", "control 0"}));
 }
 
 TEST_F(StartupTest, AnUnwritableLogChangesNothingElse) {
@@ -63,7 +63,8 @@ TEST_F(StartupTest, ASecondRunWithALetterFirstResetsTheKey) {
     writeFile("Volmira.ini", "E");
     host::restartScript();
     host::runFrames(1);
-    EXPECT_EQ(logLines(), (std::vector<std::string>{"before landing and change seat", "control 0"}));
+    EXPECT_EQ(logLines(),
+              (std::vector<std::string>{"before landing and change seat", "control 0"}));
 }
 
 TEST_F(StartupTest, TheLoopYieldsExactlyOncePerPassForTheNextFrame) {
@@ -74,6 +75,12 @@ TEST_F(StartupTest, TheLoopYieldsExactlyOncePerPassForTheNextFrame) {
     for (std::size_t i = 0; i < waits.size(); ++i) {
         EXPECT_EQ(waits[i].frame, i + 1);
         EXPECT_EQ(waits[i].milliseconds, 0u);
+    }
+    // The tick's snapshot reads the player's ped once: one tick between two waits.
+    const auto snapshots = callsTo(natives::PLAYER_PED_ID.hash);
+    ASSERT_EQ(snapshots.size(), waits.size());
+    for (std::size_t i = 0; i < snapshots.size(); ++i) {
+        EXPECT_EQ(snapshots[i].frame, waits[i].frame);
     }
 }
 

@@ -1,0 +1,202 @@
+#include "game/natives.h"
+#include "tests/commands/scripted_world.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace command_testing;
+
+constexpr Vehicle target = 300;
+constexpr Ped driver = 401;
+constexpr Ped pedOnFoot = 402;
+constexpr Entity lampPost = 900;
+constexpr Ped clone = firstClone;
+
+class TakeoverTest : public CommandTest {
+  protected:
+    void SetUp() override {
+        CommandTest::SetUp();
+        positions[playerPed] = Vector3(1.0f, 2.0f, 3.0f);
+        addPed(pedOnFoot);
+        freeAiming = true;
+    }
+
+    void addTarget(Hash model, Ped seatedDriver) {
+        addVehicle(target, model, 1);
+        if (seatedDriver != 0) {
+            seatPed(seatedDriver, target, -1);
+        }
+    }
+};
+
+struct TakeoverRow {
+    const char* name;
+    bool freeAiming;
+    Hash model; // 0: no target vehicle
+    Ped driver;
+    Entity aimedAt;
+    std::vector<std::string> expected;
+};
+
+void PrintTo(const TakeoverRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class TakeoverLogTest : public TakeoverTest, public testing::WithParamInterface<TakeoverRow> {};
+
+TEST_P(TakeoverLogTest, LogsEveryStepItTakes) {
+    const TakeoverRow& row = GetParam();
+    if (row.model != 0) {
+        addTarget(row.model, row.driver);
+    }
+    freeAiming = row.freeAiming;
+    aimedAt = row.aimedAt;
+    startPlugin();
+    pressKey();
+    EXPECT_EQ(events({"log:", "help:"}), row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, TakeoverLogTest,
+    testing::Values(
+        TakeoverRow{"EmptyParkedCar",
+                    true,
+                    carModel,
+                    0,
+                    target,
+                    {"log: aimed at the entity 300", "log: aimed at the vehicle 300",
+                     "log: aimed at the driver 0", "log: clone the ped",
+                     "log: set ped into vehicle", "log: set block events",
+                     "log: task drive to player", "help: Target driving to you"}},
+        TakeoverRow{"DrivenCarAimedAtTheDriver",
+                    true,
+                    carModel,
+                    driver,
+                    driver,
+                    {"log: aimed at the entity 401", "log: aimed at the ped vehicle 300",
+                     "log: aimed at the vehicle 300", "log: aimed at the driver 401",
+                     "log: set block events", "log: task drive to player",
+                     "help: Target driving to you"}},
+        TakeoverRow{"Helicopter",
+                    true,
+                    heliModel,
+                    driver,
+                    target,
+                    {"log: aimed at the entity 300", "log: aimed at the vehicle 300",
+                     "log: aimed at the driver 401", "log: set block events",
+                     "help: Target landing next to you"}},
+        TakeoverRow{"EmptyPlane",
+                    true,
+                    planeModel,
+                    0,
+                    target,
+                    {"log: aimed at the entity 300", "log: aimed at the vehicle 300",
+                     "log: aimed at the driver 0", "log: clone the ped",
+                     "log: set ped into vehicle", "log: set block events",
+                     "log: task the plane to land", "help: Target landing at closest airstrip"}},
+        TakeoverRow{"PedOnFoot",
+                    true,
+                    0,
+                    0,
+                    pedOnFoot,
+                    {"log: aimed at the entity 402", "log: aimed at the ped vehicle 0"}},
+        TakeoverRow{"Nothing", true, 0, 0, 0, {"log: aimed at the entity 0"}},
+        TakeoverRow{"NotAVehicle",
+                    true,
+                    0,
+                    0,
+                    lampPost,
+                    {"log: aimed at the entity 900", "log: aimed at no vehicle"}},
+        TakeoverRow{"NotFreeAiming", false, carModel, 0, target, {}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(TakeoverTest, AnEmptyCarIsDrivenToWhereThePlayerStoodByAClone) {
+    addTarget(carModel, 0);
+    aimedAt = target;
+    startPlugin();
+    pressKey();
+    EXPECT_EQ(callsTo(natives::CLONE_PED.hash).at(0).slots,
+              (std::vector<std::uint64_t>{playerPed, 0, 0, 1}));
+    EXPECT_EQ(seatsOf(target), (std::map<int, Ped>{{-1, clone}}));
+    EXPECT_EQ(events({"SET_BLOCKING_OF_NON_TEMPORARY_EVENTS",
+                      "TASK_SET_BLOCKING_OF_NON_TEMPORARY_EVENTS", "drive", "SET_PED_KEEP_TASK"}),
+              (std::vector<std::string>{"SET_BLOCKING_OF_NON_TEMPORARY_EVENTS",
+                                        "TASK_SET_BLOCKING_OF_NON_TEMPORARY_EVENTS",
+                                        "drive 500 300 style 0x20040234", "SET_PED_KEEP_TASK"}));
+    for (const std::uint64_t hash : {natives::SET_BLOCKING_OF_NON_TEMPORARY_EVENTS.hash,
+                                     natives::TASK_SET_BLOCKING_OF_NON_TEMPORARY_EVENTS.hash,
+                                     natives::SET_PED_KEEP_TASK.hash}) {
+        EXPECT_EQ(callsTo(hash).at(0).slots, (std::vector<std::uint64_t>{clone, 1}));
+    }
+    EXPECT_EQ(
+        callsTo(natives::TASK_VEHICLE_DRIVE_TO_COORD.hash).at(0).slots,
+        (std::vector<std::uint64_t>{clone, target, slot(1.0f), slot(2.0f), slot(3.0f), slot(15.0f),
+                                    slot(20.0f), carModel, 0x20040234, slot(0.1f), slot(1.0f)}));
+}
+
+TEST_F(TakeoverTest, AHelicopterLandsNextToThePlayerHeadingAwayFromHim) {
+    addTarget(heliModel, driver);
+    positions[driver] = Vector3(11.0f, 22.0f, 50.0f);
+    headingFromVector = 42.5f;
+    aimedAt = target;
+    startPlugin();
+    pressKey();
+    EXPECT_TRUE(callsTo(natives::CLONE_PED.hash).empty());
+    EXPECT_EQ(callsTo(natives::GET_HEADING_FROM_VECTOR_2D.hash).at(0).slots,
+              (std::vector<std::uint64_t>{slot(10.0f), slot(20.0f)}));
+    const auto missions = callsTo(natives::TASK_HELI_MISSION.hash);
+    ASSERT_EQ(missions.size(), 1u);
+    EXPECT_EQ(missions[0].slots,
+              (std::vector<std::uint64_t>{driver, target, 0, 0, slot(1.0f), slot(2.0f), slot(3.0f),
+                                          20, slot(30.0f), slot(50.0f), slot(42.5f), 0, 0, 0, 32}));
+    EXPECT_EQ(callsTo(natives::SET_PED_KEEP_TASK.hash).at(0).slots,
+              (std::vector<std::uint64_t>{driver, 1}));
+    EXPECT_TRUE(callsTo(natives::TASK_VEHICLE_DRIVE_TO_COORD.hash).empty());
+}
+
+TEST_F(TakeoverTest, APlaneGoesToTheLandingStartPilotFirst) {
+    addTarget(planeModel, 0);
+    aimedAt = target;
+    startPlugin();
+    pressKey();
+    const std::vector<std::string> seen =
+        events({"log:", "GET_ENTITY_MODEL", "GET_MODEL_DIMENSIONS", "drive", "help:"});
+    const auto handOver = std::find(seen.begin(), seen.end(), "log: task the plane to land");
+    EXPECT_EQ(std::vector<std::string>(handOver, seen.end()),
+              (std::vector<std::string>{"log: task the plane to land", "GET_ENTITY_MODEL",
+                                        "GET_MODEL_DIMENSIONS", "drive 500 300 style 0x1000000",
+                                        "help: Target landing at closest airstrip"}));
+    EXPECT_EQ(callsTo(natives::GET_ENTITY_MODEL.hash).back().slots,
+              (std::vector<std::uint64_t>{target}));
+}
+
+TEST_F(TakeoverTest, HoldingTheKeyOverAnEmptyCarClonesOnlyOnce) {
+    addTarget(carModel, 0);
+    aimedAt = target;
+    keyPressed = 1;
+    loadPlugin();
+    host::runFrames(15); // three polls
+    EXPECT_EQ(callsTo(natives::CLONE_PED.hash).size(), 1u);
+    EXPECT_EQ(callsTo(natives::TASK_VEHICLE_DRIVE_TO_COORD.hash).size(), 3u);
+}
+
+TEST_F(TakeoverTest, HoldingTheKeyOverALampPostLeavesNoPedsBehind) {
+    aimedAt = lampPost;
+    keyPressed = 1;
+    loadPlugin();
+    host::runFrames(15); // three polls
+    EXPECT_EQ(callsTo(natives::IS_ENTITY_A_VEHICLE.hash).size(), 3u);
+    for (const std::uint64_t hash :
+         {natives::GET_PED_IN_VEHICLE_SEAT.hash, natives::CLONE_PED.hash,
+          natives::SET_PED_INTO_VEHICLE.hash, natives::SET_BLOCKING_OF_NON_TEMPORARY_EVENTS.hash}) {
+        EXPECT_TRUE(callsTo(hash).empty());
+    }
+}
+
+} // namespace
