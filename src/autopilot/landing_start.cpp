@@ -1,3 +1,46 @@
 #include "autopilot/landing_start.h"
 
-void startLanding(Ped, Vehicle) {}
+#include "airstrips/closest_airstrip.h"
+#include "autopilot/autopilot_state.h"
+#include "autopilot/release_landing_vehicle.h"
+#include "commands/drive_to_coord.h"
+#include "game/natives.h"
+
+namespace {
+
+// The first leg flies at a fixed height, whatever the runway's own.
+constexpr float approachLegHeight = 100.0f;
+constexpr float approachLegSpeed = 100.0f;
+constexpr int approachLegDrivingStyle = 0x1000000;
+
+float modelWidth(Hash model) {
+    Vector3 minimum;
+    Vector3 maximum;
+    natives::GET_MODEL_DIMENSIONS(model, &minimum, &maximum);
+    return maximum.x - minimum.x;
+}
+
+} // namespace
+
+void startLanding(Ped pilot, Vehicle vehicle) {
+    // The autopilot holds one aircraft: a landing for another one ends the old
+    // custody by removing that aircraft. The same aircraft simply starts over.
+    if (landingVehicle != 0 && landingVehicle != vehicle) {
+        releaseLandingVehicle();
+        resetToIdle();
+    }
+    landingVehicle = vehicle;
+    const Hash model = natives::GET_ENTITY_MODEL(vehicle);
+    const float width = modelWidth(model);
+    landingPilot = pilot;
+    // The player's position, not the aircraft's: a plane taken over from the
+    // ground comes to the runway nearest the player.
+    const Vector3 searchPosition =
+        natives::GET_ENTITY_COORDS(natives::PLAYER_PED_ID(), natives::FALSE);
+    targetAirstrip = findClosestAirstrip(searchPosition, width);
+    landingPhase = LandingPhase::Approach;
+    const Vector3 approachPoint = targetAirstrip->getApproachPoint();
+    driveToCoord(landingPilot, landingVehicle, approachPoint.x, approachPoint.y, approachLegHeight,
+                 approachLegSpeed, model, approachLegDrivingStyle);
+    natives::SET_PED_KEEP_TASK(landingPilot, natives::TRUE);
+}

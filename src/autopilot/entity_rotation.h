@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/types.h"
+
+// The rotation order the autopilot reads and writes rotations in.
+inline constexpr int rotationOrder = 0;
+
+// Sets pitch, roll and yaw in degrees, in `rotationOrder`; `p5` goes to
+// the game unchanged.
+void setEntityRotation(Entity entity, float pitch, float roll, float yaw, int p5);

@@ -1,0 +1,449 @@
+#include "autopilot/phase_monitor.h"
+#include "tests/autopilot/autopilot_fixture.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using autopilot_testing::aircraftHandle;
+using autopilot_testing::AutopilotTest;
+using autopilot_testing::pilotHandle;
+
+std::uint64_t floatSlot(float value) {
+    return std::bit_cast<std::uint32_t>(value);
+}
+
+// Airstrip 4 lies at 14.25 at both ends: the reference height of the
+// corrections and the height of every point the legs fly to.
+constexpr float runwayHeight = 14.25f;
+const float justInside400 = std::nextafter(160000.0f, 0.0f);
+const float justInside200 = std::nextafter(40000.0f, 0.0f);
+
+const std::string force = "apply force altuitude correction";
+const std::string levelled = "stabilizing rotation";
+
+class PhaseMonitorTest : public AutopilotTest {
+  protected:
+    // Holds the aircraft in `phase` on the runway's extended axis, nose along the
+    // landing heading (so no turn is due), `height` above the runway, then runs
+    // the monitor once.
+    void runMonitorIn(LandingPhase phase, float height) {
+        runToEnd([&] {
+            Airstrip& airstrip = preparedAirstrip();
+            const Vector3 approach = airstrip.getApproachPoint();
+            aircraft.position = Vector3(approach.x, approach.y, runwayHeight + height);
+            aircraft.heading = airstrip.getLandingHeading();
+            holdAircraft(airstrip, phase);
+            markCalls();
+            runPhaseMonitor();
+        });
+    }
+};
+
+struct PhaseCase {
+    const char* name;
+    LandingPhase phase;
+    float distanceSquared;
+    float height;
+    LandingPhase after;
+    std::vector<std::string> log;
+};
+
+void PrintTo(const PhaseCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class PhaseTable : public PhaseMonitorTest, public ::testing::WithParamInterface<PhaseCase> {};
+
+TEST_P(PhaseTable, InsideTheRadiusMovesOnOutsideCorrects) {
+    const PhaseCase& row = GetParam();
+    aircraft.distanceSquared = row.distanceSquared;
+    runMonitorIn(row.phase, row.height);
+    EXPECT_EQ(landingPhase, row.after);
+    EXPECT_EQ(logLines(), row.log);
+    EXPECT_EQ(landingVehicle, aircraftHandle);
+    const bool movedOn = row.after != row.phase;
+    const std::size_t forces = std::count(row.log.begin(), row.log.end(), force);
+    EXPECT_EQ(callsUnderTest(natives::APPLY_FORCE_TO_ENTITY_CENTER_OF_MASS.hash).size(), forces);
+    const std::size_t tasks = callsUnderTest(natives::TASK_PLANE_MISSION.hash).size() +
+                              callsUnderTest(natives::TASK_VEHICLE_PARK.hash).size();
+    EXPECT_EQ(tasks, movedOn ? 1u : 0u);
+    // The distance is taken in the ground plane, target point first.
+    const auto distances = callsUnderTest(natives::VDIST2.hash);
+    ASSERT_EQ(distances.size(), 1u);
+    EXPECT_EQ(distances[0].floatArg(2), 0.0f);
+    EXPECT_EQ(distances[0].floatArg(3), aircraft.position.x);
+    EXPECT_EQ(distances[0].floatArg(5), 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Thresholds, PhaseTable,
+                         ::testing::Values(PhaseCase{"ApproachAtTheRadius",
+                                                     LandingPhase::Approach,
+                                                     160000.0f,
+                                                     50.0f,
+                                                     LandingPhase::Approach,
+                                                     {"correcting approach"}},
+                                           PhaseCase{"ApproachAtTheRadiusTooHigh",
+                                                     LandingPhase::Approach,
+                                                     160000.0f,
+                                                     75.0f,
+                                                     LandingPhase::Approach,
+                                                     {force, "correcting approach"}},
+                                           PhaseCase{"ApproachInside",
+                                                     LandingPhase::Approach,
+                                                     justInside400,
+                                                     75.0f,
+                                                     LandingPhase::FinalApproach,
+                                                     {"final approach"}},
+                                           PhaseCase{"FinalApproachAtTheRadius",
+                                                     LandingPhase::FinalApproach,
+                                                     40000.0f,
+                                                     10.0f,
+                                                     LandingPhase::FinalApproach,
+                                                     {"correcting final approach"}},
+                                           PhaseCase{"FinalApproachAtTheRadiusTooHigh",
+                                                     LandingPhase::FinalApproach,
+                                                     40000.0f,
+                                                     10.5f,
+                                                     LandingPhase::FinalApproach,
+                                                     {force, "correcting final approach"}},
+                                           PhaseCase{"FinalApproachInside",
+                                                     LandingPhase::FinalApproach,
+                                                     justInside200,
+                                                     10.0f,
+                                                     LandingPhase::Landing,
+                                                     {"landing"}},
+                                           PhaseCase{"LandingAtTheRadius",
+                                                     LandingPhase::Landing,
+                                                     40000.0f,
+                                                     2.5f,
+                                                     LandingPhase::Landing,
+                                                     {levelled, "correcting landing"}},
+                                           PhaseCase{"LandingAtTheRadiusTooHigh",
+                                                     LandingPhase::Landing,
+                                                     40000.0f,
+                                                     5.0f,
+                                                     LandingPhase::Landing,
+                                                     {force, levelled, "correcting landing"}},
+                                           PhaseCase{"LandingInside",
+                                                     LandingPhase::Landing,
+                                                     justInside200,
+                                                     5.0f,
+                                                     LandingPhase::TouchDown,
+                                                     {"touch down"}},
+                                           PhaseCase{"TouchDownFarAndHigh",
+                                                     LandingPhase::TouchDown,
+                                                     90000.0f,
+                                                     5.0f,
+                                                     LandingPhase::TouchDown,
+                                                     {force, levelled, "correcting touch down"}},
+                                           PhaseCase{"TouchDownAtTheRadiusAndHigh",
+                                                     LandingPhase::TouchDown,
+                                                     40000.0f,
+                                                     5.0f,
+                                                     LandingPhase::TouchDown,
+                                                     {force, levelled, "correcting touch down"}},
+                                           PhaseCase{"TouchDownFarButLow",
+                                                     LandingPhase::TouchDown,
+                                                     90000.0f,
+                                                     4.9f,
+                                                     LandingPhase::Taxi,
+                                                     {"taxi"}},
+                                           PhaseCase{"TouchDownInsideAndHigh",
+                                                     LandingPhase::TouchDown,
+                                                     justInside200,
+                                                     50.0f,
+                                                     LandingPhase::Taxi,
+                                                     {"taxi"}}),
+                         [](const auto& info) { return info.param.name; });
+
+struct LegCase {
+    const char* name;
+    LandingPhase phase;
+    Vector3 Airstrip::*target;
+    float angularDrag;
+    float unk;
+    float maxZ;
+    float minZ;
+};
+
+void PrintTo(const LegCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class Legs : public PhaseMonitorTest, public ::testing::WithParamInterface<LegCase> {};
+
+TEST_P(Legs, EachPhaseChangeGivesThePilotTheNextLegAlongTheLandingHeading) {
+    const LegCase& row = GetParam();
+    aircraft.distanceSquared = 0.0f;
+    runMonitorIn(row.phase, 0.0f);
+    const Airstrip& airstrip = *airstripCatalogue.at(3);
+    const Vector3 target = airstrip.*row.target;
+    const auto missions = callsUnderTest(natives::TASK_PLANE_MISSION.hash);
+    ASSERT_EQ(missions.size(), 1u);
+    EXPECT_EQ(missions[0].slots,
+              (std::vector<std::uint64_t>{pilotHandle, aircraftHandle, 0, 0, floatSlot(target.x),
+                                          floatSlot(target.y), floatSlot(target.z), 4,
+                                          floatSlot(row.angularDrag), floatSlot(row.unk),
+                                          floatSlot(airstrip.landingHeading), floatSlot(row.maxZ),
+                                          floatSlot(row.minZ), 0}));
+    const std::vector<std::uint64_t> hashes = hashesUnderTest();
+    const auto mission = std::find(hashes.begin(), hashes.end(), natives::TASK_PLANE_MISSION.hash);
+    ASSERT_NE(mission + 1, hashes.end());
+    EXPECT_EQ(*(mission + 1), natives::SET_PED_KEEP_TASK.hash);
+    EXPECT_EQ(callsUnderTest(natives::SET_PED_KEEP_TASK.hash).at(0).slots,
+              (std::vector<std::uint64_t>{pilotHandle, 1}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Phases, Legs,
+    ::testing::Values(LegCase{"FinalApproach", LandingPhase::Approach,
+                              &Airstrip::finalApproachPoint, 50.0f, 25.0f, 5.0f, 2.0f},
+                      LegCase{"Landing", LandingPhase::FinalApproach, &Airstrip::endPoint, 20.0f,
+                              10.0f, 2.0f, 0.0f},
+                      LegCase{"TouchDown", LandingPhase::Landing, &Airstrip::touchdownPoint, 20.0f,
+                              10.0f, 0.0f, -2.0f}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(PhaseMonitorTest, LeavingTouchDownParksAtTheStartPointFacingTheLandingHeading) {
+    aircraft.distanceSquared = 0.0f;
+    runMonitorIn(LandingPhase::TouchDown, 0.0f);
+    const Airstrip& airstrip = *airstripCatalogue.at(3);
+    const auto parks = callsUnderTest(natives::TASK_VEHICLE_PARK.hash);
+    ASSERT_EQ(parks.size(), 1u);
+    EXPECT_EQ(parks[0].slots,
+              (std::vector<std::uint64_t>{
+                  pilotHandle, aircraftHandle, floatSlot(airstrip.startPoint.x),
+                  floatSlot(airstrip.startPoint.y), floatSlot(airstrip.startPoint.z),
+                  floatSlot(airstrip.landingHeading), 2, floatSlot(0.0f), 1}));
+    EXPECT_EQ(hashesUnderTest().back(), natives::SET_PED_KEEP_TASK.hash);
+    EXPECT_EQ(callsUnderTest(natives::SET_PED_KEEP_TASK.hash).at(0).slots,
+              (std::vector<std::uint64_t>{pilotHandle, 1}));
+}
+
+TEST_F(PhaseMonitorTest, InTaxiOnlyTheAircraftsExistenceIsAsked) {
+    aircraft.submergedLevel = 1.0f;
+    runMonitorIn(LandingPhase::Taxi, 0.0f);
+    EXPECT_EQ(hashesUnderTest(), (std::vector<std::uint64_t>{natives::DOES_ENTITY_EXIST.hash}));
+    EXPECT_EQ(landingVehicle, aircraftHandle);
+    EXPECT_EQ(landingPhase, LandingPhase::Taxi);
+    EXPECT_TRUE(logLines().empty());
+}
+
+TEST_F(PhaseMonitorTest, WithoutAnAircraftNothingIsAskedWhateverElseIsHeld) {
+    runToEnd([] {
+        Airstrip& airstrip = preparedAirstrip();
+        holdAircraft(airstrip, LandingPhase::Approach);
+        landingVehicle = 0;
+        host::takeRecordedCalls();
+        runPhaseMonitor();
+    });
+    EXPECT_TRUE(host::recordedCalls().empty());
+    EXPECT_EQ(landingPhase, LandingPhase::Approach);
+    EXPECT_EQ(landingPilot, pilotHandle);
+    EXPECT_EQ(lastMonitorTick, 0u);
+}
+
+TEST_F(PhaseMonitorTest, WithoutAnAirstripOnlyTheAircraftsExistenceIsAsked) {
+    runToEnd([this] {
+        holdAircraft(preparedAirstrip(), LandingPhase::Approach);
+        targetAirstrip = nullptr;
+        markCalls();
+        runPhaseMonitor();
+    });
+    EXPECT_EQ(hashesUnderTest(), (std::vector<std::uint64_t>{natives::DOES_ENTITY_EXIST.hash}));
+    EXPECT_EQ(landingVehicle, aircraftHandle);
+    EXPECT_TRUE(logLines().empty());
+}
+
+struct CustodyCase {
+    const char* name;
+    LandingPhase phase;
+    bool exists;
+    float submergedLevel;
+    bool released;
+    bool deleted;
+};
+
+void PrintTo(const CustodyCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class Custody : public PhaseMonitorTest, public ::testing::WithParamInterface<CustodyCase> {};
+
+TEST_P(Custody, EndsSilentlyWhenTheAircraftIsGoneOrFullyUnderWater) {
+    const CustodyCase& row = GetParam();
+    aircraft.exists = row.exists;
+    aircraft.submergedLevel = row.submergedLevel;
+    aircraft.distanceSquared = 1e9f;
+    std::optional<Vehicle> handleAtDeletion;
+    host::setNativeHandler(natives::DELETE_ENTITY.hash, [&](host::NativeCall& call) {
+        EXPECT_EQ(call.pointerArg<Vehicle>(0), &landingVehicle);
+        handleAtDeletion = *call.pointerArg<Vehicle>(0);
+    });
+    runMonitorIn(row.phase, 0.0f);
+
+    if (row.released) {
+        EXPECT_EQ(landingVehicle, 0u);
+        EXPECT_EQ(landingPilot, 0u);
+        EXPECT_EQ(targetAirstrip, nullptr);
+        EXPECT_EQ(landingPhase, LandingPhase::Idle);
+        EXPECT_TRUE(logLines().empty());
+    } else {
+        EXPECT_EQ(landingVehicle, aircraftHandle);
+        EXPECT_EQ(landingPhase, row.phase);
+    }
+    const auto mission = callsUnderTest(natives::SET_ENTITY_AS_MISSION_ENTITY.hash);
+    ASSERT_EQ(mission.size(), row.deleted ? 1u : 0u);
+    if (row.deleted) {
+        EXPECT_EQ(mission[0].slots, (std::vector<std::uint64_t>{aircraftHandle, 1, 1}));
+        EXPECT_EQ(handleAtDeletion, aircraftHandle);
+        const std::vector<std::uint64_t> hashes = hashesUnderTest();
+        EXPECT_EQ(hashes.back(), natives::DELETE_ENTITY.hash);
+    } else {
+        EXPECT_FALSE(handleAtDeletion);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, Custody,
+    ::testing::Values(
+        CustodyCase{"GoneInApproach", LandingPhase::Approach, false, 0.0f, true, false},
+        CustodyCase{"GoneInTaxi", LandingPhase::Taxi, false, 0.0f, true, false},
+        CustodyCase{"UnderWaterInApproach", LandingPhase::Approach, true, 1.0f, true, true},
+        CustodyCase{"UnderWaterInTouchDown", LandingPhase::TouchDown, true, 1.0f, true, true},
+        CustodyCase{"AlmostUnderWaterInApproach", LandingPhase::Approach, true, 0.99f, false,
+                    false},
+        CustodyCase{"UnderWaterInTaxi", LandingPhase::Taxi, true, 1.0f, false, false}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(PhaseMonitorTest, RunsAtMostOncePer10Milliseconds) {
+    aircraft.distanceSquared = 1e9f;
+    std::uint64_t tickOfFirstRun = 0;
+    runToEnd([&] {
+        holdAircraft(preparedAirstrip(), LandingPhase::Approach);
+        runPhaseMonitor();
+        tickOfFirstRun = lastMonitorTick;
+        runPhaseMonitor();
+        scriptWait(0);
+        runPhaseMonitor();
+    });
+    EXPECT_EQ(tickOfFirstRun, host::clockStartMs + 1000 / host::framesPerSecond);
+    EXPECT_EQ(lastMonitorTick, host::clockStartMs + 2000 / host::framesPerSecond);
+    EXPECT_EQ(logLines(), (std::vector<std::string>{"correcting approach", "correcting approach"}));
+    EXPECT_EQ(callsTo(natives::DOES_ENTITY_EXIST.hash).size(), 2u);
+}
+
+struct GearCase {
+    const char* name;
+    int available;
+    std::optional<int> downFromPoll;
+    std::size_t commands;
+    int polls;
+    std::size_t waits;
+};
+
+void PrintTo(const GearCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class Gear : public PhaseMonitorTest, public ::testing::WithParamInterface<GearCase> {};
+
+TEST_P(Gear, IsLoweredBeforeTheLandingLegAndWaitedForAtMost40Polls) {
+    const GearCase& row = GetParam();
+    aircraft.gearAvailable = row.available;
+    aircraft.gearDownFromPoll = row.downFromPoll;
+    aircraft.distanceSquared = 0.0f;
+    runMonitorIn(LandingPhase::FinalApproach, 0.0f);
+
+    const auto commands = callsUnderTest(natives::CONTROL_LANDING_GEAR.hash);
+    ASSERT_EQ(commands.size(), row.commands);
+    if (row.commands > 0) {
+        EXPECT_EQ(commands[0].slots, (std::vector<std::uint64_t>{aircraftHandle, 0}));
+    }
+    EXPECT_EQ(aircraft.gearPolls, row.polls);
+    EXPECT_EQ(waitsOf(5), row.waits);
+    // The leg follows the gear whatever it reported.
+    const std::vector<std::uint64_t> hashes = hashesUnderTest();
+    const auto leg = std::find(hashes.begin(), hashes.end(), natives::TASK_PLANE_MISSION.hash);
+    ASSERT_NE(leg, hashes.end());
+    EXPECT_EQ(std::find(leg, hashes.end(), natives::GET_LANDING_GEAR_STATE.hash), hashes.end());
+    EXPECT_EQ(landingPhase, LandingPhase::Landing);
+    EXPECT_EQ(logLines(), (std::vector<std::string>{"landing"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, Gear,
+                         ::testing::Values(GearCase{"NoGear", 0, std::nullopt, 0, 0, 0},
+                                           GearCase{"AnswerOtherThanOne", 2, 1, 0, 0, 0},
+                                           GearCase{"DownAtOnce", 1, 1, 1, 1, 0},
+                                           GearCase{"DownAtTheThirdPoll", 1, 3, 1, 3, 2},
+                                           GearCase{"DownAtTheLastPoll", 1, 40, 1, 40, 39},
+                                           GearCase{"NeverDown", 1, std::nullopt, 1, 40, 39}),
+                         [](const auto& info) { return info.param.name; });
+
+struct TurnCase {
+    const char* name;
+    LandingPhase phase;
+    Vector3 Airstrip::*target;
+    std::size_t steps;
+    const char* movedOn;
+};
+
+void PrintTo(const TurnCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class TurnBeforeLeg : public PhaseMonitorTest, public ::testing::WithParamInterface<TurnCase> {};
+
+TEST_P(TurnBeforeLeg, TheNoseIsTurnedTowardTheNextPointBeforeTheLegIsGiven) {
+    const TurnCase& row = GetParam();
+    aircraft.distanceSquared = 0.0f;
+    Vector3 target;
+    float bearing = 0.0f;
+    runToEnd([&] {
+        Airstrip& airstrip = preparedAirstrip();
+        target = airstrip.*row.target;
+        // Beside the runway axis, nose north: the turn is well over either tolerance.
+        aircraft.position = Vector3(target.x + 2000.0f, target.y - 1000.0f, runwayHeight);
+        aircraft.heading = 0.0f;
+        bearing = testing_support::headingOf(target.x - aircraft.position.x,
+                                             target.y - aircraft.position.y);
+        holdAircraft(airstrip, row.phase);
+        markCalls();
+        runPhaseMonitor();
+    });
+    const auto bearings = callsUnderTest(natives::GET_HEADING_FROM_VECTOR_2D.hash);
+    ASSERT_EQ(bearings.size(), 1u);
+    EXPECT_EQ(bearings[0].floatArg(0), target.x - aircraft.position.x);
+    EXPECT_EQ(bearings[0].floatArg(1), target.y - aircraft.position.y);
+    const std::vector<std::uint64_t> hashes = hashesUnderTest();
+    EXPECT_LT(std::find(hashes.begin(), hashes.end(), natives::GET_ENTITY_HEADING.hash),
+              std::find(hashes.begin(), hashes.end(), natives::GET_HEADING_FROM_VECTOR_2D.hash));
+
+    const auto rotations = callsUnderTest(natives::SET_ENTITY_ROTATION.hash);
+    ASSERT_EQ(rotations.size(), row.steps);
+    EXPECT_NEAR(rotations.back().floatArg(3) - aircraft.rotation.z, bearing - aircraft.heading,
+                0.01f);
+    const auto legs = callsUnderTest(natives::TASK_PLANE_MISSION.hash);
+    ASSERT_EQ(legs.size(), 1u);
+    EXPECT_GT(legs[0].frame, rotations.back().frame);
+    const std::vector<std::string> log = logLines();
+    ASSERT_EQ(log.size(), row.steps + 2);
+    EXPECT_EQ(log.back(), row.movedOn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Phases, TurnBeforeLeg,
+    ::testing::Values(TurnCase{"LeavingApproach", LandingPhase::Approach,
+                               &Airstrip::finalApproachPoint, 300, "final approach"},
+                      TurnCase{"LeavingFinalApproach", LandingPhase::FinalApproach,
+                               &Airstrip::endPoint, 50, "landing"}),
+    [](const auto& info) { return info.param.name; });
+
+} // namespace
