@@ -1,7 +1,6 @@
 #include "autopilot/altitude_correction.h"
 #include "tests/autopilot/autopilot_fixture.h"
 
-#include <bit>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -11,6 +10,7 @@ namespace {
 
 using autopilot_testing::aircraftHandle;
 using autopilot_testing::AutopilotTest;
+using autopilot_testing::floatSlot;
 
 constexpr float referenceHeight = 14.25f;
 
@@ -19,7 +19,7 @@ struct CorrectionCase {
     float tolerance;
     float excess;
     bool stabilise;
-    std::optional<std::uint32_t> pushBits;
+    std::optional<std::uint64_t> pushBits;
     std::vector<std::string> log;
 };
 
@@ -43,7 +43,7 @@ TEST_P(CorrectAltitude, PushesDownAboveTheToleranceAndLevelsWhenAsked) {
     const auto forces = callsTo(natives::APPLY_FORCE_TO_ENTITY_CENTER_OF_MASS.hash);
     ASSERT_EQ(forces.size(), row.pushBits ? 1u : 0u);
     if (row.pushBits) {
-        const std::uint64_t zero = std::bit_cast<std::uint32_t>(0.0f);
+        const std::uint64_t zero = floatSlot(0.0f);
         EXPECT_EQ(forces[0].slots, (std::vector<std::uint64_t>{aircraftHandle, 1, zero, zero,
                                                                *row.pushBits, 0, 1, 1, 0}));
     }
@@ -69,20 +69,11 @@ INSTANTIATE_TEST_SUITE_P(
     Excesses, CorrectAltitude,
     ::testing::Values(
         CorrectionCase{"ExactlyTheTolerance", 50.0f, 50.0f, false, std::nullopt, {}},
-        CorrectionCase{"HalfAgainTheTolerance",
-                       50.0f,
-                       75.0f,
-                       false,
-                       std::bit_cast<std::uint32_t>(-0.5f),
-                       {force}},
+        CorrectionCase{"HalfAgainTheTolerance", 50.0f, 75.0f, false, floatSlot(-0.5f), {force}},
         CorrectionCase{"FourTimesTheToleranceIsCapped", 50.0f, 200.0f, false, 0xBF866666u, {force}},
         CorrectionCase{"BelowTheToleranceLevelledOnly", 2.5f, 1.0f, true, std::nullopt, {levelled}},
-        CorrectionCase{"PushedThenLevelled",
-                       1.0f,
-                       1.5f,
-                       true,
-                       std::bit_cast<std::uint32_t>(-0.5f),
-                       {force, levelled}}),
+        CorrectionCase{
+            "PushedThenLevelled", 1.0f, 1.5f, true, floatSlot(-0.5f), {force, levelled}}),
     [](const auto& info) { return info.param.name; });
 
 } // namespace

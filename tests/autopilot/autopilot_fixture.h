@@ -10,6 +10,8 @@
 #include "tests/support/ground_natives.h"
 #include "tests/support/plugin_fixture.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -21,6 +23,11 @@ namespace autopilot_testing {
 inline constexpr Vehicle aircraftHandle = 50;
 inline constexpr Ped pilotHandle = 60;
 inline constexpr Ped playerHandle = 1;
+
+// The slot a float argument travels in.
+inline std::uint64_t floatSlot(float value) {
+    return std::bit_cast<std::uint32_t>(value);
+}
 
 struct ScriptedAircraft {
     bool exists = true;

@@ -2,7 +2,6 @@
 #include "tests/autopilot/autopilot_fixture.h"
 
 #include <algorithm>
-#include <bit>
 #include <gtest/gtest.h>
 #include <optional>
 #include <vector>
@@ -11,16 +10,13 @@ namespace {
 
 using autopilot_testing::aircraftHandle;
 using autopilot_testing::AutopilotTest;
+using autopilot_testing::floatSlot;
 using autopilot_testing::pilotHandle;
 using autopilot_testing::playerHandle;
 
 constexpr Hash planeModel = 0x97E55D11;
 constexpr Vehicle otherAircraft = 70;
 constexpr Ped otherPilot = 61;
-
-std::uint64_t floatSlot(float value) {
-    return std::bit_cast<std::uint32_t>(value);
-}
 
 class LandingStartTest : public AutopilotTest {
   protected:

@@ -2,7 +2,6 @@
 #include "tests/autopilot/autopilot_fixture.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
@@ -13,11 +12,8 @@ namespace {
 
 using autopilot_testing::aircraftHandle;
 using autopilot_testing::AutopilotTest;
+using autopilot_testing::floatSlot;
 using autopilot_testing::pilotHandle;
-
-std::uint64_t floatSlot(float value) {
-    return std::bit_cast<std::uint32_t>(value);
-}
 
 // Airstrip 4 lies at 14.25 at both ends: the reference height of the
 // corrections and the height of every point the legs fly to.
