@@ -1,3 +1,4 @@
+#include "game/native_catalogue.h"
 #include "game/natives.h"
 #include "tests/commands/scripted_world.h"
 
@@ -44,7 +45,7 @@ TEST_P(DecisionTest, OnePressRunsTheCommandOfThePlayersPlace) {
         addVehicle(vehicle, row.model, row.passengerCount);
         seatPed(playerPed, vehicle, row.playerSeat);
     }
-    freeAiming = true;
+    freeAiming = 1;
     waypointActive = row.waypoint;
     startPlugin();
     pressKey();
@@ -119,6 +120,29 @@ INSTANTIATE_TEST_SUITE_P(
                      "GET_MODEL_DIMENSIONS", "drive 100 300 style 0x1000000"}},
         DecisionRow{"SeatNotFound", planeModel, 2, climbingIn, false, {seatCount}}),
     [](const auto& info) { return info.param.name; });
+
+class SnapshotTest : public CommandTest {};
+
+TEST_F(SnapshotTest, EveryTickBeginsWithThePlayerSnapshotAlsoWithThePollClosed) {
+    loadPlugin();
+    host::runFrames(2); // the second tick is 17 ms after the first poll
+    for (const std::uint64_t frame : {1u, 2u}) {
+        std::vector<std::pair<std::string, std::vector<std::uint64_t>>> firstCalls;
+        for (const host::NativeCall& call : host::recordedCalls()) {
+            if (call.frame == frame && firstCalls.size() < 4) {
+                firstCalls.emplace_back(game::findNative(call.hash)->name, call.slots);
+            }
+        }
+        SCOPED_TRACE(frame);
+        // On foot: the model of vehicle 0 is read all the same.
+        EXPECT_EQ(firstCalls, (decltype(firstCalls){{"PLAYER_PED_ID", {}},
+                                                    {"GET_VEHICLE_PED_IS_IN", {playerPed, 0}},
+                                                    {"GET_ENTITY_MODEL", {0}},
+                                                    {"GET_ENTITY_COORDS", {playerPed, 0}}}));
+    }
+    EXPECT_EQ(framesOf(callsTo(natives::IS_CONTROL_JUST_PRESSED.hash)),
+              (std::vector<std::uint64_t>{1}));
+}
 
 class PollTest : public CommandTest {
   protected:

@@ -155,16 +155,16 @@ void CommandTest::answer(host::NativeCall& call) {
     } else if (hash == natives::SET_PED_INTO_VEHICLE.hash) {
         seatPed(first, call.handleArg(1), call.intArg(2));
     } else if (hash == natives::IS_WAYPOINT_ACTIVE.hash) {
-        call.returnInt(waypointActive ? 1 : 0);
+        call.returnInt(waypointActive);
     } else if (hash == natives::GET_FIRST_BLIP_INFO_ID.hash) {
-        call.returnHandle(waypointActive && call.intArg(0) == 8 ? waypointBlip : 0);
+        call.returnHandle(waypointActive != 0 && call.intArg(0) == 8 ? waypointBlip : 0);
     } else if (hash == natives::GET_BLIP_COORDS.hash) {
         call.returnVector(first == waypointBlip ? waypoint : Vector3());
     } else if (hash == natives::IS_PLAYER_FREE_AIMING.hash) {
-        call.returnInt(freeAiming && first == playerId ? 1 : 0);
+        call.returnInt(first == playerId ? freeAiming : 0);
     } else if (hash == natives::GET_ENTITY_PLAYER_IS_FREE_AIMING_AT.hash) {
         // Like the game, writes nothing when the player aims at nothing.
-        if (freeAiming && first == playerId && aimedAt != 0) {
+        if (freeAiming != 0 && first == playerId && aimedAt != 0) {
             *call.pointerArg<Entity>(1) = aimedAt;
             call.returnInt(1);
         }

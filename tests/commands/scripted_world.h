@@ -57,9 +57,10 @@ class CommandTest : public testing_support::PluginTest {
 
     int keyJustPressed = 0;
     int keyPressed = 0;
-    bool waypointActive = false;
+    // The plugin tests these two answers against 0 only.
+    int waypointActive = 0;
     Vector3 waypoint;
-    bool freeAiming = false;
+    int freeAiming = 0;
     Entity aimedAt = 0;
     float headingFromVector = 0.0f;
     float squaredDistance = 0.0f;

@@ -24,7 +24,7 @@ class TakeoverTest : public CommandTest {
         CommandTest::SetUp();
         positions[playerPed] = Vector3(1.0f, 2.0f, 3.0f);
         addPed(pedOnFoot);
-        freeAiming = true;
+        freeAiming = 2; // not 1, yet aiming all the same
     }
 
     void addTarget(Hash model, Ped seatedDriver) {
@@ -37,7 +37,7 @@ class TakeoverTest : public CommandTest {
 
 struct TakeoverRow {
     const char* name;
-    bool freeAiming;
+    int freeAiming;
     Hash model; // 0: no target vehicle
     Ped driver;
     Entity aimedAt;
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
     Targets, TakeoverLogTest,
     testing::Values(
         TakeoverRow{"EmptyParkedCar",
-                    true,
+                    2,
                     carModel,
                     0,
                     target,
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "log: set ped into vehicle", "log: set block events",
                      "log: task drive to player", "help: Target driving to you"}},
         TakeoverRow{"DrivenCarAimedAtTheDriver",
-                    true,
+                    2,
                     carModel,
                     driver,
                     driver,
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "log: set block events", "log: task drive to player",
                      "help: Target driving to you"}},
         TakeoverRow{"Helicopter",
-                    true,
+                    2,
                     heliModel,
                     driver,
                     target,
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "log: aimed at the driver 401", "log: set block events",
                      "help: Target landing next to you"}},
         TakeoverRow{"EmptyPlane",
-                    true,
+                    2,
                     planeModel,
                     0,
                     target,
@@ -101,23 +101,24 @@ INSTANTIATE_TEST_SUITE_P(
                      "log: set ped into vehicle", "log: set block events",
                      "log: task the plane to land", "help: Target landing at closest airstrip"}},
         TakeoverRow{"PedOnFoot",
-                    true,
+                    2,
                     0,
                     0,
                     pedOnFoot,
                     {"log: aimed at the entity 402", "log: aimed at the ped vehicle 0"}},
-        TakeoverRow{"Nothing", true, 0, 0, 0, {"log: aimed at the entity 0"}},
+        TakeoverRow{"Nothing", 2, 0, 0, 0, {"log: aimed at the entity 0"}},
         TakeoverRow{"NotAVehicle",
-                    true,
+                    2,
                     0,
                     0,
                     lampPost,
                     {"log: aimed at the entity 900", "log: aimed at no vehicle"}},
-        TakeoverRow{"NotFreeAiming", false, carModel, 0, target, {}}),
+        TakeoverRow{"NotFreeAiming", 0, carModel, 0, target, {}}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(TakeoverTest, AnEmptyCarIsDrivenToWhereThePlayerStoodByAClone) {
     addTarget(carModel, 0);
+    headings[playerPed] = 77.0f; // the clone faces north all the same
     aimedAt = target;
     startPlugin();
     pressKey();

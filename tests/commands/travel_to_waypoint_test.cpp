@@ -17,7 +17,7 @@ class WaypointTest : public CommandTest {
         CommandTest::SetUp();
         addVehicle(vehicle, carModel, 1);
         seatPed(playerPed, vehicle, -1);
-        waypointActive = true;
+        waypointActive = 2; // not 1, yet a waypoint all the same
     }
 };
 
