@@ -108,6 +108,8 @@ void runPhaseMonitor() {
     if (lastMonitorTick + monitorIntervalMs >= now) {
         return;
     }
+    // Stamped on every run past the gate, so the monitor runs at most once per
+    // 10 ms at any frame rate.
     lastMonitorTick = now;
     if (natives::DOES_ENTITY_EXIST(landingVehicle) != natives::TRUE) {
         resetToIdle();
