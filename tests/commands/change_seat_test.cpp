@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                             {{-1, driver}, {1, passenger}, {5, playerPed}},
                             std::nullopt,
                             {"log: seat not found"}}),
-    [](const auto& info) { return info.param.name; });
+    rowName);
 
 class SwapOrderTest : public CommandTest {};
 

@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {seatCount, waypointAsked, "feed: Landing at closest airstrip",
                      "GET_MODEL_DIMENSIONS", "drive 100 300 style 0x1000000"}},
         DecisionRow{"SeatNotFound", planeModel, 2, climbingIn, false, {seatCount}}),
-    [](const auto& info) { return info.param.name; });
+    rowName);
 
 class SnapshotTest : public CommandTest {};
 
@@ -229,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, KeyTest,
                                          KeyRow{"Held", 0, 1, true, true},
                                          KeyRow{"Up", 0, 0, false, true},
                                          KeyRow{"NonzeroButNotOne", 2, 2, false, true}),
-                         [](const auto& info) { return info.param.name; });
+                         rowName);
 
 class MonitorTest : public CommandTest {};
 

@@ -34,6 +34,9 @@ inline std::uint64_t slot(int value) {
     return static_cast<std::uint32_t>(value);
 }
 
+// Names a parameterised test after the `name` of its table row.
+inline constexpr auto rowName = [](const auto& info) { return std::string(info.param.name); };
+
 class CommandTest : public testing_support::PluginTest {
   protected:
     void SetUp() override;

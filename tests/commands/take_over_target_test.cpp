@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                     lampPost,
                     {"log: aimed at the entity 900", "log: aimed at no vehicle"}},
         TakeoverRow{"NotFreeAiming", 0, carModel, 0, target, {}}),
-    [](const auto& info) { return info.param.name; });
+    rowName);
 
 TEST_F(TakeoverTest, AnEmptyCarIsDrivenToWhereThePlayerStoodByAClone) {
     addTarget(carModel, 0);

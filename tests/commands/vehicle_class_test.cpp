@@ -6,7 +6,7 @@
 #include <ostream>
 namespace {
 
-using command_testing::CommandTest;
+using namespace command_testing;
 
 struct Row {
     const char* name;
@@ -39,6 +39,6 @@ INSTANTIATE_TEST_SUITE_P(Answers, VehicleClassTest,
                                          Row{"Heli", 0, 1, VehicleClass::Helicopter, true},
                                          Row{"Neither", 0, 0, VehicleClass::Other, true},
                                          Row{"NonzeroButNotOne", 2, 2, VehicleClass::Other, true}),
-                         [](const auto& info) { return info.param.name; });
+                         rowName);
 
 } // namespace
