@@ -1,0 +1,56 @@
+#pragma once
+// Everything the world knows about one ped, vehicle or object. Deleted
+// entities stay in the store with `exists` false, so handles are never reused.
+
+#include "host/world/geometry.h"
+#include "host/world/landing_gear.h"
+#include "host/world/models.h"
+#include "host/world/tasks.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace world {
+
+using Handle = std::uint32_t;
+
+enum class Kind { Ped, Vehicle, Object };
+
+inline constexpr int driverSeat = -1;
+
+struct Entity {
+    Handle handle = 0;
+    Kind kind = Kind::Object;
+    std::string name; // the scenario's id, "player" or "clone-N"
+    Hash model = 0;
+    const Model* vehicleModel = nullptr; // vehicles only
+    bool exists = true;
+    bool missionEntity = false;
+
+    Vec3 position;
+    double heading = 0.0;
+    double pitch = 0.0;
+    double roll = 0.0;
+    double speed = 0.0;         // along the heading, m/s
+    double verticalSpeed = 0.0; // m/s, up positive
+
+    // Vehicles.
+    std::vector<Handle> seats; // [0] the driver, [1 + i] passenger seat i
+    bool airborne = false;
+    bool wrecked = false;
+    LandingGear gear;
+
+    // Peds.
+    Handle vehicle = 0;
+    int seat = driverSeat;
+    Task task;
+    Handle taskVehicle = 0;
+    bool keepTask = false;
+    bool blockingEvents = false;
+
+    bool isPed() const { return kind == Kind::Ped; }
+    bool isVehicle() const { return kind == Kind::Vehicle; }
+};
+
+} // namespace world

@@ -1,0 +1,40 @@
+#pragma once
+// How things move, one frame at a time. Deliberately simple: see docs/sim.md
+// for the model each vehicle class follows.
+
+#include "host/world/entity.h"
+#include "host/world/terrain.h"
+
+namespace world {
+
+// Moves a vehicle for `seconds` under its driver's task (an empty task when it
+// has no driver or the driver was tasked for another vehicle).
+void moveVehicleOneFrame(Entity& vehicle, const Task& task, const Terrain& terrain, double seconds);
+void moveOnFootOneFrame(Entity& ped, const Terrain& terrain, double seconds);
+
+// The per-class models behind moveVehicleOneFrame.
+void movePlane(Entity& plane, const Task& task, const Terrain& terrain, double seconds);
+void moveHelicopter(Entity& helicopter, const Task& task, const Terrain& terrain, double seconds);
+void moveCar(Entity& car, const Task& task, const Terrain& terrain, double seconds);
+
+// Driving on the ground toward a point: planes taxiing and cars alike.
+struct GroundHandling {
+    double maxSpeed;     // m/s
+    double acceleration; // m/s²
+    double braking;      // m/s²
+    double turnRadius;   // metres, at speed
+    double pivotRate;    // degrees a second the vehicle can turn however slow it goes
+    double stopDistance; // metres from the target at which it stops
+};
+
+// Drives toward `target`, slowing for sharp turns and to stop at it; with no
+// target, brakes to a standstill.
+void driveOnGround(Entity& vehicle, const Vec3* target, const GroundHandling& handling,
+                   const Terrain& terrain, double seconds);
+
+// Turns `heading` toward `desired` by at most `maxDegrees`; answers the turn made.
+double turnToward(double& heading, double desired, double maxDegrees);
+// Moves `value` toward `target` by at most `up` when rising, `down` when falling.
+double approach(double value, double target, double up, double down);
+
+} // namespace world

@@ -1,0 +1,43 @@
+#include "host/world/terrain.h"
+
+#include "host/world/runways.h"
+
+#include <algorithm>
+
+namespace world {
+
+double Terrain::groundHeight(double x, double y) const {
+    double ground = 0.0;
+    for (const Runway& runway : runways()) {
+        double surface = 0.0;
+        if (runwaySurface(runway, x, y, surface)) {
+            ground = std::max(ground, surface);
+        }
+    }
+    return ground;
+}
+
+bool Terrain::waterLevel(double x, double y, double& level) const {
+    bool found = false;
+    for (const WaterArea& area : water) {
+        if (x >= area.minX && x <= area.maxX && y >= area.minY && y <= area.maxY &&
+            (!found || area.level > level)) {
+            level = area.level;
+            found = true;
+        }
+    }
+    return found;
+}
+
+double Terrain::submergedLevel(const Vec3& position, double height) const {
+    double level = 0.0;
+    if (!waterLevel(position.x, position.y, level)) {
+        return 0.0;
+    }
+    if (height <= 0.0) {
+        return position.z < level ? 1.0 : 0.0;
+    }
+    return std::clamp((level - position.z) / height, 0.0, 1.0);
+}
+
+} // namespace world

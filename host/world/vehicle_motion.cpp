@@ -1,0 +1,75 @@
+#include "host/world/motion.h"
+
+#include <algorithm>
+
+namespace world {
+namespace {
+
+constexpr double sinkingSpeed = 1.0; // m/s
+constexpr double waterDrag = 5.0;    // m/s² of lost speed
+constexpr double gravity = 9.81;
+
+// A vehicle that is not flying and has its bottom at or under the water's
+// surface goes down until it rests on the ground below.
+bool sink(Entity& vehicle, const Terrain& terrain, double seconds) {
+    double level = 0.0;
+    if (vehicle.airborne || !terrain.waterLevel(vehicle.position.x, vehicle.position.y, level) ||
+        vehicle.position.z > level) {
+        return false;
+    }
+    const double ground = terrain.groundHeight(vehicle.position.x, vehicle.position.y);
+    vehicle.speed = std::max(0.0, vehicle.speed - waterDrag * seconds);
+    vehicle.verticalSpeed = vehicle.position.z > ground ? -sinkingSpeed : 0.0;
+    vehicle.position.z = std::max(ground, vehicle.position.z + vehicle.verticalSpeed * seconds);
+    const Vec3 ahead = forward(vehicle.heading);
+    vehicle.position.x += ahead.x * vehicle.speed * seconds;
+    vehicle.position.y += ahead.y * vehicle.speed * seconds;
+    return true;
+}
+
+} // namespace
+
+void moveVehicleOneFrame(Entity& vehicle, const Task& task, const Terrain& terrain,
+                         double seconds) {
+    if (sink(vehicle, terrain, seconds)) {
+        return;
+    }
+    switch (vehicle.vehicleModel->vehicleClass) {
+    case VehicleClass::Plane:
+        movePlane(vehicle, task, terrain, seconds);
+        break;
+    case VehicleClass::Helicopter:
+        moveHelicopter(vehicle, task, terrain, seconds);
+        break;
+    case VehicleClass::Car:
+        moveCar(vehicle, task, terrain, seconds);
+        break;
+    }
+}
+
+void moveOnFootOneFrame(Entity& ped, const Terrain& terrain, double seconds) {
+    double floor = terrain.groundHeight(ped.position.x, ped.position.y);
+    double level = 0.0;
+    if (terrain.waterLevel(ped.position.x, ped.position.y, level)) {
+        floor = std::max(floor, level); // swimming at the surface
+    }
+    if (ped.position.z <= floor) {
+        ped.position.z = floor;
+        ped.verticalSpeed = 0.0;
+        return;
+    }
+    ped.verticalSpeed -= gravity * seconds;
+    ped.position.z = std::max(floor, ped.position.z + ped.verticalSpeed * seconds);
+}
+
+double turnToward(double& heading, double desired, double maxDegrees) {
+    const double turn = std::clamp(headingDifference(heading, desired), -maxDegrees, maxDegrees);
+    heading = normalizeHeading(heading + turn);
+    return turn;
+}
+
+double approach(double value, double target, double up, double down) {
+    return value < target ? std::min(target, value + up) : std::max(target, value - down);
+}
+
+} // namespace world

@@ -1,0 +1,103 @@
+#include "sim/run.h"
+
+#include "host/stand_in.h"
+#include "host/trace.h"
+#include "host/world/natives.h"
+#include "host/world/world.h"
+#include "sim/cast.h"
+#include "sim/events.h"
+#include "sim/flight_picture.h"
+#include "sim/output_file.h"
+#include "sim/plugin_loader.h"
+#include "sim/screen_output.h"
+#include "sim/summary.h"
+#include "sim/track.h"
+
+#include <memory>
+#include <optional>
+
+namespace sim {
+namespace {
+
+constexpr double parkedSpeed = 1.0;
+
+// The plugin reads and writes its files in the game's folder, the working directory.
+class WorkingDirectory {
+  public:
+    explicit WorkingDirectory(const std::filesystem::path& directory)
+        : previous(std::filesystem::current_path()) {
+        std::filesystem::current_path(directory);
+    }
+    ~WorkingDirectory() { std::filesystem::current_path(previous); }
+    WorkingDirectory(const WorkingDirectory&) = delete;
+    WorkingDirectory& operator=(const WorkingDirectory&) = delete;
+
+  private:
+    std::filesystem::path previous;
+};
+
+bool parked(const world::World& world, const Cast& cast, const StopWhenParked& rule) {
+    const world::Entity* vehicle = world.find(cast.at(rule.vehicle));
+    return vehicle != nullptr && !vehicle->airborne && vehicle->speed < parkedSpeed &&
+           world::horizontalDistance(vehicle->position, rule.near) <= rule.within;
+}
+
+} // namespace
+
+nlohmann::ordered_json runScenario(const Scenario& scenario, const std::filesystem::path& out,
+                                   const RunOptions& options) {
+    std::filesystem::create_directories(out);
+    const WorkingDirectory game(out);
+    if (scenario.ini) {
+        OutputFile("Volmira.ini").write(*scenario.ini);
+    }
+
+    world::World world;
+    const Cast cast = populate(world, scenario);
+    EventSchedule events(scenario, cast);
+    TrackRecorder track;
+    track.record(world);
+    world::installNatives(world);
+    host::setFrameHook([&] {
+        world.step();
+        events.apply(world);
+        track.record(world);
+    });
+
+    std::optional<OutputFile> trace;
+    if (options.trace) {
+        trace.emplace("natives.trace");
+    }
+    loadPlugin();
+    const std::uint64_t frames = frameAt(scenario.seconds);
+    std::string ended = "time";
+    std::string line;
+    while (world.frame() < frames) {
+        host::runFrames(1);
+        std::vector<host::NativeCall> calls = host::takeRecordedCalls();
+        if (trace) {
+            for (const host::NativeCall& call : calls) {
+                line = host::traceLine(call);
+                line += '\n';
+                trace->write(line);
+            }
+        }
+        if (scenario.until && parked(world, cast, *scenario.until)) {
+            ended = "until";
+            break;
+        }
+    }
+    host::setFrameHook({});
+    trace.reset();
+
+    writeScreenText("screen.txt", world.screen());
+    writeTrackCsv("track.csv", track, world);
+    nlohmann::ordered_json summary = summarize(world, scenario, ended);
+    writeSummary("summary.json", summary);
+    if (options.picture) {
+        writeFlightPicture("flight.svg", world, track, scenario.file);
+    }
+    return summary;
+}
+
+} // namespace sim

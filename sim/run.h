@@ -1,0 +1,24 @@
+#pragma once
+// One run of a scenario: the real plugin against the simulated world, with the
+// outputs written into a directory.
+
+#include "sim/scenario.h"
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+namespace sim {
+
+struct RunOptions {
+    bool trace = true;   // natives.trace
+    bool picture = true; // flight.svg
+};
+
+// Runs the scenario with `out` as the game's folder (created if need be) and
+// writes Volmira.log (the plugin's), natives.trace, screen.txt, track.csv,
+// summary.json and flight.svg there. Answers the summary. The stand-in hook and
+// the plugin keep their state afterwards: one run per process.
+nlohmann::ordered_json runScenario(const Scenario& scenario, const std::filesystem::path& out,
+                                   const RunOptions& options = {});
+
+} // namespace sim

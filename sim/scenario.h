@@ -1,0 +1,105 @@
+#pragma once
+// A scenario: the world at the start of a run and what the player does during
+// it. Read from JSON (docs/scenarios.md) by loadScenario.
+
+#include "host/world/geometry.h"
+#include "host/world/models.h"
+#include "host/world/terrain.h"
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace sim {
+
+inline constexpr int defaultControl = 51;
+inline constexpr double defaultHoldSeconds = 0.12;
+inline constexpr double defaultAimSeconds = 0.5;
+
+struct Seating {
+    std::string vehicle; // a vehicle's id
+    int seat = -1;
+};
+
+struct PlayerSetup {
+    world::Vec3 at;
+    double heading = 0.0;
+    std::optional<Seating> seating;
+};
+
+struct VehicleSetup {
+    std::string id;
+    std::string model;
+    world::Vec3 at;
+    double heading = 0.0;
+    double speed = 0.0;
+};
+
+struct PedSetup {
+    std::string id;
+    world::Vec3 at;
+    double heading = 0.0;
+    std::optional<Seating> seating;
+};
+
+struct ObjectSetup {
+    std::string id;
+    world::Vec3 at;
+    double heading = 0.0;
+};
+
+struct PressControl {
+    int control = defaultControl;
+    double hold = defaultHoldSeconds;
+};
+struct Aim {
+    std::optional<std::string> target; // none: free-aiming at nothing
+    double duration = defaultAimSeconds;
+};
+struct SetWaypoint {
+    std::optional<world::Vec3> position; // none: the waypoint is removed
+};
+struct Delete {
+    std::string id;
+};
+
+struct Event {
+    double at = 0.0;
+    std::variant<PressControl, Aim, SetWaypoint, Delete> action;
+};
+
+// Ends the run early once `vehicle` stands parked within `within` metres of `near`.
+struct StopWhenParked {
+    std::string vehicle;
+    world::Vec3 near;
+    double within = 0.0;
+};
+
+struct Scenario {
+    std::string file;
+    double seconds = 0.0;
+    std::optional<std::string> ini;
+    std::vector<world::Model> models;
+    PlayerSetup player;
+    std::vector<VehicleSetup> vehicles;
+    std::vector<PedSetup> peds;
+    std::vector<ObjectSetup> objects;
+    std::optional<world::Vec3> waypoint;
+    std::vector<world::WaterArea> water;
+    std::vector<Event> events;
+    std::optional<StopWhenParked> until;
+};
+
+// A scenario that cannot be used; the message names the file and the key path.
+struct ScenarioError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+Scenario loadScenario(const std::filesystem::path& file);
+// `file` only names the text in messages.
+Scenario parseScenario(const std::string& text, const std::string& file);
+
+} // namespace sim

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "host/world/screen.h"
+
+#include <filesystem>
+
+namespace sim {
+
+// screen.txt: one line per feed post, feed removal and help text, with its time.
+void writeScreenText(const std::filesystem::path& file, const world::Screen& screen);
+
+} // namespace sim

@@ -1,0 +1,39 @@
+#pragma once
+// Where the sweep's landings start: for each airstrip, planes 2 to 6 km away at
+// 150 to 500 m, heading anywhere, placed where that airstrip is the one the
+// autopilot will choose.
+
+#include "host/world/geometry.h"
+#include "host/world/models.h"
+#include "host/world/runways.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace sim {
+
+inline constexpr double sweepSeconds = 600.0;
+inline constexpr double parkedWithin = 50.0;
+
+struct SweepRun {
+    int airstrip;
+    int index;
+    world::Vec3 start;
+    double heading;
+};
+
+// The autopilot's choice for a plane `width` wide with the player at `point`:
+// the closest start point among the runways that take that width, else runway 4.
+int chosenAirstrip(const world::Vec3& point, double width);
+
+// `runs` starts for each airstrip in `airstrips`; fewer (none) for an airstrip
+// that no start point 2 to 6 km away would be sent to.
+std::vector<SweepRun> planSweep(const world::Model& model, const std::vector<int>& airstrips,
+                                int runs, std::uint64_t seed);
+
+// The scenario of one run, as JSON text: the player flies the plane and presses
+// the key after 1 s; the run ends once the plane is parked at the airstrip.
+std::string sweepScenario(const SweepRun& run, const world::Model& model);
+
+} // namespace sim

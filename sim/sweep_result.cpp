@@ -1,0 +1,58 @@
+#include "sim/sweep_result.h"
+
+#include "sim/summary.h"
+#include "sim/track.h"
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace sim {
+namespace {
+
+constexpr int samplesPerSecond = 60 / static_cast<int>(framesPerSample);
+
+std::vector<world::Vec3> readPlaneTrack(const std::filesystem::path& file) {
+    std::vector<world::Vec3> track;
+    std::ifstream input(file);
+    std::string line;
+    std::getline(input, line); // header
+    int sample = 0;
+    while (std::getline(input, line)) {
+        std::istringstream fields(line);
+        std::string time, id, x, y, z;
+        std::getline(fields, time, ',');
+        std::getline(fields, id, ',');
+        std::getline(fields, x, ',');
+        std::getline(fields, y, ',');
+        std::getline(fields, z, ',');
+        if (id == "plane" && sample++ % samplesPerSecond == 0) {
+            track.push_back({std::stod(x), std::stod(y), std::stod(z)});
+        }
+    }
+    return track;
+}
+
+} // namespace
+
+SweepResult readSweepResult(const SweepRun& run, bool finished,
+                            const std::filesystem::path& directory) {
+    SweepResult result{run, finished, false, 0.0, -1.0, {}};
+    if (!finished) {
+        return result;
+    }
+    const nlohmann::ordered_json summary = readSummary(directory / "summary.json");
+    result.seconds = summary["seconds"].get<double>();
+    result.landed = summary["ended"] == "until";
+    const auto& plane = summary["entities"]["plane"];
+    if (plane["exists"].get<bool>()) {
+        const auto& at = plane["position"];
+        const world::Runway& runway = *world::findRunway(run.airstrip);
+        result.distance = world::horizontalDistance(
+            {at[0].get<double>(), at[1].get<double>(), at[2].get<double>()}, runway.start);
+    }
+    result.track = readPlaneTrack(directory / "track.csv");
+    return result;
+}
+
+} // namespace sim
