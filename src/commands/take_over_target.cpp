@@ -69,30 +69,30 @@ void takeOverTarget(Ped playerPed, const Vector3& playerPosition) {
     if (natives::IS_PLAYER_FREE_AIMING(natives::PLAYER_ID()) == natives::FALSE) {
         return;
     }
-    const Vehicle target = aimedAtEntity();
-    if (target == 0) {
+    const Entity aimTarget = aimedAtEntity();
+    if (aimTarget == 0) {
         return;
     }
     // Lamp posts and crates can be aimed at too; seating clones into them
     // would only leave a new ped in the world on every poll.
-    if (natives::IS_ENTITY_A_VEHICLE(target) != natives::TRUE) {
+    if (natives::IS_ENTITY_A_VEHICLE(aimTarget) != natives::TRUE) {
         logRecord("aimed at no vehicle");
         return;
     }
-    const Hash targetModel = natives::GET_ENTITY_MODEL(target);
-    logFormatted("aimed at the vehicle %u", target);
-    const Ped targetDriver = commandeerDriver(playerPed, target);
+    const Hash targetModel = natives::GET_ENTITY_MODEL(aimTarget);
+    logFormatted("aimed at the vehicle %u", aimTarget);
+    const Ped targetDriver = commandeerDriver(playerPed, aimTarget);
     switch (vehicleClassOf(targetModel)) {
     case VehicleClass::Plane:
         logRecord("task the plane to land");
-        startLanding(targetDriver, target);
+        startLanding(targetDriver, aimTarget);
         showHelpMessage("Target landing at closest airstrip");
         break;
     case VehicleClass::Helicopter:
-        landHelicopterNextTo(targetDriver, target, playerPosition);
+        landHelicopterNextTo(targetDriver, aimTarget, playerPosition);
         break;
     case VehicleClass::Other:
-        driveTo(targetDriver, target, targetModel, playerPosition);
+        driveTo(targetDriver, aimTarget, targetModel, playerPosition);
         break;
     }
 }
