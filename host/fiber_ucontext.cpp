@@ -6,6 +6,18 @@
 
 #include "host/fiber.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define VOLMIRA_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VOLMIRA_ASAN 1
+#endif
+#endif
+
+#if defined(VOLMIRA_ASAN)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
 namespace host {
 namespace {
 
@@ -16,7 +28,40 @@ ucontext_t scriptContext;
 std::unique_ptr<char[]> scriptStack;
 FiberEntry scriptEntry = nullptr;
 
+// AddressSanitizer keeps its own idea of the current stack; without being told
+// of each switch it takes the fibre's frames for overflows of the host's stack.
+// Every switch is announced before it happens and confirmed on arrival.
+#if defined(VOLMIRA_ASAN)
+void* hostFakeStack = nullptr;
+void* scriptFakeStack = nullptr;
+const void* hostStackBottom = nullptr;
+std::size_t hostStackSize = 0;
+
+void leaveHost() {
+    __sanitizer_start_switch_fiber(&hostFakeStack, scriptStack.get(), scriptStackSize);
+}
+void backOnHost() { __sanitizer_finish_switch_fiber(hostFakeStack, nullptr, nullptr); }
+void leaveScript() {
+    __sanitizer_start_switch_fiber(&scriptFakeStack, hostStackBottom, hostStackSize);
+}
+// The host's stack is learnt here, on the first arrival, as the stack left behind.
+void backOnScript() {
+    __sanitizer_finish_switch_fiber(scriptFakeStack, &hostStackBottom, &hostStackSize);
+}
+void firstOnScript() {
+    scriptFakeStack = nullptr;
+    backOnScript();
+}
+#else
+void leaveHost() {}
+void backOnHost() {}
+void leaveScript() {}
+void backOnScript() {}
+void firstOnScript() {}
+#endif
+
 void runScript() {
+    firstOnScript();
     scriptEntry();
     // A script entry must never return: there is nowhere to return to.
     std::fputs("stand-in hook: the script entry returned\n", stderr);
@@ -36,8 +81,16 @@ void createScriptFiber(FiberEntry entry) {
     makecontext(&scriptContext, runScript, 0);
 }
 
-void resumeScriptFiber() { swapcontext(&hostContext, &scriptContext); }
+void resumeScriptFiber() {
+    leaveHost();
+    swapcontext(&hostContext, &scriptContext);
+    backOnHost();
+}
 
-void yieldToHost() { swapcontext(&scriptContext, &hostContext); }
+void yieldToHost() {
+    leaveScript();
+    swapcontext(&scriptContext, &hostContext);
+    backOnScript();
+}
 
 } // namespace host
