@@ -2,13 +2,13 @@
 // One native call as the stand-in hook sees it: the slots the plugin pushed
 // and the result storage a handler fills.
 
+#include "game/vector3.h"
+
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <vector>
-
-#include "game/vector3.h"
 
 namespace host {
 
@@ -20,7 +20,9 @@ struct NativeCall {
 
     std::size_t argumentCount() const { return slots.size(); }
     std::uint64_t slot(std::size_t index) const { return index < slots.size() ? slots[index] : 0; }
-    std::uint32_t handleArg(std::size_t index) const { return static_cast<std::uint32_t>(slot(index)); }
+    std::uint32_t handleArg(std::size_t index) const {
+        return static_cast<std::uint32_t>(slot(index));
+    }
     std::int32_t intArg(std::size_t index) const { return static_cast<std::int32_t>(slot(index)); }
     float floatArg(std::size_t index) const { return std::bit_cast<float>(handleArg(index)); }
     template <typename T> T* pointerArg(std::size_t index) const {
@@ -33,7 +35,9 @@ struct NativeCall {
     void returnVector(const Vector3& value) { std::memcpy(result.data(), &value, sizeof value); }
 
     std::int32_t intResult() const { return static_cast<std::int32_t>(result[0]); }
-    float floatResult() const { return std::bit_cast<float>(static_cast<std::uint32_t>(result[0])); }
+    float floatResult() const {
+        return std::bit_cast<float>(static_cast<std::uint32_t>(result[0]));
+    }
     Vector3 vectorResult() const {
         Vector3 value;
         std::memcpy(static_cast<void*>(&value), result.data(), sizeof value);

@@ -1,12 +1,12 @@
 #include "host/stand_in.h"
 
+#include "host/fiber.h"
+#include "platform/tick.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <unordered_map>
 #include <utility>
-
-#include "host/fiber.h"
-#include "platform/tick.h"
 
 namespace host {
 namespace {

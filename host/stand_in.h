@@ -2,12 +2,12 @@
 // The stand-in for the script hook: what a test or the simulator uses to load
 // the plugin, run frames on a virtual clock and answer its native calls.
 
+#include "host/native_call.h"
+#include "platform/hook.h"
+
 #include <cstdint>
 #include <functional>
 #include <vector>
-
-#include "host/native_call.h"
-#include "platform/hook.h"
 
 namespace host {
 

@@ -1,9 +1,9 @@
 #include "host/trace.h"
 
+#include "game/native_catalogue.h"
+
 #include <cinttypes>
 #include <cstdio>
-
-#include "game/native_catalogue.h"
 
 namespace host {
 namespace {

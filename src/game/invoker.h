@@ -3,12 +3,12 @@
 // slot each, and its result copied out before anything else can reuse the
 // hook's result storage.
 
+#include "platform/hook.h"
+
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
-
-#include "platform/hook.h"
 
 namespace game {
 

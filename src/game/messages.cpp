@@ -17,7 +17,8 @@ void showFeedNotification(const char* text) {
     if (lastNotificationId != 0) {
         natives::THEFEED_REMOVE_ITEM(lastNotificationId);
     }
-    lastNotificationId = natives::END_TEXT_COMMAND_THEFEED_POST_TICKER(natives::FALSE, natives::TRUE);
+    lastNotificationId =
+        natives::END_TEXT_COMMAND_THEFEED_POST_TICKER(natives::FALSE, natives::TRUE);
 }
 
 void showHelpMessage(const char* text) {

@@ -1,9 +1,9 @@
 #include "game/native_catalogue.h"
 
-#include <type_traits>
-
 #include "game/types.h"
 #include "game/vector3.h"
+
+#include <type_traits>
 
 namespace game {
 namespace {

@@ -2,11 +2,11 @@
 // Typed operations for every native of the catalogue, named as the game names
 // them: natives::GET_ENTITY_COORDS(entity, FALSE) and so on.
 
-#include <cstdint>
-
 #include "game/invoker.h"
 #include "game/types.h"
 #include "game/vector3.h"
+
+#include <cstdint>
 
 namespace game {
 

@@ -8,8 +8,8 @@
 #if defined(_WIN32)
 struct HINSTANCE__;
 using HINSTANCE = HINSTANCE__*;
-using HookMilliseconds = unsigned long;  // DWORD
-using HookSlot = unsigned long long;     // unsigned __int64
+using HookMilliseconds = unsigned long; // DWORD
+using HookSlot = unsigned long long;    // unsigned __int64
 #else
 struct HINSTANCE__;
 using HINSTANCE = HINSTANCE__*;
@@ -30,7 +30,8 @@ using ScriptEntry = void (*)();
 
 void scriptRegister(HINSTANCE module, ScriptEntry entry)
     VOLMIRA_HOOK_NAME("?scriptRegister@@YAXPEAUHINSTANCE__@@P6AXXZ@Z");
-void scriptUnregister(HINSTANCE module) VOLMIRA_HOOK_NAME("?scriptUnregister@@YAXPEAUHINSTANCE__@@@Z");
+void scriptUnregister(HINSTANCE module)
+    VOLMIRA_HOOK_NAME("?scriptUnregister@@YAXPEAUHINSTANCE__@@@Z");
 void scriptWait(HookMilliseconds milliseconds) VOLMIRA_HOOK_NAME("?scriptWait@@YAXK@Z");
 void nativeInit(HookSlot hash) VOLMIRA_HOOK_NAME("?nativeInit@@YAX_K@Z");
 void nativePush64(HookSlot value) VOLMIRA_HOOK_NAME("?nativePush64@@YAX_K@Z");

@@ -1,9 +1,9 @@
 #include "runtime/log.h"
 
+#include "runtime/message_buffer.h"
+
 #include <cstdarg>
 #include <fstream>
-
-#include "runtime/message_buffer.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "runtime/script.h"
 
-#include <fstream>
-
 #include "commands/command_tick.h"
 #include "platform/hook.h"
 #include "runtime/config.h"
 #include "runtime/log.h"
+
+#include <fstream>
 
 void scriptMain() {
     openLog();

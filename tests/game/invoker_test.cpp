@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include "game/natives.h"
 #include "tests/support/plugin_fixture.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "game/messages.h"
 #include "game/natives.h"
 #include "tests/support/plugin_fixture.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace {
 

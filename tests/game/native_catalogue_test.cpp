@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
-
-#include <set>
-
 #include "game/native_catalogue.h"
 #include "game/natives.h"
 #include "host/trace.h"
+
+#include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -43,8 +42,9 @@ TEST(NativeTrace, LineHasFrameHashNameAndSlotsWithAddressesHidden) {
     call.frame = 42;
     call.hash = natives::GET_ENTITY_PLAYER_IS_FREE_AIMING_AT.hash;
     call.slots = {5, 0x7FFF12345678};
-    EXPECT_EQ(host::traceLine(call),
-              "42\t0x2975C866E6713290\tGET_ENTITY_PLAYER_IS_FREE_AIMING_AT\t0x0000000000000005\tptr");
+    EXPECT_EQ(
+        host::traceLine(call),
+        "42\t0x2975C866E6713290\tGET_ENTITY_PLAYER_IS_FREE_AIMING_AT\t0x0000000000000005\tptr");
 
     call.hash = natives::NATIVE_7BF835BB9E2698C8.hash;
     call.slots = {9, 0x447A0000, 0};

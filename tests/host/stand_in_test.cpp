@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "game/natives.h"
 #include "platform/tick.h"
 #include "tests/support/plugin_fixture.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -50,7 +50,8 @@ TEST_F(StandInTest, UnknownNativeIsRecordedAndAnswersZero) {
 
 TEST_F(StandInTest, FallbackAnswersWhatNoHandlerTakes) {
     host::setFallbackHandler([](host::NativeCall& call) { call.returnInt(7); });
-    host::setNativeHandler(natives::PLAYER_ID.hash, [](host::NativeCall& call) { call.returnInt(3); });
+    host::setNativeHandler(natives::PLAYER_ID.hash,
+                           [](host::NativeCall& call) { call.returnInt(3); });
     Player player = 0;
     BOOL aiming = 0;
     runOnScriptFiber([&] {

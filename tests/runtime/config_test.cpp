@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
+#include "runtime/config.h"
 
 #include <climits>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
-
-#include "runtime/config.h"
 
 namespace {
 
@@ -27,21 +26,20 @@ TEST_P(ControlKeyReading, GivesTheKeyTheGameWillPoll) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ControlKeyReading,
     ::testing::Values(
-        ConfigCase{"Empty", "", 0, 0},
-        ConfigCase{"EmptyKeepsEarlierValue", "", 51, 51},
+        ConfigCase{"Empty", "", 0, 0}, ConfigCase{"EmptyKeepsEarlierValue", "", 51, 51},
         ConfigCase{"WhitespaceOnlyKeepsEarlierValue", " \t\r\n ", 23, 23},
-        ConfigCase{"Digits", "51", 0, 51},
-        ConfigCase{"DigitsWithLineBreak", "51\r\n", 0, 51},
+        ConfigCase{"Digits", "51", 0, 51}, ConfigCase{"DigitsWithLineBreak", "51\r\n", 0, 51},
         ConfigCase{"LeadingWhitespace", "  \n\t51", 0, 51},
         ConfigCase{"TrailingText", "51 ; context key E\nmore", 0, 51},
-        ConfigCase{"PlusSign", "+7", 0, 7},
-        ConfigCase{"MinusSign", "-1", 0, -1},
+        ConfigCase{"PlusSign", "+7", 0, 7}, ConfigCase{"MinusSign", "-1", 0, -1},
         ConfigCase{"LeadingZerosAreDecimal", "007", 0, 7},
-        ConfigCase{"HexPrefixStopsAtX", "0x20", 0, 0},
-        ConfigCase{"LetterGivesZero", "E", 51, 0},
+        ConfigCase{"HexPrefixStopsAtX", "0x20", 0, 0}, ConfigCase{"LetterGivesZero", "E", 51, 0},
         ConfigCase{"KeyNameBeforeNumber", "control=51", 51, 0},
         ConfigCase{"SignWithoutDigits", "+", 51, 0},
-        ConfigCase{"ByteOrderMark", "\xEF\xBB\xBF" "51", 51, 0},
+        ConfigCase{"ByteOrderMark",
+                   "\xEF\xBB\xBF"
+                   "51",
+                   51, 0},
         ConfigCase{"Largest", "2147483647", 0, INT_MAX},
         ConfigCase{"TooLarge", "2147483648", 0, INT_MAX},
         ConfigCase{"FarTooLarge", "99999999999999999999999", 0, INT_MAX},

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include "host/stand_in.h"
 #include "runtime/entry.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "runtime/log.h"
 #include "runtime/message_buffer.h"
 #include "tests/support/plugin_fixture.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace {
 

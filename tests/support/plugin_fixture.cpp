@@ -1,10 +1,10 @@
 #include "tests/support/plugin_fixture.h"
 
+#include "runtime/entry.h"
+
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
-
-#include "runtime/entry.h"
 
 namespace testing_support {
 namespace {

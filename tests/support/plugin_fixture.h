@@ -2,20 +2,19 @@
 // Each test runs in its own process (gtest_discover_tests), so the plugin's
 // module-level state is fresh; the fixture gives it a scratch working directory.
 
-#include <gtest/gtest.h>
+#include "host/stand_in.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-#include "host/stand_in.h"
 
 namespace testing_support {
 
 class PluginTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -32,7 +31,7 @@ protected:
 
     std::filesystem::path workDirectory;
 
-private:
+  private:
     std::filesystem::path previousDirectory;
 };
 
