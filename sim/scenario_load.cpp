@@ -214,8 +214,10 @@ Scenario readScenario(const JsonNode& root, const std::string& file) {
         for (std::size_t i = 0; i < section->size(); ++i) {
             const JsonNode node = (*section)[i];
             node.allowKeys({"id", "at", "heading", "vehicle", "seat"});
-            scenario.peds.push_back(
-                {node["id"].text(), node["at"].point3(), headingOf(node), readSeating(node)});
+            // A seated ped is where its vehicle is.
+            std::optional<Seating> seating = readSeating(node);
+            const world::Vec3 at = seating && !node.has("at") ? world::Vec3{} : node["at"].point3();
+            scenario.peds.push_back({node["id"].text(), at, headingOf(node), seating});
             ids.define(scenario.peds.back().id, node["id"], false);
             pedNodes.push_back(node);
         }

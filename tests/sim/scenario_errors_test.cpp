@@ -1,0 +1,130 @@
+// A scenario that cannot be used is refused with the file and the key path
+// named, before anything is written.
+
+#include "sim/cli.h"
+#include "sim/scenario.h"
+#include "tests/sim/scenario_test.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+struct Row {
+    const char* name;
+    const char* json;
+    const char* message;
+};
+
+void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
+
+const Row rows[] = {
+    {"NotJson", R"({ "seconds": 10, })",
+     "test.json: not valid JSON: parse error at line 1, column 18"},
+    {"NoSeconds", R"({ "ini": "51" })", "test.json: seconds: required"},
+    {"SecondsNotANumber", R"({ "seconds": "ten" })", "test.json: seconds: expected a number"},
+    {"NoTime", R"({ "seconds": 0 })", "test.json: seconds: must be above 0"},
+    {"UnknownTopKey", R"({ "seconds": 10, "sekonds": 5 })", "test.json: sekonds: unknown key"},
+    {"UnknownVehicleKey",
+     R"({ "seconds": 10, "vehicles": [ { "id": "car", "model": "sedan", "at": [0, 0, 0], "colour": "red" } ] })",
+     "test.json: vehicles[0].colour: unknown key"},
+    {"PointOfTwo",
+     R"({ "seconds": 10, "vehicles": [ { "id": "car", "model": "sedan", "at": [0, 0] } ] })",
+     "test.json: vehicles[0].at: expected [x, y, z]"},
+    {"UnknownModel",
+     R"({ "seconds": 10, "vehicles": [ { "id": "z", "model": "zeppelin", "at": [0, 0, 0] } ] })",
+     "test.json: vehicles[0].model: unknown model \"zeppelin\""},
+    {"BadModelClass",
+     R"({ "seconds": 10, "models": { "glider": { "class": "kite", "size": [1, 1, 1] } } })",
+     "test.json: models.glider.class: expected \"plane\", \"helicopter\" or \"car\""},
+    {"DuplicateId",
+     R"({ "seconds": 10, "vehicles": [ { "id": "a", "model": "sedan", "at": [0, 0, 0] } ],
+          "objects": [ { "id": "a", "at": [1, 1, 0] } ] })",
+     "test.json: objects[0].id: duplicate id \"a\""},
+    {"PlayerInUnknownVehicle", R"({ "seconds": 10, "player": { "vehicle": "plane" } })",
+     "test.json: player.vehicle: unknown entity id \"plane\""},
+    {"PlayerInAnObject",
+     R"({ "seconds": 10, "objects": [ { "id": "crate", "at": [0, 0, 0] } ], "player": { "vehicle": "crate" } })",
+     "test.json: player.vehicle: \"crate\" is not a vehicle"},
+    {"SeatTheModelLacks",
+     R"({ "seconds": 10, "vehicles": [ { "id": "car", "model": "sedan", "at": [0, 0, 0] } ],
+          "player": { "vehicle": "car", "seat": 3 } })",
+     "test.json: player.seat: \"car\" has seats -1 to 2"},
+    {"SeatTakenTwice",
+     R"({ "seconds": 10, "vehicles": [ { "id": "car", "model": "sedan", "at": [0, 0, 0] } ],
+          "player": { "vehicle": "car" }, "peds": [ { "id": "p", "vehicle": "car", "seat": -1 } ] })",
+     "test.json: peds[0]: seat -1 of \"car\" is taken twice"},
+    {"AimAtUnknownId", R"({ "seconds": 10, "events": [ { "at": 1, "aim": "crate" } ] })",
+     "test.json: events[0].aim: unknown entity id \"crate\""},
+    {"DeleteUnknownId", R"({ "seconds": 10, "events": [ { "at": 1, "delete": "plane" } ] })",
+     "test.json: events[0].delete: unknown entity id \"plane\""},
+    {"TwoActionsInOneEvent",
+     R"({ "seconds": 10, "events": [ { "at": 1, "hold": 0.1, "waypoint": null } ] })",
+     "test.json: events[0]: needs exactly one of a press (hold, control), aim, waypoint, delete"},
+    {"EventAfterTheEnd", R"({ "seconds": 10, "events": [ { "at": 12, "control": 51 } ] })",
+     "test.json: events[0].at: must be from 0 to before the end of the run"},
+    {"StopRuleOnAPed",
+     R"({ "seconds": 10, "peds": [ { "id": "p", "at": [0, 0, 0] } ],
+          "until": { "parked": "p", "near": [0, 0, 0], "within": 5 } })",
+     "test.json: until.parked: \"p\" is not a vehicle"},
+};
+
+class ScenarioErrorTest : public testing::TestWithParam<Row> {};
+
+TEST_P(ScenarioErrorTest, NamesTheFileAndTheKeyPath) {
+    try {
+        sim::parseScenario(GetParam().json, "test.json");
+        FAIL() << "accepted";
+    } catch (const sim::ScenarioError& error) {
+        EXPECT_EQ(std::string(error.what()).substr(0, std::string(GetParam().message).size()),
+                  GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Malformed, ScenarioErrorTest, testing::ValuesIn(rows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class CommandLineErrorTest : public testing_support::PluginTest {
+  protected:
+    int run(const std::string& scenario) {
+        std::string program = "volmira-sim";
+        std::string command = "run";
+        std::string file = scenario;
+        std::string option = "--out";
+        std::string out = (workDirectory / "out").string();
+        char* arguments[] = {program.data(), command.data(), file.data(), option.data(),
+                             out.data()};
+        return sim::runCommandLine(5, arguments);
+    }
+};
+
+TEST_F(CommandLineErrorTest, RefusedScenarioExitsWithTwoAndWritesNothing) {
+    std::ofstream(workDirectory / "broken.json") << R"({ "seconds": 10, "vehicle": [] })";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run((workDirectory / "broken.json").string()), 2);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("broken.json: vehicle: unknown key"),
+              std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(workDirectory / "out"));
+}
+
+TEST_F(CommandLineErrorTest, MissingScenarioFileExitsWithTwo) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run((workDirectory / "absent.json").string()), 2);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("absent.json: cannot be read"),
+              std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(workDirectory / "out"));
+}
+
+TEST(ExampleScenarios, EveryExampleLoads) {
+    int examples = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(sim_testing::exampleScenarios())) {
+        SCOPED_TRACE(entry.path().string());
+        EXPECT_NO_THROW(sim::loadScenario(entry.path()));
+        ++examples;
+    }
+    EXPECT_GT(examples, 0);
+}
+
+} // namespace

@@ -1,0 +1,126 @@
+// Whole scenarios, the plugin and the world together: what the log, the trace,
+// the screen and the summary show at the end.
+
+#include "host/world/runways.h"
+#include "tests/sim/scenario_test.h"
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using sim_testing::ScenarioTest;
+using sim_testing::slotText;
+using Strings = std::vector<std::string>;
+
+const Strings phases = {"final approach", "landing", "touch down", "taxi"};
+
+double distanceToRunwayStart(const nlohmann::ordered_json& vehicle, int runway) {
+    const world::Vec3 start = world::findRunway(runway)->start;
+    const auto& at = vehicle.at("position");
+    return std::hypot(at[0].get<double>() - start.x, at[1].get<double>() - start.y);
+}
+
+TEST_F(ScenarioTest, SeatChangeInACarWithAWaypointSendsTheCloneThere) {
+    runExample("drive-to-waypoint.json");
+
+    EXPECT_EQ(
+        logLinesAmong({"seat -1 swap 0", "drive to waypoint { -1200.000, -2200.000, 0.000 }"}),
+        (Strings{"seat -1 swap 0", "drive to waypoint { -1200.000, -2200.000, 0.000 }"}));
+    EXPECT_EQ(lines("screen.txt"),
+              (Strings{"    1.067  help (5000 ms)  Changed seat to passenger 1",
+                       "    1.067  feed #1  Driving to waypoint"}));
+    EXPECT_EQ(entity("clone-1").at("vehicle"), "car");
+    EXPECT_EQ(entity("clone-1").at("seat"), -1);
+    EXPECT_EQ(entity("player").at("seat"), 0);
+    const auto& car = entity("car").at("position");
+    EXPECT_LT(std::hypot(car[0].get<double>() + 1200.0, car[1].get<double>() + 2200.0), 10.0);
+    EXPECT_EQ(entity("car").at("speed"), 0.0);
+}
+
+TEST_F(ScenarioTest, LandingAtTheClosestAirstripEndsParkedAtItsStart) {
+    runExample("land-at-closest.json");
+
+    EXPECT_EQ(logLinesAmong(phases), phases);
+    const auto& plane = entity("plane");
+    EXPECT_TRUE(plane.at("on_ground").get<bool>());
+    EXPECT_FALSE(plane.at("wrecked").get<bool>());
+    EXPECT_LT(plane.at("speed").get<double>(), 1.0);
+    EXPECT_LT(distanceToRunwayStart(plane, 6), 50.0);
+    const auto calls = trace();
+    const auto parks = std::count_if(calls.begin(), calls.end(), [](const Strings& call) {
+        return call[2] == "TASK_VEHICLE_PARK";
+    });
+    EXPECT_EQ(parks, 1);
+    EXPECT_EQ(lines("screen.txt").back(), "    1.067  feed #1  Landing at closest airstrip");
+}
+
+TEST_F(ScenarioTest, TakenOverParkedCarArrivesNearThePlayer) {
+    runExample("car-comes-to-you.json");
+
+    const std::string car = handleOf("car");
+    EXPECT_EQ(logLinesAmong({"aimed at the entity " + car, "aimed at the vehicle " + car,
+                             "aimed at the driver 0", "clone the ped", "set ped into vehicle",
+                             "set block events", "task drive to player"}),
+              (Strings{"aimed at the entity " + car, "aimed at the vehicle " + car,
+                       "aimed at the driver 0", "clone the ped", "set ped into vehicle",
+                       "set block events", "task drive to player"}));
+    EXPECT_EQ(lines("screen.txt"), (Strings{"    1.183  help (5000 ms)  Target driving to you"}));
+    EXPECT_EQ(entity("clone-1").at("vehicle"), "car");
+    EXPECT_LT(distanceBetween("car", "player"), 10.0);
+    EXPECT_EQ(entity("car").at("speed"), 0.0);
+}
+
+TEST_F(ScenarioTest, PlaneDeletedMidLandingIsLetGoAndNeverTouchedAgain) {
+    runText(R"({ "seconds": 40, "ini": "51",
+                 "vehicles": [ { "id": "plane", "model": "trainer", "at": [-4200, -1800, 320],
+                                 "heading": 200, "speed": 50 } ],
+                 "player": { "vehicle": "plane", "seat": -1 },
+                 "events": [ { "at": 1.0, "control": 51 }, { "at": 20.0, "delete": "plane" } ] })");
+
+    const std::string plane = slotText(entity("plane").at("handle").get<unsigned>());
+    std::vector<std::string> afterDeletion; // natives asked about the plane from then on
+    for (const Strings& call : trace()) {
+        if (std::stoi(call[0]) >= 1200 &&
+            std::find(call.begin() + 3, call.end(), plane) != call.end()) {
+            afterDeletion.push_back(call[2]);
+        }
+    }
+    // The monitor notices once and resets; nothing asks about the plane afterwards.
+    EXPECT_EQ(afterDeletion, (Strings{"DOES_ENTITY_EXIST"}));
+    EXPECT_TRUE(logLinesAmong(phases).empty());
+    EXPECT_FALSE(entity("plane").at("exists").get<bool>());
+    EXPECT_TRUE(entity("player").at("vehicle").is_null());
+    EXPECT_TRUE(entity("clone-1").at("vehicle").is_null());
+}
+
+TEST_F(ScenarioTest, PlaneFullyUnderWaterIsDeletedByTheAutopilot) {
+    runExample("plane-sinks.json");
+
+    Strings deletion;
+    for (const Strings& call : trace()) {
+        if (call[2] == "SET_ENTITY_AS_MISSION_ENTITY" || call[2] == "DELETE_ENTITY") {
+            deletion.push_back(call[2]);
+        }
+    }
+    EXPECT_EQ(deletion, (Strings{"SET_ENTITY_AS_MISSION_ENTITY", "DELETE_ENTITY"}));
+    EXPECT_FALSE(entity("plane").at("exists").get<bool>());
+    EXPECT_TRUE(entity("player").at("vehicle").is_null());
+    EXPECT_EQ(entity("player").at("position")[2], 6.0); // swimming at the surface
+    EXPECT_TRUE(logLinesAmong(phases).empty());
+}
+
+TEST_F(ScenarioTest, TakenOverHelicopterSetsDownWithinItsLandingRadius) {
+    runExample("heli-lands-next-to-you.json");
+
+    EXPECT_EQ(lines("screen.txt"),
+              (Strings{"    1.183  help (5000 ms)  Target landing next to you"}));
+    EXPECT_TRUE(entity("heli").at("on_ground").get<bool>());
+    EXPECT_LT(distanceBetween("heli", "player"), 50.0);
+    EXPECT_EQ(entity("pilot").at("vehicle"), "heli");
+}
+
+} // namespace
