@@ -14,9 +14,9 @@ void driveOnGround(Entity& vehicle, const Vec3* target, const GroundHandling& ha
         if (distance > handling.stopDistance) {
             wantedHeading = headingTo(vehicle.position, *target);
             const double offCourse = headingDifference(vehicle.heading, wantedHeading);
-            // Slow right down for a sharp turn, so that a target close beside
-            // the vehicle is not circled for ever.
-            const double turnShare = std::clamp(std::cos(offCourse / degreesPerRadian), 0.1, 1.0);
+            // Slow down for a sharp turn, and turn on the spot for one past a
+            // right angle, so that a target close beside is not circled for ever.
+            const double turnShare = std::clamp(std::cos(offCourse / degreesPerRadian), 0.0, 1.0);
             const double stopping =
                 std::sqrt(2.0 * handling.braking * (distance - handling.stopDistance));
             wantedSpeed = std::min({handling.maxSpeed * turnShare, stopping});
