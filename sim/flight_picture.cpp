@@ -71,42 +71,47 @@ void drawTracks(Svg& svg, const MapView& view, const std::vector<Track>& tracks,
     }
 }
 
+struct Panel {
+    double left, top, width, height;
+};
+
+// Water, runways and tracks on a map of `bounds`, framed and titled.
+void drawMapPanel(Svg& svg, const world::World& world, const std::vector<Track>& tracks,
+                  double topHeight, const Bounds& bounds, const Panel& panel, bool labels,
+                  const std::string& title) {
+    const MapView view(bounds.minX, bounds.minY, bounds.maxX, bounds.maxY, panel.left, panel.top,
+                       panel.width, panel.height);
+    svg.rect(panel.left, panel.top, panel.width, panel.height, "#f6f4ee", "#bbb");
+    svg.beginClip(panel.left, panel.top, panel.width, panel.height);
+    drawWater(svg, view, world.terrain());
+    drawRunways(svg, view);
+    drawTracks(svg, view, tracks, topHeight, labels);
+    svg.endClip();
+    svg.text(panel.left + 8, panel.top + 18, title, 13);
+}
+
 void drawMap(Svg& svg, const world::World& world, const std::vector<Track>& tracks, double top,
-             double left, double y, double size) {
+             const Panel& panel) {
     Bounds bounds = runwayBounds();
     for (const Track& track : tracks) {
         for (const TrackSample& sample : track.samples) {
             bounds.include(sample.position.x, sample.position.y);
         }
     }
-    const MapView view(bounds.minX, bounds.minY, bounds.maxX, bounds.maxY, left, y, size, size);
-    svg.rect(left, y, size, size, "#f6f4ee", "#bbb");
-    svg.beginClip(left, y, size, size);
-    drawWater(svg, view, world.terrain());
-    drawRunways(svg, view);
-    drawTracks(svg, view, tracks, top, true);
-    svg.endClip();
-    svg.text(left + 8, y + 18, "map (north up)", 13);
-    drawHeightLegend(svg, left + size - 230, y + size - 36, 210, top);
+    drawMapPanel(svg, world, tracks, top, bounds, panel, true, "map (north up)");
+    drawHeightLegend(svg, panel.left + panel.width - 230, panel.top + panel.height - 36, 210, top);
 }
 
 void drawCloseUp(Svg& svg, const world::World& world, const std::vector<Track>& tracks,
-                 const world::Vec3& focus, double top, double left, double y, double width,
-                 double height) {
+                 const world::Vec3& focus, double top, const Panel& panel) {
     const world::Runway& runway = nearestRunway(focus);
     const world::Vec3 out = world::forward(world::headingTo(runway.start, runway.end));
     Bounds bounds;
     bounds.include(runway.start.x, runway.start.y);
     bounds.include(runway.end.x + out.x * closeUpBeyondEnd,
                    runway.end.y + out.y * closeUpBeyondEnd);
-    const MapView view(bounds.minX, bounds.minY, bounds.maxX, bounds.maxY, left, y, width, height);
-    svg.rect(left, y, width, height, "#f6f4ee", "#bbb");
-    svg.beginClip(left, y, width, height);
-    drawWater(svg, view, world.terrain());
-    drawRunways(svg, view);
-    drawTracks(svg, view, tracks, top, false);
-    svg.endClip();
-    svg.text(left + 8, y + 18, "close-up: runway " + std::to_string(runway.id), 13);
+    drawMapPanel(svg, world, tracks, top, bounds, panel, false,
+                 "close-up: runway " + std::to_string(runway.id));
 }
 
 void drawProfiles(Svg& svg, const world::World& world, const std::vector<Track>& tracks, double top,
@@ -197,8 +202,8 @@ void writeFlightPicture(const std::filesystem::path& file, const world::World& w
 
     Svg svg(1280, 770);
     svg.text(20, 28, title, 16);
-    drawMap(svg, world, tracks, top, 20, 45, 700);
-    drawCloseUp(svg, world, tracks, focus, top, 740, 45, 520, 340);
+    drawMap(svg, world, tracks, top, {20, 45, 700, 700});
+    drawCloseUp(svg, world, tracks, focus, top, {740, 45, 520, 340});
     drawProfiles(svg, world, tracks, top, 740, 405, 520, 340);
     OutputFile(file).write(svg.finish());
 }

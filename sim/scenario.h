@@ -24,12 +24,6 @@ struct Seating {
     int seat = -1;
 };
 
-struct PlayerSetup {
-    world::Vec3 at;
-    double heading = 0.0;
-    std::optional<Seating> seating;
-};
-
 struct VehicleSetup {
     std::string id;
     std::string model;
@@ -38,6 +32,7 @@ struct VehicleSetup {
     double speed = 0.0;
 };
 
+// A ped standing somewhere, or seated (then where it stands does not matter).
 struct PedSetup {
     std::string id;
     world::Vec3 at;
@@ -83,7 +78,7 @@ struct Scenario {
     double seconds = 0.0;
     std::optional<std::string> ini;
     std::vector<world::Model> models;
-    PlayerSetup player;
+    PedSetup player{"player", {}, 0.0, std::nullopt};
     std::vector<VehicleSetup> vehicles;
     std::vector<PedSetup> peds;
     std::vector<ObjectSetup> objects;

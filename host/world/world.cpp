@@ -35,23 +35,21 @@ Handle World::spawnVehicle(const Model& model, const Vec3& at, double heading, d
 }
 
 Handle World::spawnPed(Hash model, const Vec3& at, double heading, std::string name) {
-    Entity ped;
-    ped.kind = Kind::Ped;
-    ped.name = std::move(name);
-    ped.model = model;
-    ped.position = at;
-    ped.heading = normalizeHeading(heading);
-    return add(std::move(ped));
+    return spawnThing(Kind::Ped, model, at, heading, std::move(name));
 }
 
 Handle World::spawnObject(Hash model, const Vec3& at, double heading, std::string name) {
-    Entity object;
-    object.kind = Kind::Object;
-    object.name = std::move(name);
-    object.model = model;
-    object.position = at;
-    object.heading = normalizeHeading(heading);
-    return add(std::move(object));
+    return spawnThing(Kind::Object, model, at, heading, std::move(name));
+}
+
+Handle World::spawnThing(Kind kind, Hash model, const Vec3& at, double heading, std::string name) {
+    Entity thing;
+    thing.kind = kind;
+    thing.name = std::move(name);
+    thing.model = model;
+    thing.position = at;
+    thing.heading = normalizeHeading(heading);
+    return add(std::move(thing));
 }
 
 Handle World::clonePed(const Entity& original, double heading) {
@@ -68,13 +66,9 @@ Entity* World::find(Handle handle) {
     return entity.exists ? &entity : nullptr;
 }
 
-const Entity* World::find(Handle handle) const {
-    return const_cast<World*>(this)->find(handle);
-}
+const Entity* World::find(Handle handle) const { return const_cast<World*>(this)->find(handle); }
 
-const Entity& World::record(Handle handle) const {
-    return store.at(handle - firstHandle);
-}
+const Entity& World::record(Handle handle) const { return store.at(handle - firstHandle); }
 
 void World::remove(Handle handle) {
     Entity* entity = find(handle);
@@ -132,9 +126,7 @@ void World::moveVehicle(Entity& vehicle) {
     carryOccupants(vehicle);
 }
 
-void World::moveOnFoot(Entity& ped) {
-    moveOnFootOneFrame(ped, ground, frameSeconds);
-}
+void World::moveOnFoot(Entity& ped) { moveOnFootOneFrame(ped, ground, frameSeconds); }
 
 void World::carryOccupants(const Entity& vehicle) {
     for (Handle occupantHandle : vehicle.seats) {

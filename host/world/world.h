@@ -69,6 +69,7 @@ class World {
 
   private:
     Handle add(Entity entity);
+    Handle spawnThing(Kind kind, Hash model, const Vec3& at, double heading, std::string name);
     void putOutBeside(Entity& ped, const Entity& vehicle);
     void moveVehicle(Entity& vehicle);
     void moveOnFoot(Entity& ped);

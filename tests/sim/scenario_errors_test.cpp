@@ -100,21 +100,26 @@ class CommandLineErrorTest : public testing_support::PluginTest {
     }
 };
 
-TEST_F(CommandLineErrorTest, RefusedScenarioExitsWithTwoAndWritesNothing) {
-    std::ofstream(workDirectory / "broken.json") << R"({ "seconds": 10, "vehicle": [] })";
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(run((workDirectory / "broken.json").string()), 2);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("broken.json: vehicle: unknown key"),
-              std::string::npos);
-    EXPECT_FALSE(std::filesystem::exists(workDirectory / "out"));
-}
-
-TEST_F(CommandLineErrorTest, MissingScenarioFileExitsWithTwo) {
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(run((workDirectory / "absent.json").string()), 2);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("absent.json: cannot be read"),
-              std::string::npos);
-    EXPECT_FALSE(std::filesystem::exists(workDirectory / "out"));
+TEST_F(CommandLineErrorTest, UnusableScenarioExitsWithTwoAndWritesNothing) {
+    struct Case {
+        const char* file;
+        const char* contents; // null: there is no such file
+        const char* message;
+    };
+    const Case cases[] = {
+        {"broken.json", R"({ "seconds": 10, "vehicle": [] })", "broken.json: vehicle: unknown key"},
+        {"absent.json", nullptr, "absent.json: cannot be read"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.file);
+        if (row.contents != nullptr) {
+            std::ofstream(workDirectory / row.file) << row.contents;
+        }
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(run((workDirectory / row.file).string()), 2);
+        EXPECT_NE(testing::internal::GetCapturedStderr().find(row.message), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(workDirectory / "out"));
+    }
 }
 
 TEST(ExampleScenarios, EveryExampleLoads) {
