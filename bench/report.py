@@ -1,0 +1,189 @@
+#!/usr/bin/env python3
+"""Measures the plugin and the simulator and writes bench/results.md.
+
+Usage: report.py BUILD_BIN_DIR SOURCE_DIR
+"""
+
+import csv
+import datetime
+import json
+import pathlib
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+REPETITIONS = 9
+DEMO_RUNS = 5
+SWEEP_RUNS = 3
+RATIO_GOAL = 1.5
+SIM_SPEED_GOAL = 2000
+
+FRAMES = [
+    ("on_foot", "On foot, key not polled"),
+    ("on_foot_polled", "On foot, key polled (up)"),
+    ("approach", "Landing in steady `Approach`"),
+    ("approach_too_high", "Landing in steady `Approach`, too high (pushed down)"),
+]
+
+
+def run_benchmarks(binary, scratch):
+    out = scratch / "bench.json"
+    subprocess.run(
+        [
+            str(binary),
+            f"--benchmark_repetitions={REPETITIONS}",
+            "--benchmark_enable_random_interleaving=true",
+            "--benchmark_out_format=json",
+            f"--benchmark_out={out}",
+        ],
+        check=True,
+        stdout=subprocess.DEVNULL,
+    )
+    data = json.loads(out.read_text())
+    runs = {}
+    for entry in data["benchmarks"]:
+        if entry["run_type"] != "iteration":
+            continue
+        if entry.get("error_occurred"):
+            sys.exit(f"{entry['run_name']}: {entry.get('error_message')}")
+        runs.setdefault(entry["run_name"], []).append(entry)
+    return data["context"], runs
+
+
+def median_ns(runs, name):
+    return statistics.median(run["cpu_time"] for run in runs[name])
+
+
+def wall_seconds(command):
+    start = time.perf_counter()
+    subprocess.run(command, check=True, stdout=subprocess.DEVNULL)
+    return time.perf_counter() - start
+
+
+def demo_speed(sim, source, scratch):
+    scenario = source / "scenarios" / "land-at-closest.json"
+    walls = []
+    simulated = 0.0
+    for run in range(DEMO_RUNS):
+        out = scratch / f"demo-{run}"
+        walls.append(wall_seconds([str(sim), "run", str(scenario), "--out", str(out)]))
+        simulated = json.loads((out / "summary.json").read_text())["seconds"]
+    wall = statistics.median(walls)
+    return simulated, wall
+
+
+def sweep_time(sim, scratch):
+    walls = [
+        wall_seconds([str(sim), "sweep", "--out", str(scratch / f"sweep-{run}")])
+        for run in range(SWEEP_RUNS)
+    ]
+    with open(scratch / "sweep-0" / "sweep.csv", newline="") as table:
+        rows = list(csv.DictReader(table))
+    simulated = sum(float(row["seconds"]) for row in rows)
+    return len(rows), simulated, statistics.median(walls)
+
+
+def cpu_model():
+    for line in pathlib.Path("/proc/cpuinfo").read_text().splitlines():
+        if line.startswith("model name"):
+            return line.split(":", 1)[1].strip()
+    return "unknown CPU"
+
+
+def verdict(met):
+    return "met" if met else "**not met**"
+
+
+def write_report(path, context, runs, demo, sweep):
+    lines = [
+        "# Benchmark results",
+        "",
+        f"Measured by `./dev bench` on {datetime.date.today().isoformat()}: {cpu_model()}, "
+        f"{context['num_cpus']} cores, load average {context['load_avg'][0]:.1f} at the start. "
+        "Google Benchmark (Debian's `libbenchmark-dev`), the plugin built with the `bench` preset "
+        f"(Release); CPU time per tick, median of {REPETITIONS} interleaved repetitions.",
+        "",
+        "## Cost per frame against the floor",
+        "",
+        "Each tick runs `commandTick` against a null hook (`bench/null_hook.cpp`) whose natives "
+        "answer at once from a table. The floor replays the same native calls, with the same "
+        "arguments, bare through the same hook. Command: "
+        "`build-bench/bin/volmira-bench --benchmark_repetitions="
+        f"{REPETITIONS} --benchmark_enable_random_interleaving=true`.",
+        "",
+        "| Frame | Plugin tick | Bare natives | Ratio | Goal < 1.5 |",
+        "|---|---:|---:|---:|---|",
+    ]
+    for key, title in FRAMES:
+        plugin = median_ns(runs, f"pluginTick/{key}")
+        bare = median_ns(runs, f"bareNatives/{key}")
+        ratio = plugin / bare
+        lines.append(
+            f"| {title} | {plugin:.1f} ns | {bare:.1f} ns | {ratio:.2f} | {verdict(ratio < RATIO_GOAL)} |"
+        )
+    record = median_ns(runs, "logRecordToFile")
+    lines += [
+        "",
+        "The ticks above run with `Volmira.log` never opened, so a record costs only the "
+        "stream's check of its state. In the game the log is open and every landing tick writes "
+        "one record (two when pushed down), each flushed to the system at once: "
+        f"**{record:.0f} ns** per record here (`logRecordToFile`, a file in `/tmp`), "
+        "which outweighs the rest of the tick.",
+        "",
+        "## Native calls per frame",
+        "",
+        "Counted from the null hook's trace of one steady tick; heap allocations counted over "
+        "1,000 ticks by the bench's replaced `malloc`/`calloc`/`realloc` (which `operator new` "
+        "goes through); the bench stops with an error if an idle tick allocates.",
+        "",
+        "| Frame | Calls | Natives, in order | Heap allocations per tick |",
+        "|---|---:|---|---:|",
+    ]
+    for key, title in FRAMES:
+        run = runs[f"pluginTick/{key}"][0]
+        natives = ", ".join(f"`{name}`" for name in run["label"].split())
+        lines.append(
+            f"| {title} | {run['natives']:.0f} | {natives} | {run['allocations']:g} |"
+        )
+    simulated, wall = demo
+    landings, sweep_simulated, sweep_wall = sweep
+    speed = simulated / wall
+    lines += [
+        "",
+        "## The simulated world",
+        "",
+        "Wall time of `build-bench/bin/volmira-sim` as a user runs it (trace, track and "
+        f"picture written); median of {DEMO_RUNS} runs of the demo landing and of "
+        f"{SWEEP_RUNS} sweeps.",
+        "",
+        "| Run | Command | Simulated | Wall | Simulated s per wall s | Goal |",
+        "|---|---|---:|---:|---:|---|",
+        f"| Demo landing | `volmira-sim run scenarios/land-at-closest.json --out DIR` | "
+        f"{simulated:.0f} s | {wall:.3f} s | {speed:,.0f} | at least 2,000: "
+        f"{verdict(speed >= SIM_SPEED_GOAL)} |",
+        f"| Sweep, {landings} landings on {context['num_cpus']} cores | `volmira-sim sweep --out DIR` | "
+        f"{sweep_simulated:,.0f} s | {sweep_wall:.2f} s | {sweep_simulated / sweep_wall:,.0f} | |",
+        "",
+    ]
+    path.write_text("\n".join(lines))
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    binaries = pathlib.Path(sys.argv[1])
+    source = pathlib.Path(sys.argv[2])
+    with tempfile.TemporaryDirectory(prefix="volmira-bench-") as directory:
+        scratch = pathlib.Path(directory)
+        context, runs = run_benchmarks(binaries / "volmira-bench", scratch)
+        demo = demo_speed(binaries / "volmira-sim", source, scratch)
+        sweep = sweep_time(binaries / "volmira-sim", scratch)
+    results = source / "bench" / "results.md"
+    write_report(results, context, runs, demo, sweep)
+    print(results.read_text())
+
+
+if __name__ == "__main__":
+    main()
