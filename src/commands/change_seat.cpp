@@ -6,11 +6,15 @@
 #include "runtime/log.h"
 #include "runtime/message_buffer.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
 constexpr float liftHeight = 500.0f;
+// Far more passenger seats than any vehicle has: a game that answers some
+// absurd count must not hold the frame up while every seat of it is asked for.
+constexpr int mostPassengerSeats = 256;
 constexpr float occupantSeatedArgument = 1000.0f;
 
 Ped pedInSeat(Vehicle vehicle, int seat) {
@@ -55,7 +59,8 @@ std::optional<SeatChange> changeSeat(Ped playerPed, Vehicle vehicle, Hash vehicl
         logFormatted("seat %i swap %i", driverSeat, 0);
         return SeatChange{driverSeat, playerPed};
     }
-    for (int currentSeat = driverSeat; currentSeat < passengerCount; ++currentSeat) {
+    const int searchedSeats = std::min(passengerCount, mostPassengerSeats);
+    for (int currentSeat = driverSeat; currentSeat < searchedSeats; ++currentSeat) {
         if (pedInSeat(vehicle, currentSeat) != playerPed) {
             continue;
         }

@@ -5,6 +5,7 @@
 #include "tests/commands/scripted_world.h"
 
 #include <algorithm>
+#include <climits>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
@@ -31,9 +32,7 @@ struct SeatRow {
     std::vector<std::string> messages;
 };
 
-void PrintTo(const SeatRow& row, std::ostream* out) {
-    *out << row.name;
-}
+void PrintTo(const SeatRow& row, std::ostream* out) { *out << row.name; }
 
 class SeatLayoutTest : public CommandTest, public testing::WithParamInterface<SeatRow> {};
 
@@ -139,8 +138,30 @@ INSTANTIATE_TEST_SUITE_P(
                             {{-1, driver}, {1, passenger}, {5, playerPed}},
                             {{-1, driver}, {1, passenger}, {5, playerPed}},
                             std::nullopt,
-                            {"log: seat not found"}}),
+                            {"log: seat not found"}},
+                    // No vehicle has that many seats; the ones it could have still count.
+                    SeatRow{"AbsurdPassengerCountStillMovesOneSeatOn",
+                            carModel,
+                            INT_MAX,
+                            {{-1, driver}, {3, playerPed}},
+                            {{-1, driver}, {4, playerPed}},
+                            SeatChange{3, 0},
+                            {"help: Changed seat to passenger 5", "log: seat 3 swap 4"}}),
     rowName);
+
+class AbsurdSeatCountTest : public CommandTest {};
+
+// Without the player in any seat, every seat of the count would be asked for.
+TEST_F(AbsurdSeatCountTest, TheSearchStopsFarShortOfAnAbsurdPassengerCount) {
+    addVehicle(vehicle, carModel, INT_MAX);
+    seatPed(driver, vehicle, -1);
+    runOnScriptFiber([] {
+        openLog();
+        changeSeat(playerPed, vehicle, carModel);
+    });
+    EXPECT_LE(callsTo(natives::GET_PED_IN_VEHICLE_SEAT.hash).size(), 257u);
+    EXPECT_EQ(events({"log:"}), std::vector<std::string>{"log: seat not found"});
+}
 
 class SwapOrderTest : public CommandTest {};
 
