@@ -23,6 +23,11 @@ float modelWidth(Hash model) {
 } // namespace
 
 void startLanding(Ped pilot, Vehicle vehicle) {
+    // The game answers 0 for a clone it could not make. A landing nobody flies
+    // could never end, so none starts, and an aircraft already held stays held.
+    if (pilot == 0) {
+        return;
+    }
     // The autopilot holds one aircraft: a landing for another one ends the old
     // custody by removing that aircraft. The same aircraft simply starts over.
     if (landingVehicle != 0 && landingVehicle != vehicle) {

@@ -84,9 +84,7 @@ struct WidthCase {
     int airstripId;
 };
 
-void PrintTo(const WidthCase& row, std::ostream* out) {
-    *out << row.name;
-}
+void PrintTo(const WidthCase& row, std::ostream* out) { *out << row.name; }
 
 class LandingWidth : public LandingStartTest, public ::testing::WithParamInterface<WidthCase> {};
 
@@ -148,6 +146,19 @@ TEST_F(LandingStartTest, AnotherAircraftIsTakenOnlyAfterTheOneHeldIsDeleted) {
     EXPECT_EQ(hashes[1], natives::DELETE_ENTITY.hash);
     EXPECT_EQ(hashes[2], natives::GET_ENTITY_MODEL.hash);
     EXPECT_EQ(callsUnderTest(natives::GET_ENTITY_MODEL.hash).at(0).handleArg(0), otherAircraft);
+}
+
+TEST_F(LandingStartTest, WithoutAPilotNoLandingStartsAndTheAircraftHeldStays) {
+    runToEnd([this] {
+        startLanding(pilotHandle, aircraftHandle);
+        markCalls();
+        startLanding(0, otherAircraft);
+    });
+    EXPECT_EQ(landingVehicle, aircraftHandle);
+    EXPECT_EQ(landingPilot, pilotHandle);
+    EXPECT_NE(targetAirstrip, nullptr);
+    EXPECT_EQ(landingPhase, LandingPhase::Approach);
+    EXPECT_TRUE(hashesUnderTest().empty());
 }
 
 } // namespace
