@@ -1,18 +1,10 @@
-#include <ucontext.h>
+#include "host/address_sanitizer.h"
+#include "host/fiber.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-
-#include "host/fiber.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define VOLMIRA_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VOLMIRA_ASAN 1
-#endif
-#endif
+#include <ucontext.h>
 
 #if defined(VOLMIRA_ASAN)
 #include <sanitizer/common_interface_defs.h>

@@ -93,12 +93,17 @@ std::uint64_t currentTick() { return tick; }
 void setNativeHandler(std::uint64_t hash, NativeHandler handler) {
     handlers[hash] = std::move(handler);
 }
+NativeHandler nativeHandler(std::uint64_t hash) {
+    const auto found = handlers.find(hash);
+    return found != handlers.end() ? found->second : NativeHandler{};
+}
 void setFallbackHandler(NativeHandler handler) { fallback = std::move(handler); }
 void setFrameHook(FrameHook hook) { frameHook = std::move(hook); }
 
 const std::vector<NativeCall>& recordedCalls() { return calls; }
 std::vector<NativeCall> takeRecordedCalls() { return std::exchange(calls, {}); }
 const std::vector<ScriptWaitCall>& recordedWaits() { return waits; }
+std::vector<ScriptWaitCall> takeRecordedWaits() { return std::exchange(waits, {}); }
 int registrationCount() { return registrations; }
 int unregistrationCount() { return unregistrations; }
 

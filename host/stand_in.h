@@ -42,12 +42,15 @@ std::uint64_t currentTick();
 // Answers natives by hash. A hash without a handler goes to the fallback, and
 // without a fallback answers all-zero.
 void setNativeHandler(std::uint64_t hash, NativeHandler handler);
+// The handler installed for `hash`, empty when there is none; lets a caller wrap it.
+NativeHandler nativeHandler(std::uint64_t hash);
 void setFallbackHandler(NativeHandler handler);
 void setFrameHook(FrameHook hook);
 
 const std::vector<NativeCall>& recordedCalls();
 std::vector<NativeCall> takeRecordedCalls();
 const std::vector<ScriptWaitCall>& recordedWaits();
+std::vector<ScriptWaitCall> takeRecordedWaits();
 int registrationCount();
 int unregistrationCount();
 

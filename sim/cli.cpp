@@ -2,6 +2,7 @@
 
 #include "sim/run.h"
 #include "sim/scenario.h"
+#include "sim/soak.h"
 #include "sim/summary.h"
 #include "sim/sweep.h"
 
@@ -53,6 +54,8 @@ int runCommandLine(int argc, char** argv) {
     sweepCommand->add_option("--airstrip", sweep.airstrips, "only this airstrip (repeatable)")
         ->check(CLI::Range(1, 9));
 
+    const SoakCommand soak = addSoakCommand(app);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
@@ -64,6 +67,9 @@ int runCommandLine(int argc, char** argv) {
     try {
         if (*run) {
             return runOne(scenarioFile, runOut);
+        }
+        if (soak.command != nullptr && *soak.command) {
+            return soak.run();
         }
         return runSweep(sweep);
     } catch (const ScenarioError& error) {
