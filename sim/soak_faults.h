@@ -9,6 +9,7 @@
 #include "sim/soak_random.h"
 
 #include <cstdint>
+#include <map>
 
 namespace sim {
 
@@ -20,7 +21,8 @@ class NativeFaults {
     // goes wrong with `probability`; and each native, with `brokenChance`, gives
     // one wrong answer every time until the next install.
     void install(double probability, double brokenChance);
-    std::uint64_t wrongAnswers() const { return wrong; }
+    // By native hash.
+    const std::map<std::uint64_t, std::uint64_t>& wrongAnswers() const { return wrong; }
     std::uint64_t brokenNatives() const { return broken; }
 
   private:
@@ -40,7 +42,7 @@ class NativeFaults {
 
     world::World& world;
     SoakRandom& random;
-    std::uint64_t wrong = 0;
+    std::map<std::uint64_t, std::uint64_t> wrong;
     std::uint64_t broken = 0;
 };
 

@@ -155,7 +155,7 @@ void NativeFaults::give(const WrongAnswer& answer, std::uint64_t hash, host::Nat
     } else if (hash == natives::GET_ENTITY_PLAYER_IS_FREE_AIMING_AT.hash) {
         writeThrough(call, 1, answer.aimedAt);
     }
-    ++wrong;
+    ++wrong[hash];
 }
 
 float NativeFaults::wrongFloat() {

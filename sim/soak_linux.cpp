@@ -1,4 +1,5 @@
 #include "autopilot/autopilot_state.h"
+#include "game/native_catalogue.h"
 #include "host/stand_in.h"
 #include "host/world/natives.h"
 #include "sim/events.h"
@@ -139,10 +140,14 @@ int runSoak(const SoakOptions& options) {
         std::printf(" %s %d;", kind.c_str(), count);
     }
     std::printf("\nfaults injected:\n");
-    tally["native answers made wrong"] = faults.wrongAnswers();
     tally["natives broken for an episode"] = faults.brokenNatives();
     for (const auto& [fault, count] : tally) {
         std::printf("  %-36s %llu\n", fault.c_str(), static_cast<unsigned long long>(count));
+    }
+    std::printf("wrong native answers:\n");
+    for (const auto& [hash, count] : faults.wrongAnswers()) {
+        std::printf("  %-36s %llu\n", std::string(game::findNative(hash)->name).c_str(),
+                    static_cast<unsigned long long>(count));
     }
     std::printf("Volmira.log: %llu lines read, the longest %zu characters\n",
                 static_cast<unsigned long long>(log.lines()), log.longest());
