@@ -28,7 +28,9 @@ target_link_libraries(volmira_module PRIVATE volmira_plugin volmira_warnings ${V
 add_dependencies(volmira_module volmira_hook_imports)
 if(NOT MSVC)
     # -static takes libstdc++, libgcc and winpthread into the module; the rest
-    # keeps the export table empty and, in release builds, the symbols out.
+    # keeps the export table empty, the same sources giving the same bytes (no
+    # link time stamp) and, in release builds, the symbols out.
     target_link_options(volmira_module PRIVATE
-        -static -Wl,--exclude-all-symbols $<$<CONFIG:Release,MinSizeRel>:-s>)
+        -static -Wl,--exclude-all-symbols -Wl,--no-insert-timestamp
+        $<$<CONFIG:Release,MinSizeRel>:-s>)
 endif()

@@ -34,6 +34,8 @@ int runOne(const std::filesystem::path& scenarioFile, const std::filesystem::pat
 int runCommandLine(int argc, char** argv) {
     CLI::App app("volmira-sim: runs the Volmira plugin against a simulated world");
     app.require_subcommand(1);
+    // Paths may start with '/': never read them as Windows-style options.
+    app.allow_windows_style_options(false);
 
     std::filesystem::path scenarioFile;
     std::filesystem::path runOut;
