@@ -1,6 +1,6 @@
 // One log record with Volmira.log open, as in the game: the text, the line
-// break and the flush that hands it to the system at once. The tick benchmarks
-// run with the log never opened, so their figures leave this cost out.
+// break and the flush that hands it to the system at once; and one with the
+// log not open, as in the tick benchmarks.
 
 #include "runtime/log.h"
 
@@ -36,6 +36,15 @@ void logRecordToFile(benchmark::State& state) {
     std::filesystem::remove_all(scratch);
 }
 
+// What a record costs the tick benchmarks, which run with the log never opened:
+// the stream finds itself unable to write and drops the text.
+void logRecordNotOpen(benchmark::State& state) {
+    for (auto _ : state) {
+        logRecord("correcting approach");
+    }
+}
+
 } // namespace
 
 BENCHMARK(logRecordToFile);
+BENCHMARK(logRecordNotOpen);

@@ -20,11 +20,12 @@ SWEEP_RUNS = 3
 RATIO_GOAL = 1.5
 SIM_SPEED_GOAL = 2000
 
+# Each frame, and the log records its tick writes.
 FRAMES = [
-    ("on_foot", "On foot, key not polled"),
-    ("on_foot_polled", "On foot, key polled (up)"),
-    ("approach", "Landing in steady `Approach`"),
-    ("approach_too_high", "Landing in steady `Approach`, too high (pushed down)"),
+    ("on_foot", "On foot, key not polled", 0),
+    ("on_foot_polled", "On foot, key polled (up)", 0),
+    ("approach", "Landing in steady `Approach`", 1),
+    ("approach_too_high", "Landing in steady `Approach`, too high (pushed down)", 2),
 ]
 
 
@@ -113,24 +114,29 @@ def write_report(path, context, runs, demo, sweep):
         "`build-bench/bin/volmira-bench --benchmark_repetitions="
         f"{REPETITIONS} --benchmark_enable_random_interleaving=true`.",
         "",
-        "| Frame | Plugin tick | Bare natives | Ratio | Goal < 1.5 |",
-        "|---|---:|---:|---:|---|",
+        "| Frame | Plugin tick | Bare natives | Ratio | Goal < 1.5 | Log records | "
+        "Ratio without them |",
+        "|---|---:|---:|---:|---|---:|---:|",
     ]
-    for key, title in FRAMES:
+    not_open = median_ns(runs, "logRecordNotOpen")
+    for key, title, records in FRAMES:
         plugin = median_ns(runs, f"pluginTick/{key}")
         bare = median_ns(runs, f"bareNatives/{key}")
         ratio = plugin / bare
         lines.append(
-            f"| {title} | {plugin:.1f} ns | {bare:.1f} ns | {ratio:.2f} | {verdict(ratio < RATIO_GOAL)} |"
+            f"| {title} | {plugin:.1f} ns | {bare:.1f} ns | {ratio:.2f} | "
+            f"{verdict(ratio < RATIO_GOAL)} | {records} | "
+            f"{(plugin - records * not_open) / bare:.2f} |"
         )
     record = median_ns(runs, "logRecordToFile")
     lines += [
         "",
-        "The ticks above run with `Volmira.log` never opened, so a record costs only the "
-        "stream's check of its state. In the game the log is open and every landing tick writes "
-        "one record (two when pushed down), each flushed to the system at once: "
-        f"**{record:.0f} ns** per record here (`logRecordToFile`, a file in `/tmp`), "
-        "which outweighs the rest of the tick.",
+        "Every landing tick writes a log record (two when the aircraft is pushed down). The "
+        "ticks above run with `Volmira.log` never opened, where a record still costs "
+        f"{not_open:.1f} ns (`logRecordNotOpen`: the stream's three operations finding it "
+        "unable to write); the last column takes that out. In the game the log is open and each "
+        f"record is flushed to the system at once: **{record:.0f} ns** per record here "
+        "(`logRecordToFile`, a file in `/tmp`), more than the rest of the tick.",
         "",
         "## Native calls per frame",
         "",
@@ -141,7 +147,7 @@ def write_report(path, context, runs, demo, sweep):
         "| Frame | Calls | Natives, in order | Heap allocations per tick |",
         "|---|---:|---|---:|",
     ]
-    for key, title in FRAMES:
+    for key, title, _ in FRAMES:
         run = runs[f"pluginTick/{key}"][0]
         natives = ", ".join(f"`{name}`" for name in run["label"].split())
         lines.append(

@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 
 namespace sim {
@@ -58,6 +59,16 @@ std::string autopilotState() {
                   "landingVehicle %u, landingPilot %u, targetAirstrip %s, landingPhase %d",
                   landingVehicle, landingPilot, targetAirstrip != nullptr ? "set" : "null",
                   static_cast<int>(landingPhase));
+    return text;
+}
+
+std::string nativeName(std::uint64_t hash) {
+    const std::string_view name = game::findNative(hash)->name;
+    if (name != "-") {
+        return std::string(name);
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "native 0x%016llX", static_cast<unsigned long long>(hash));
     return text;
 }
 
@@ -146,7 +157,7 @@ int runSoak(const SoakOptions& options) {
     }
     std::printf("wrong native answers:\n");
     for (const auto& [hash, count] : faults.wrongAnswers()) {
-        std::printf("  %-36s %llu\n", std::string(game::findNative(hash)->name).c_str(),
+        std::printf("  %-36s %llu\n", nativeName(hash).c_str(),
                     static_cast<unsigned long long>(count));
     }
     std::printf("Volmira.log: %llu lines read, the longest %zu characters\n",
