@@ -4,6 +4,7 @@
 #include "sim/json_reader.h"
 #include "sim/scenario.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -20,21 +21,39 @@ double positiveNumber(const JsonNode& node) {
     return value;
 }
 
+// What a scenario's model of each class is unless it says otherwise: the
+// built-in trainer, helicopter and sedan.
+struct ClassDefaults {
+    world::VehicleClass vehicleClass;
+    const char* model;
+};
+
+world::GearKind readGear(const JsonNode& node) {
+    static const std::map<std::string, world::GearKind> kinds = {
+        {"retractable", world::GearKind::Retractable},
+        {"fixed", world::GearKind::Fixed},
+        {"none", world::GearKind::None}};
+    auto found = kinds.find(node.text());
+    if (found == kinds.end()) {
+        node.fail("expected \"retractable\", \"fixed\" or \"none\"");
+    }
+    return found->second;
+}
+
 world::Model readModel(const std::string& name, const JsonNode& node) {
-    node.allowKeys({"class", "size", "passengers", "cruise"});
-    world::Model model;
-    model.name = name;
+    node.allowKeys({"class", "size", "passengers", "cruise", "mass", "gear", "origin_height"});
     const JsonNode vehicleClass = node["class"];
-    const std::string className = vehicleClass.text();
-    static const std::map<std::string, std::pair<world::VehicleClass, double>> classes = {
-        {"plane", {world::VehicleClass::Plane, 50.0}},
-        {"helicopter", {world::VehicleClass::Helicopter, 40.0}},
-        {"car", {world::VehicleClass::Car, 25.0}}};
-    auto found = classes.find(className);
+    static const std::map<std::string, ClassDefaults> classes = {
+        {"plane", {world::VehicleClass::Plane, "trainer"}},
+        {"helicopter", {world::VehicleClass::Helicopter, "helicopter"}},
+        {"car", {world::VehicleClass::Car, "sedan"}}};
+    auto found = classes.find(vehicleClass.text());
     if (found == classes.end()) {
         vehicleClass.fail("expected \"plane\", \"helicopter\" or \"car\"");
     }
-    model.vehicleClass = found->second.first;
+    static const world::ModelCatalogue builtIn;
+    world::Model model = *builtIn.byName(found->second.model);
+    model.name = name;
     const JsonNode size = node["size"];
     model.size = size.point3();
     if (!(model.size.x > 0.0 && model.size.y > 0.0 && model.size.z > 0.0)) {
@@ -47,8 +66,22 @@ world::Model readModel(const std::string& name, const JsonNode& node) {
             passengers->fail("must be 0 or more");
         }
     }
-    auto cruise = node.optional("cruise");
-    model.cruise = cruise ? positiveNumber(*cruise) : found->second.second;
+    if (auto cruise = node.optional("cruise")) {
+        model.cruise = positiveNumber(*cruise);
+    }
+    if (auto mass = node.optional("mass")) {
+        model.mass = positiveNumber(*mass);
+    }
+    if (auto gear = node.optional("gear")) {
+        model.gear = readGear(*gear);
+    }
+    model.originHeight = std::min(model.originHeight, model.size.z);
+    if (auto origin = node.optional("origin_height")) {
+        model.originHeight = origin->number();
+        if (!(model.originHeight >= 0.0 && model.originHeight < model.size.z)) {
+            origin->fail("must be 0 or more and below the height");
+        }
+    }
     return model;
 }
 

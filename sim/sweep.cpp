@@ -28,24 +28,26 @@ double median(std::vector<double> values) {
 
 void writeCsv(const std::filesystem::path& file, const std::vector<SweepResult>& results) {
     OutputFile csv(file);
-    csv.write("airstrip,run,start_x,start_y,start_z,heading,landed,seconds,distance\n");
+    csv.write("airstrip,run,start_x,start_y,start_z,heading,landed,seconds,distance,lowest\n");
     for (const SweepResult& result : results) {
         const SweepRun& run = result.run;
-        csv.format("%d,%d,%.1f,%.1f,%.1f,%.1f,%d,%.2f,%.1f\n", run.airstrip, run.index, run.start.x,
-                   run.start.y, run.start.z, run.heading, result.landed ? 1 : 0, result.seconds,
-                   result.distance);
+        csv.format("%d,%d,%.1f,%.1f,%.1f,%.1f,%d,%.2f,%.1f,%.1f\n", run.airstrip, run.index,
+                   run.start.x, run.start.y, run.start.z, run.heading, result.landed ? 1 : 0,
+                   result.seconds, result.distance, result.lowest);
     }
 }
 
-// airstrip, runs, landed, median seconds to park, worst distance from the start point.
+// airstrip, runs, landed, median seconds to park, worst distance from the start
+// point, and the lowest any plane came relative to the runway's height.
 void printTable(const std::vector<int>& airstrips, const std::vector<SweepResult>& results) {
-    std::printf("%-8s  %4s  %6s  %17s  %14s\n", "airstrip", "runs", "landed", "median s to park",
-                "worst m away");
+    std::printf("%-8s  %4s  %6s  %17s  %14s  %16s\n", "airstrip", "runs", "landed",
+                "median s to park", "worst m away", "lowest m vs rwy");
     for (int airstrip : airstrips) {
         int runs = 0;
         int landed = 0;
         std::vector<double> parkTimes;
         double worst = 0.0;
+        double lowest = 0.0;
         bool lost = false;
         for (const SweepResult& result : results) {
             if (result.run.airstrip != airstrip) {
@@ -58,6 +60,7 @@ void printTable(const std::vector<int>& airstrips, const std::vector<SweepResult
             }
             lost = lost || result.distance < 0.0;
             worst = std::max(worst, result.distance);
+            lowest = std::min(lowest, result.lowest);
         }
         char medianText[16] = "-";
         if (!parkTimes.empty()) {
@@ -69,8 +72,12 @@ void printTable(const std::vector<int>& airstrips, const std::vector<SweepResult
         } else if (runs > 0) {
             std::snprintf(worstText, sizeof worstText, "%.1f", worst);
         }
-        std::printf("%-8d  %4d  %6d  %17s  %14s%s\n", airstrip, runs, landed, medianText, worstText,
-                    runs == 0 ? "  (no start 2-6 km away leads here)" : "");
+        char lowestText[16] = "-";
+        if (runs > 0) {
+            std::snprintf(lowestText, sizeof lowestText, "%.1f", lowest);
+        }
+        std::printf("%-8d  %4d  %6d  %17s  %14s  %16s%s\n", airstrip, runs, landed, medianText,
+                    worstText, lowestText, runs == 0 ? "  (no start 2-6 km away leads here)" : "");
     }
 }
 
@@ -107,7 +114,7 @@ int runSweep(const SweepOptions& options) {
     std::vector<SweepResult> results;
     for (std::size_t i = 0; i < plan.size(); ++i) {
         results.push_back(
-            readSweepResult(plan[i], finished[i], runDirectory(options.out, plan[i])));
+            readSweepResult(plan[i], *model, finished[i], runDirectory(options.out, plan[i])));
     }
     writeCsv(options.out / "sweep.csv", results);
     char title[128];

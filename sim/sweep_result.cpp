@@ -3,6 +3,7 @@
 #include "sim/summary.h"
 #include "sim/track.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -12,7 +13,8 @@ namespace {
 
 constexpr int samplesPerSecond = 60 / static_cast<int>(framesPerSample);
 
-std::vector<world::Vec3> readPlaneTrack(const std::filesystem::path& file) {
+// The plane's track, one point a second, and the lowest height it reached.
+std::vector<world::Vec3> readPlaneTrack(const std::filesystem::path& file, double& lowest) {
     std::vector<world::Vec3> track;
     std::ifstream input(file);
     std::string line;
@@ -26,7 +28,11 @@ std::vector<world::Vec3> readPlaneTrack(const std::filesystem::path& file) {
         std::getline(fields, x, ',');
         std::getline(fields, y, ',');
         std::getline(fields, z, ',');
-        if (id == "plane" && sample++ % samplesPerSecond == 0) {
+        if (id != "plane") {
+            continue;
+        }
+        lowest = track.empty() ? std::stod(z) : std::min(lowest, std::stod(z));
+        if (sample++ % samplesPerSecond == 0) {
             track.push_back({std::stod(x), std::stod(y), std::stod(z)});
         }
     }
@@ -35,9 +41,9 @@ std::vector<world::Vec3> readPlaneTrack(const std::filesystem::path& file) {
 
 } // namespace
 
-SweepResult readSweepResult(const SweepRun& run, bool finished,
+SweepResult readSweepResult(const SweepRun& run, const world::Model& model, bool finished,
                             const std::filesystem::path& directory) {
-    SweepResult result{run, finished, false, 0.0, -1.0, {}};
+    SweepResult result{run, finished, false, 0.0, -1.0, 0.0, {}};
     if (!finished) {
         return result;
     }
@@ -45,13 +51,15 @@ SweepResult readSweepResult(const SweepRun& run, bool finished,
     result.seconds = summary["seconds"].get<double>();
     result.landed = summary["ended"] == "until";
     const auto& plane = summary["entities"]["plane"];
+    const world::Runway& runway = *world::findRunway(run.airstrip);
     if (plane["exists"].get<bool>()) {
         const auto& at = plane["position"];
-        const world::Runway& runway = *world::findRunway(run.airstrip);
         result.distance = world::horizontalDistance(
             {at[0].get<double>(), at[1].get<double>(), at[2].get<double>()}, runway.start);
     }
-    result.track = readPlaneTrack(directory / "track.csv");
+    double lowestOrigin = 0.0;
+    result.track = readPlaneTrack(directory / "track.csv", lowestOrigin);
+    result.lowest = lowestOrigin - model.originHeight - std::min(runway.start.z, runway.end.z);
     return result;
 }
 

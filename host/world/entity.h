@@ -34,6 +34,7 @@ struct Entity {
     double roll = 0.0;
     double speed = 0.0;         // along the heading, m/s
     double verticalSpeed = 0.0; // m/s, up positive
+    Vec3 slip;                  // m/s on the ground plane, across the heading (after a push)
 
     // Vehicles.
     std::vector<Handle> seats; // [0] the driver, [1 + i] passenger seat i
@@ -51,6 +52,12 @@ struct Entity {
 
     bool isPed() const { return kind == Kind::Ped; }
     bool isVehicle() const { return kind == Kind::Vehicle; }
+    // How far the origin, which GET_ENTITY_COORDS gives, sits above the
+    // entity's lowest point: its wheels, for a vehicle.
+    double originHeight() const {
+        return vehicleModel != nullptr ? vehicleModel->originHeight : 0.0;
+    }
+    double bottom() const { return position.z - originHeight(); }
 };
 
 } // namespace world

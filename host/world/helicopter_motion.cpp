@@ -1,6 +1,8 @@
-// Helicopters: lift off, fly to the mission point at a height above it, and
-// set down within its landing radius facing the mission's heading.
+// Helicopters: lift off, fly to the mission point clear of the ground, and set
+// down within the mission's radius facing its heading when the mission lands.
+// Every rate here is a guess named in assumptions.h.
 
+#include "host/world/assumptions.h"
 #include "host/world/motion.h"
 
 #include <algorithm>
@@ -9,93 +11,92 @@
 namespace world {
 namespace {
 
-constexpr double transitHeight = 40.0; // metres above the destination
-constexpr double clearance = 10.0;     // metres above the ground before moving off
-constexpr double acceleration = 3.0;   // m/s², also braking
-constexpr double turnRate = 45.0;      // degrees a second
-constexpr double climbRate = 5.0;      // m/s
-constexpr double descentRate = 3.0;    // m/s, also setting down
-constexpr double heightGain = 0.5;     // wanted vertical speed per metre of height error
-constexpr double hoverArrival = 10.0;  // metres: a drive target counts as reached
-
 struct HeliGoal {
     const Vec3* destination = nullptr;
     double speed = 0.0;
-    double arrivalRadius = hoverArrival;
+    double arrivalRadius = assumed::heliHoverArrival;
+    double slowDistance = 0.0;
     bool setDown = false;
     double height = 0.0;
-    double finalHeading = 0.0;
+    double finalHeading = -1.0;
 };
 
-HeliGoal goalFor(const Entity& helicopter, const Task& task, const Terrain& terrain) {
+HeliGoal goalFor(const Entity& helicopter, const Task& task) {
     const double cruise = helicopter.vehicleModel->cruise;
-    const double ground = terrain.groundHeight(helicopter.position.x, helicopter.position.y);
     HeliGoal goal;
     goal.height = helicopter.position.z;
-    goal.finalHeading = helicopter.heading;
     if (const auto* mission = std::get_if<HeliMissionTask>(&task)) {
-        goal = {&mission->target,
-                std::min(mission->speed, cruise),
-                mission->landingRadius,
-                true,
-                mission->target.z + transitHeight,
-                mission->heading};
+        goal.destination = &mission->target;
+        goal.speed = std::min(mission->speed, cruise);
+        goal.arrivalRadius = mission->radius > 0.0 ? mission->radius : assumed::heliHoverArrival;
+        goal.slowDistance = mission->slowDistance;
+        goal.setDown = mission->landsAtTheEnd();
+        goal.height = std::max<double>(mission->height, mission->target.z + mission->minHeight);
+        goal.finalHeading = mission->heading;
     } else if (const auto* drive = std::get_if<DriveTask>(&task)) {
-        goal = {&drive->target,  std::min(drive->speed, cruise),
-                hoverArrival,    false,
-                drive->target.z, helicopter.heading};
-    } else if (const auto* park = std::get_if<ParkTask>(&task)) {
-        goal = {&park->target, cruise, hoverArrival, true, park->target.z + transitHeight,
-                park->heading};
+        goal.destination = &drive->target;
+        goal.speed = std::min(drive->speed, cruise);
+        goal.height = drive->target.z;
     }
-    goal.height = std::max(goal.height, ground + clearance);
     return goal;
 }
 
 } // namespace
 
 void moveHelicopter(Entity& helicopter, const Task& task, const Terrain& terrain, double seconds) {
-    const HeliGoal goal = goalFor(helicopter, task, terrain);
+    const HeliGoal goal = goalFor(helicopter, task);
     Vec3& here = helicopter.position;
     const double ground = terrain.groundHeight(here.x, here.y);
+    const double resting = ground + helicopter.originHeight();
     double wantedSpeed = 0.0;
     double wantedClimb = 0.0;
-    double wantedHeading = goal.finalHeading;
+    double wantedHeading = goal.finalHeading >= 0.0 ? goal.finalHeading : helicopter.heading;
     if (goal.destination != nullptr) {
         const double distance = horizontalDistance(here, *goal.destination);
         const bool arrived = distance < goal.arrivalRadius;
+        // In transit the pilot keeps clear of the ground under it.
+        double height = std::max(goal.height, resting + assumed::heliLiftOffHeight);
         if (!arrived) {
             helicopter.airborne = true;
+            height = std::max(height, resting + assumed::heliClearance);
             wantedHeading = headingTo(here, *goal.destination);
-            // Brake in time to come to rest inside the landing radius.
-            const double braking =
-                std::sqrt(2.0 * acceleration * std::max(0.0, distance - goal.arrivalRadius / 2.0));
-            wantedSpeed = here.z > ground + clearance ? std::min(goal.speed, braking) : 0.0;
+            // Brake in time to come to rest inside the radius, or from the
+            // slow-down distance when the task gives one.
+            const double braking = std::sqrt(2.0 * assumed::heliAcceleration *
+                                             std::max(0.0, distance - goal.arrivalRadius / 2.0));
+            double limit = std::min(goal.speed, braking);
+            if (goal.slowDistance > 0.0 && distance < goal.slowDistance) {
+                limit = std::min(limit, goal.speed * distance / goal.slowDistance);
+            }
+            wantedSpeed = here.z > resting + assumed::heliLiftOffHeight ? limit : 0.0;
         }
         const bool settling = arrived && goal.setDown && helicopter.speed < 1.0;
-        wantedClimb =
-            settling ? -descentRate
-                     : std::clamp(heightGain * (goal.height - here.z), -descentRate, climbRate);
+        wantedClimb = settling ? -assumed::heliDescentRate
+                               : std::clamp(assumed::heliHeightGain * (height - here.z),
+                                            -assumed::heliDescentRate, assumed::heliClimbRate);
     }
     if (!helicopter.airborne) {
         helicopter.speed = 0.0;
         helicopter.verticalSpeed = 0.0;
+        helicopter.slip = {};
         return;
     }
-    helicopter.speed =
-        approach(helicopter.speed, wantedSpeed, acceleration * seconds, acceleration * seconds);
-    turnToward(helicopter.heading, wantedHeading, turnRate * seconds);
+    helicopter.speed = approach(helicopter.speed, wantedSpeed, assumed::heliAcceleration * seconds,
+                                assumed::heliAcceleration * seconds);
+    turnToward(helicopter.heading, wantedHeading, assumed::heliTurnRate * seconds);
     helicopter.verticalSpeed = wantedClimb;
     const Vec3 ahead = forward(helicopter.heading);
     here.x += ahead.x * helicopter.speed * seconds;
     here.y += ahead.y * helicopter.speed * seconds;
     here.z += helicopter.verticalSpeed * seconds;
+    slide(helicopter, assumed::slipDecay, seconds);
     helicopter.pitch = -helicopter.speed / 4.0; // nose down when moving
-    const double groundBelow = terrain.groundHeight(here.x, here.y);
-    if (here.z <= groundBelow) {
-        here.z = groundBelow;
+    const double restingBelow = terrain.groundHeight(here.x, here.y) + helicopter.originHeight();
+    if (here.z <= restingBelow) {
+        here.z = restingBelow;
         helicopter.verticalSpeed = 0.0;
         helicopter.speed = 0.0;
+        helicopter.slip = {};
         helicopter.pitch = 0.0;
         helicopter.airborne = false;
     }

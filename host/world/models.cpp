@@ -17,15 +17,27 @@ Hash modelHash(std::string_view name) {
     return hash;
 }
 
+// Sizes, origins, masses and gear after the game's own models named beside
+// each (docs/natives.md gives the sources); passengers are the world's own.
 ModelCatalogue::ModelCatalogue() {
-    add({"trainer", VehicleClass::Plane, {11, 8, 3}, 1, 50});
-    add({"airliner", VehicleClass::Plane, {45, 44, 12}, 10, 75});
-    add({"jumbo", VehicleClass::Plane, {70, 70, 19}, 20, 85});
-    add({"giant", VehicleClass::Plane, {120, 75, 24}, 4, 70});
-    add({"fighter", VehicleClass::Plane, {10, 17, 5}, 0, 90});
-    add({"helicopter", VehicleClass::Helicopter, {12, 14, 4}, 3, 40});
-    add({"sedan", VehicleClass::Car, {2, 5, 1.5}, 3, 25});
-    add({"motorbike", VehicleClass::Car, {0.8, 2.2, 1.2}, 0, 30});
+    using enum VehicleClass;
+    using enum GearKind;
+    add({"trainer", Plane, {10.62, 8.07, 3.47}, 1, 50, 2000, Fixed, 1.71});          // duster
+    add({"airliner", Plane, {21.04, 27.24, 6.15}, 10, 75, 6400, Retractable, 2.18}); // miljet
+    add({"jumbo", Plane, {66.28, 72.88, 19.35}, 20, 85, 38000, Retractable, 9.83});  // jet
+    add({"giant", Plane, {97.68, 90.79, 21.69}, 4, 70, 38000, Retractable, 6.58});   // cargoplane
+    add({"fighter", Plane, {10.26, 15.58, 4.23}, 0, 90, 8000, Retractable, 1.52});   // lazer
+    add({"helicopter", Helicopter, {13.63, 18.35, 4.43}, 3, 40, 6500, None, 1.29});  // maverick
+    add({"sedan", Car, {1.83, 4.46, 1.56}, 3, 25, 1400, None, 0.57});                // asea
+    add({"motorbike", Car, {0.77, 2.08, 1.57}, 0, 30, 230, None, 0.37});             // bati
+}
+
+Vec3 dimensionsMinimum(const Model& model) {
+    return {-model.size.x / 2.0, -model.size.y / 2.0, -model.originHeight};
+}
+
+Vec3 dimensionsMaximum(const Model& model) {
+    return {model.size.x / 2.0, model.size.y / 2.0, model.size.z - model.originHeight};
 }
 
 void ModelCatalogue::add(Model model) {
@@ -33,9 +45,7 @@ void ModelCatalogue::add(Model model) {
     models.insert_or_assign(hash, std::move(model));
 }
 
-const Model* ModelCatalogue::byName(std::string_view name) const {
-    return byHash(modelHash(name));
-}
+const Model* ModelCatalogue::byName(std::string_view name) const { return byHash(modelHash(name)); }
 
 const Model* ModelCatalogue::byHash(Hash hash) const {
     auto found = models.find(hash);

@@ -17,13 +17,24 @@ Hash modelHash(std::string_view name);
 
 enum class VehicleClass { Plane, Helicopter, Car };
 
+// Retractable gear moves and reports its state; fixed gear is always down and
+// ignores commands; without gear (skids, wheels of a car) there is nothing to move.
+enum class GearKind { Retractable, Fixed, None };
+
 struct Model {
     std::string name;
     VehicleClass vehicleClass = VehicleClass::Car;
     Vec3 size;          // width (x), length (y), height (z), metres
     int passengers = 0; // seats besides the driver's
     double cruise = 0;  // metres a second
+    double mass = 0;    // kilograms
+    GearKind gear = GearKind::None;
+    double originHeight = 0; // metres the origin sits above the wheels (or skids)
 };
+
+// The model's box as GET_MODEL_DIMENSIONS gives it, around the origin.
+Vec3 dimensionsMinimum(const Model& model);
+Vec3 dimensionsMaximum(const Model& model);
 
 // The built-in models and any a scenario adds, looked up by name or by hash.
 class ModelCatalogue {

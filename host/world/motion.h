@@ -8,14 +8,15 @@
 namespace world {
 
 // Moves a vehicle for `seconds` under its driver's task (an empty task when it
-// has no driver or the driver was tasked for another vehicle).
-void moveVehicleOneFrame(Entity& vehicle, const Task& task, const Terrain& terrain, double seconds);
+// has no driver or the driver was tasked for another vehicle). A task keeps
+// what its driver has done of it so far.
+void moveVehicleOneFrame(Entity& vehicle, Task& task, const Terrain& terrain, double seconds);
 void moveOnFootOneFrame(Entity& ped, const Terrain& terrain, double seconds);
 
 // The per-class models behind moveVehicleOneFrame.
-void movePlane(Entity& plane, const Task& task, const Terrain& terrain, double seconds);
+void movePlane(Entity& plane, Task& task, const Terrain& terrain, double seconds);
 void moveHelicopter(Entity& helicopter, const Task& task, const Terrain& terrain, double seconds);
-void moveCar(Entity& car, const Task& task, const Terrain& terrain, double seconds);
+void moveCar(Entity& car, Task& task, const Terrain& terrain, double seconds);
 
 // Driving on the ground toward a point: planes taxiing and cars alike.
 struct GroundHandling {
@@ -28,9 +29,18 @@ struct GroundHandling {
 };
 
 // Drives toward `target`, slowing for sharp turns and to stop at it; with no
-// target, brakes to a standstill.
+// target, brakes to a standstill. Reversing, the tail leads.
 void driveOnGround(Entity& vehicle, const Vec3* target, const GroundHandling& handling,
-                   const Terrain& terrain, double seconds);
+                   const Terrain& terrain, double seconds, bool reversing = false);
+
+// Follows a park task on the ground: to the point (reversing onto it when the
+// task says backwards and the vehicle can), then turning to the task's
+// heading; a stop that does not count starts the park over.
+void parkOnGround(Entity& vehicle, ParkTask& park, const GroundHandling& handling,
+                  const Terrain& terrain, double seconds, bool canReverse);
+
+// Applies what is left of a push across the heading, and lets it die away.
+void slide(Entity& vehicle, double decaySeconds, double seconds);
 
 // Turns `heading` toward `desired` by at most `maxDegrees`; answers the turn made.
 double turnToward(double& heading, double desired, double maxDegrees);

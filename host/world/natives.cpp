@@ -26,8 +26,6 @@ void installNatives(World& world) {
     installMathNatives();
 }
 
-std::vector<std::uint64_t> answeredNatives() {
-    return answered;
-}
+std::vector<std::uint64_t> answeredNatives() { return answered; }
 
 } // namespace world

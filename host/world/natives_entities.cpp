@@ -1,6 +1,7 @@
 // Where entities are and how they move, as the plugin reads and pushes them.
 
 #include "game/natives.h"
+#include "host/world/assumptions.h"
 #include "host/world/native_handlers.h"
 
 #include <cmath>
@@ -8,21 +9,67 @@
 namespace world {
 namespace {
 
-// A unit of force changes the vertical speed by this much, in m/s.
-constexpr double forceResponse = 0.1;
-constexpr double pedHeight = 1.8;
-constexpr double objectHeight = 1.0;
+enum ForceType { Force = 0, Impulse = 1, ExternalForce = 2, ExternalImpulse = 3 };
 
 double heightOf(const Entity& entity) {
     if (entity.isVehicle()) {
         return entity.vehicleModel->size.z;
     }
-    return entity.isPed() ? pedHeight : objectHeight;
+    return entity.isPed() ? assumed::pedHeight : assumed::objectHeight;
+}
+
+double massOf(const Entity& entity) {
+    if (entity.isVehicle()) {
+        return entity.vehicleModel->mass;
+    }
+    return entity.isPed() ? assumed::pedMass : assumed::objectMass;
 }
 
 // The game reports yaw in (-180, 180].
-double yawOf(double heading) {
-    return heading > 180.0 ? heading - 360.0 : heading;
+double yawOf(double heading) { return heading > 180.0 ? heading - 360.0 : heading; }
+
+// A vector in the entity's own axes (x right, y forward, z up) in the world's:
+// turned by the pitch about x, then the roll about y, then the yaw about z.
+Vec3 toWorldAxes(const Entity& entity, const Vec3& local) {
+    const double pitch = entity.pitch / degreesPerRadian;
+    const double roll = entity.roll / degreesPerRadian;
+    const double yaw = entity.heading / degreesPerRadian;
+    const Vec3 pitched{local.x, local.y * std::cos(pitch) - local.z * std::sin(pitch),
+                       local.y * std::sin(pitch) + local.z * std::cos(pitch)};
+    const Vec3 rolled{pitched.x * std::cos(roll) + pitched.z * std::sin(roll), pitched.y,
+                      -pitched.x * std::sin(roll) + pitched.z * std::cos(roll)};
+    return {rolled.x * std::cos(yaw) - rolled.y * std::sin(yaw),
+            rolled.x * std::sin(yaw) + rolled.y * std::cos(yaw), rolled.z};
+}
+
+// A change of velocity, split into the world's speed along the heading, slip
+// across it and vertical speed.
+void changeVelocity(Entity& entity, const Vec3& change) {
+    const Vec3 ahead = forward(entity.heading);
+    const double along = change.x * ahead.x + change.y * ahead.y;
+    entity.speed += along;
+    entity.slip.x += change.x - along * ahead.x;
+    entity.slip.y += change.y - along * ahead.y;
+    entity.verticalSpeed += change.z;
+}
+
+// entity, force type, x, y, z, component, local axes, scaled by mass, to children.
+void applyForce(Entity& entity, const host::NativeCall& call) {
+    const int type = call.intArg(1);
+    if (type != Force && type != Impulse && type != ExternalForce && type != ExternalImpulse) {
+        return;
+    }
+    Vec3 vector{call.floatArg(2), call.floatArg(3), call.floatArg(4)};
+    if (call.intArg(6) != 0) {
+        vector = toWorldAxes(entity, vector);
+    }
+    // Scaled by mass, the vector is the change of velocity itself; otherwise
+    // the entity's mass takes its share.
+    double scale = call.intArg(7) != 0 ? 1.0 : 1.0 / massOf(entity);
+    if (type == Force || type == ExternalForce) {
+        scale *= frameSeconds; // a force acts over the frame; an impulse at once
+    }
+    changeVelocity(entity, {vector.x * scale, vector.y * scale, vector.z * scale});
 }
 
 } // namespace
@@ -64,22 +111,29 @@ void installEntityNatives(World& world) {
             entity->missionEntity = true;
         }
     });
+    // Only a mission entity is deleted, and only then is the caller's handle cleared.
     answer(natives::DELETE_ENTITY.hash, [&world](host::NativeCall& call) {
         auto* handle = call.pointerArg<Handle>(0);
-        if (handle != nullptr) {
+        const Entity* entity = handle != nullptr ? world.find(*handle) : nullptr;
+        if (entity != nullptr && entity->missionEntity) {
             world.remove(*handle);
             *handle = 0;
         }
     });
     answer(natives::GET_ENTITY_SUBMERGED_LEVEL.hash, [&world](host::NativeCall& call) {
         if (const Entity* entity = world.find(call.handleArg(0))) {
-            call.returnFloat(static_cast<float>(
-                world.terrain().submergedLevel(entity->position, heightOf(*entity))));
+            const Vec3 bottom{entity->position.x, entity->position.y, entity->bottom()};
+            call.returnFloat(
+                static_cast<float>(world.terrain().submergedLevel(bottom, heightOf(*entity))));
         }
     });
     answer(natives::GET_ENTITY_SPEED.hash, [&world](host::NativeCall& call) {
         if (const Entity* entity = world.find(call.handleArg(0))) {
-            call.returnFloat(static_cast<float>(std::hypot(entity->speed, entity->verticalSpeed)));
+            const Vec3 ahead = forward(entity->heading);
+            const double x = ahead.x * entity->speed + entity->slip.x;
+            const double y = ahead.y * entity->speed + entity->slip.y;
+            call.returnFloat(static_cast<float>(
+                std::sqrt(x * x + y * y + entity->verticalSpeed * entity->verticalSpeed)));
         }
     });
     answer(natives::GET_ENTITY_ROTATION.hash, [&world](host::NativeCall& call) {
@@ -94,16 +148,19 @@ void installEntityNatives(World& world) {
             entity->heading = normalizeHeading(call.floatArg(3));
         }
     });
+    // Along the nose: a vehicle pitched up climbs at part of the speed.
     answer(natives::SET_VEHICLE_FORWARD_SPEED.hash, [&world](host::NativeCall& call) {
         Entity* vehicle = world.find(call.handleArg(0));
         if (vehicle != nullptr && vehicle->isVehicle()) {
-            vehicle->speed = call.floatArg(1);
+            const double pitch = vehicle->pitch / degreesPerRadian;
+            vehicle->speed = call.floatArg(1) * std::cos(pitch);
+            vehicle->verticalSpeed = call.floatArg(1) * std::sin(pitch);
+            vehicle->slip = {};
         }
     });
-    // Only the vertical part of a force counts: it pushes the vertical speed.
     answer(natives::APPLY_FORCE_TO_ENTITY_CENTER_OF_MASS.hash, [&world](host::NativeCall& call) {
         if (Entity* entity = world.find(call.handleArg(0))) {
-            entity->verticalSpeed += call.floatArg(4) * forceResponse;
+            applyForce(*entity, call);
         }
     });
 }

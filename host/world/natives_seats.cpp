@@ -25,11 +25,11 @@ void installSeatNatives(World& world) {
                               ? world.occupant(*vehicle, call.intArg(1))
                               : 0);
     });
+    // ped, network, script host, head blend: the clone stands where the
+    // original stands, facing as it faces; the flags change nothing here.
     answer(natives::CLONE_PED.hash, [&world](host::NativeCall& call) {
         const Entity* original = world.find(call.handleArg(0));
-        call.returnHandle(original != nullptr && original->isPed()
-                              ? world.clonePed(*original, call.floatArg(1))
-                              : 0);
+        call.returnHandle(original != nullptr && original->isPed() ? world.clonePed(*original) : 0);
     });
     answer(natives::SET_PED_INTO_VEHICLE.hash, [&world](host::NativeCall& call) {
         Entity* ped = world.find(call.handleArg(0));
@@ -38,15 +38,6 @@ void installSeatNatives(World& world) {
             world.putIntoVehicle(*ped, *vehicle, call.intArg(2));
         }
     });
-    // Known to the plugin only by hash; nothing the world models depends on it.
-    answer(natives::NATIVE_7BF835BB9E2698C8.hash, [](host::NativeCall&) {});
-    const auto blockEvents = [&world](host::NativeCall& call) {
-        if (Entity* ped = world.find(call.handleArg(0))) {
-            ped->blockingEvents = call.intArg(1) != 0;
-        }
-    };
-    answer(natives::SET_BLOCKING_OF_NON_TEMPORARY_EVENTS.hash, blockEvents);
-    answer(natives::TASK_SET_BLOCKING_OF_NON_TEMPORARY_EVENTS.hash, blockEvents);
 }
 
 } // namespace world

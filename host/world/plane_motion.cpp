@@ -1,6 +1,8 @@
 // Planes: flown by the pilot's task toward a point with a limited turn rate,
 // climb and descent rate; on the ground they take off, roll out and taxi.
+// Every rate here is a guess named in assumptions.h.
 
+#include "host/world/assumptions.h"
 #include "host/world/motion.h"
 
 #include <algorithm>
@@ -10,51 +12,64 @@ namespace world {
 namespace {
 
 constexpr double gravity = 9.81;
-constexpr double maxBankDegrees = 60.0;
-constexpr double maxTurnRate = 30.0;     // degrees a second
-constexpr double acceleration = 2.0;     // m/s²
-constexpr double deceleration = 3.0;     // m/s²
-constexpr double heightGain = 0.4;       // wanted vertical speed per metre of height error
-constexpr double verticalResponse = 1.0; // seconds for the vertical speed to follow
-constexpr double cruiseClearance = 50.0; // metres above the ground a drive leg keeps at least
-constexpr double glideSlope = 0.12;      // metres of height per metre on a landing leg
-constexpr double lineLookahead = 250.0;  // metres ahead on a leg's line the plane aims at
-constexpr double settleBelow = 2.0;      // a landing aims this far under the runway to touch it
-constexpr double takeOffHeight = 20.0;   // a target this far above the ground means take-off
-constexpr double liftOffClimb = 2.0;     // m/s
 
 struct Performance {
     double cruise;
-    double approach; // on the legs of a landing
-    double landing;  // settling onto the runway
-    double liftOff;
+    double slowest;
     double climb;
     double descent;
 };
 
 Performance performanceOf(const Model& model) {
     const double cruise = model.cruise;
-    return {cruise, 0.7 * cruise, 0.6 * cruise, 0.55 * cruise, 0.16 * cruise, 0.2 * cruise};
+    return {cruise, assumed::planeMinimumSpeedShare * cruise, assumed::planeClimbShare * cruise,
+            assumed::planeDescentShare * cruise};
 }
 
-const GroundHandling taxiing{10.0, 2.0, 3.0, 15.0, 12.0, 3.0};
+const GroundHandling taxiing{assumed::taxiSpeed,     assumed::taxiAcceleration,
+                             assumed::taxiBraking,   assumed::taxiTurnRadius,
+                             assumed::taxiPivotRate, assumed::taxiArrival};
 
 double turnRate(double speed) {
-    const double rate = gravity * std::tan(maxBankDegrees / degreesPerRadian) /
+    const double rate = gravity * std::tan(assumed::planeMaxBankDegrees / degreesPerRadian) /
                         std::max(speed, 1.0) * degreesPerRadian;
-    return std::min(maxTurnRate, rate);
+    return std::min(assumed::planeMaxTurnRate, rate);
 }
 
 // On a leg that arrives with a heading, the plane first joins the line through
 // the target along that heading, aiming a little ahead of itself on it.
 Vec3 aimAlongLine(const Vec3& position, const Vec3& target, double heading) {
-    const Vec3 along = forward(heading);
-    const double before = (position.x - target.x) * along.x + (position.y - target.y) * along.y;
-    if (before > -lineLookahead) {
+    if (heading < 0.0) {
         return target;
     }
-    const double onLine = before + lineLookahead;
+    const Vec3 along = forward(heading);
+    const double before = (position.x - target.x) * along.x + (position.y - target.y) * along.y;
+    if (before > -assumed::planeLineLookahead) {
+        return target;
+    }
+    const double onLine = before + assumed::planeLineLookahead;
     return {target.x + along.x * onLine, target.y + along.y * onLine, target.z};
+}
+
+// The height a mission's pilot holds: the flight height above sea level, never
+// less than the minimum above the terrain, never over the ceiling.
+double missionHeight(const PlaneMissionTask& mission, double ground) {
+    const double wanted = std::max(static_cast<double>(mission.flightHeight),
+                                   ground + static_cast<double>(mission.minHeightAboveTerrain));
+    return std::min(assumed::pilotCeiling, wanted);
+}
+
+// A GOTO mission the pilot still flies: not over, and a mission the world knows.
+PlaneMissionTask* activeGoto(Task& task, const Vec3& position) {
+    auto* mission = std::get_if<PlaneMissionTask>(&task);
+    if (mission == nullptr || mission->mission != planeMissionGoto || mission->reached) {
+        return nullptr;
+    }
+    if (horizontalDistance(position, mission->target) < mission->reachedDistance) {
+        mission->reached = true;
+        return nullptr;
+    }
+    return mission;
 }
 
 struct FlightGoal {
@@ -63,69 +78,77 @@ struct FlightGoal {
     double speed;
 };
 
-FlightGoal goalFor(const Entity& plane, const Task& task, const Terrain& terrain,
+FlightGoal goalFor(const Entity& plane, Task& task, const Terrain& terrain,
                    const Performance& performance) {
     const Vec3& here = plane.position;
-    const double clearance = terrain.groundHeight(here.x, here.y) + cruiseClearance;
+    const double ground = terrain.groundHeight(here.x, here.y);
+    const auto within = [&performance](double speed) {
+        return std::clamp(speed, performance.slowest, performance.cruise);
+    };
     if (const auto* drive = std::get_if<DriveTask>(&task)) {
-        return {drive->target, std::max(drive->target.z, clearance),
-                std::min(drive->speed, performance.cruise)};
+        return {drive->target, std::max(drive->target.z, ground + assumed::planeDriveClearance),
+                within(drive->speed)};
     }
     if (const auto* heli = std::get_if<HeliMissionTask>(&task)) {
-        return {heli->target, std::max(heli->target.z, clearance),
-                std::min(heli->speed, performance.cruise)};
+        return {heli->target, std::max(heli->target.z, ground + assumed::planeDriveClearance),
+                within(heli->speed)};
     }
-    if (const auto* mission = std::get_if<PlaneMissionTask>(&task)) {
-        const Vec3& target = mission->target;
-        const double glide =
-            target.z + mission->maxZ + glideSlope * horizontalDistance(here, target);
-        // Landing legs only come down: a plane under the glide holds its height.
-        const double height = std::max(target.z + mission->minZ, std::min(here.z, glide));
-        return {aimAlongLine(here, target, mission->targetHeading), height, performance.approach};
+    if (const PlaneMissionTask* mission = activeGoto(task, here)) {
+        return {aimAlongLine(here, mission->target, mission->heading),
+                missionHeight(*mission, ground), within(mission->cruiseSpeed)};
     }
     if (const auto* park = std::get_if<ParkTask>(&task)) {
-        return {aimAlongLine(here, park->target, park->heading), park->target.z - settleBelow,
-                performance.landing};
+        return {aimAlongLine(here, park->target, park->heading),
+                park->target.z + plane.originHeight() - assumed::planeSettleBelow,
+                assumed::planeSettleShare * performance.cruise};
     }
     const Vec3 ahead = forward(plane.heading);
     return {{here.x + ahead.x * 1000.0, here.y + ahead.y * 1000.0, here.z}, here.z, plane.speed};
 }
 
-void fly(Entity& plane, const Task& task, const Terrain& terrain, const Performance& performance,
+void fly(Entity& plane, Task& task, const Terrain& terrain, const Performance& performance,
          double seconds) {
     const FlightGoal goal = goalFor(plane, task, terrain, performance);
     const double turn = turnToward(plane.heading, headingTo(plane.position, goal.aim),
                                    turnRate(plane.speed) * seconds);
     const double turnRadiansPerSecond = turn / seconds / degreesPerRadian;
     plane.roll = -std::atan(plane.speed * turnRadiansPerSecond / gravity) * degreesPerRadian;
-    plane.speed = approach(plane.speed, goal.speed, acceleration * seconds, deceleration * seconds);
-    const double wantedClimb = std::clamp(heightGain * (goal.height - plane.position.z),
-                                          -performance.descent, performance.climb);
-    plane.verticalSpeed +=
-        (wantedClimb - plane.verticalSpeed) * std::min(1.0, seconds / verticalResponse);
-    plane.pitch = std::atan2(plane.verticalSpeed, std::max(plane.speed, 1.0)) * degreesPerRadian;
+    // However hard it is pushed back, a plane in flight keeps its slowest
+    // flying speed: the engine and the flight model hold it there.
+    plane.speed = std::max(performance.slowest,
+                           approach(plane.speed, goal.speed, assumed::planeAcceleration * seconds,
+                                    assumed::planeDeceleration * seconds));
+    const double wantedClimb =
+        std::clamp(assumed::planeHeightGain * (goal.height - plane.position.z),
+                   -performance.descent, performance.climb);
+    plane.verticalSpeed += (wantedClimb - plane.verticalSpeed) *
+                           std::min(1.0, seconds / assumed::planeVerticalResponse);
+    // The airflow keeps the nose along the flight path.
+    plane.pitch = std::atan2(plane.verticalSpeed, plane.speed) * degreesPerRadian;
 
     const Vec3 ahead = forward(plane.heading);
     plane.position.x += ahead.x * plane.speed * seconds;
     plane.position.y += ahead.y * plane.speed * seconds;
     plane.position.z += plane.verticalSpeed * seconds;
+    slide(plane, assumed::slipDecay, seconds);
 
     const double ground = terrain.groundHeight(plane.position.x, plane.position.y);
     // Cruising well clear of the ground, the pilot tucks the gear away.
-    if (std::holds_alternative<DriveTask>(task) && plane.position.z > ground + cruiseClearance) {
+    if (std::holds_alternative<DriveTask>(task) &&
+        plane.bottom() > ground + assumed::planeDriveClearance) {
         plane.gear.raise();
     }
     double level = 0.0;
-    if (terrain.waterLevel(plane.position.x, plane.position.y, level) &&
-        plane.position.z <= level) {
+    if (terrain.waterLevel(plane.position.x, plane.position.y, level) && plane.bottom() <= level) {
         plane.airborne = false; // ditched: the water takes it from here
         return;
     }
-    if (plane.position.z > ground) {
+    if (plane.bottom() > ground) {
         return;
     }
-    plane.position.z = ground;
+    plane.position.z = ground + plane.originHeight();
     plane.verticalSpeed = 0.0;
+    plane.slip = {};
     plane.pitch = 0.0;
     plane.roll = 0.0;
     plane.airborne = false;
@@ -136,32 +159,32 @@ void fly(Entity& plane, const Task& task, const Terrain& terrain, const Performa
 }
 
 // Where a task sends a plane that is on the ground, and whether it has to fly there.
-const Vec3* groundTarget(const Task& task, const Vec3& position, const Terrain& terrain,
-                         bool& takeOff) {
+const Vec3* groundTarget(Task& task, const Vec3& position, const Terrain& terrain, bool& takeOff) {
+    const double ground = terrain.groundHeight(position.x, position.y);
     const Vec3* target = nullptr;
     double arrivalHeight = 0.0;
     if (const auto* drive = std::get_if<DriveTask>(&task)) {
         target = &drive->target;
         arrivalHeight = drive->target.z;
-    } else if (const auto* mission = std::get_if<PlaneMissionTask>(&task)) {
+    } else if (const PlaneMissionTask* mission = activeGoto(task, position)) {
         target = &mission->target;
-        arrivalHeight = mission->target.z + mission->maxZ;
+        arrivalHeight = missionHeight(*mission, ground);
     } else if (const auto* heli = std::get_if<HeliMissionTask>(&task)) {
         target = &heli->target;
         arrivalHeight = heli->target.z;
-    } else if (const auto* park = std::get_if<ParkTask>(&task)) {
-        target = &park->target;
-        arrivalHeight = park->target.z;
     }
-    takeOff = target != nullptr &&
-              arrivalHeight > terrain.groundHeight(position.x, position.y) + takeOffHeight;
+    takeOff = target != nullptr && arrivalHeight > ground + assumed::takeOffHeight;
     return target;
 }
 
-void rollOnGround(Entity& plane, const Task& task, const Terrain& terrain,
-                  const Performance& performance, double seconds) {
+void rollOnGround(Entity& plane, Task& task, const Terrain& terrain, const Performance& performance,
+                  double seconds) {
     if (plane.wrecked) {
         plane.speed = 0.0;
+        return;
+    }
+    if (auto* park = std::get_if<ParkTask>(&task)) {
+        parkOnGround(plane, *park, taxiing, terrain, seconds, false);
         return;
     }
     bool takeOff = false;
@@ -171,19 +194,19 @@ void rollOnGround(Entity& plane, const Task& task, const Terrain& terrain,
         return;
     }
     GroundHandling takeOffRun = taxiing;
-    takeOffRun.maxSpeed = performance.liftOff;
-    takeOffRun.acceleration = 4.0;
+    takeOffRun.maxSpeed = assumed::liftOffShare * performance.cruise;
+    takeOffRun.acceleration = assumed::takeOffAcceleration;
     takeOffRun.stopDistance = 0.0;
     driveOnGround(plane, target, takeOffRun, terrain, seconds);
-    if (plane.speed >= performance.liftOff - 0.01) {
+    if (plane.speed >= takeOffRun.maxSpeed - 0.01) {
         plane.airborne = true;
-        plane.verticalSpeed = liftOffClimb;
+        plane.verticalSpeed = assumed::liftOffClimb;
     }
 }
 
 } // namespace
 
-void movePlane(Entity& plane, const Task& task, const Terrain& terrain, double seconds) {
+void movePlane(Entity& plane, Task& task, const Terrain& terrain, double seconds) {
     const Performance performance = performanceOf(*plane.vehicleModel);
     plane.gear.advance(seconds);
     if (plane.airborne) {

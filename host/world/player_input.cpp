@@ -10,9 +10,7 @@ void PlayerInput::setControl(int control, bool down, std::uint64_t frame) {
     }
 }
 
-bool PlayerInput::isPressed(int control) const {
-    return downSince.contains(control);
-}
+bool PlayerInput::isPressed(int control) const { return downSince.contains(control); }
 
 bool PlayerInput::isJustPressed(int control, std::uint64_t frame) const {
     auto found = downSince.find(control);

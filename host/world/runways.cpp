@@ -1,15 +1,12 @@
 #include "host/world/runways.h"
 
+#include "host/world/assumptions.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace world {
 namespace {
-
-// Wide enough for the largest aircraft, and long enough past both ends that a
-// landing that touches down a little early or rolls a little long stays on it.
-constexpr double boxHalfWidth = 40.0;
-constexpr double boxOverrun = 120.0;
 
 constexpr Runway table[] = {
     {1, {-1986.73, 2845.73, 33.12}, {-2460.53, 3115.74, 33.16}, 100.0},
@@ -25,9 +22,7 @@ constexpr Runway table[] = {
 
 } // namespace
 
-std::span<const Runway> runways() {
-    return table;
-}
+std::span<const Runway> runways() { return table; }
 
 const Runway* findRunway(int id) {
     for (const Runway& runway : table) {
@@ -44,7 +39,8 @@ bool runwaySurface(const Runway& runway, double x, double y, double& height) {
     const double length = std::hypot(axisX, axisY);
     const double along = ((x - runway.start.x) * axisX + (y - runway.start.y) * axisY) / length;
     const double across = ((x - runway.start.x) * axisY - (y - runway.start.y) * axisX) / length;
-    if (along < -boxOverrun || along > length + boxOverrun || std::abs(across) > boxHalfWidth) {
+    if (along < -assumed::runwayOverrun || along > length + assumed::runwayOverrun ||
+        std::abs(across) > assumed::runwayHalfWidth) {
         return false;
     }
     const double share = std::clamp(along / length, 0.0, 1.0);

@@ -1,13 +1,12 @@
 // Who sits where: seat -1 is the driver's, 0 upward the passengers'.
 
+#include "host/world/assumptions.h"
 #include "host/world/world.h"
 
 namespace world {
 namespace {
 
-std::size_t seatSlot(int seat) {
-    return static_cast<std::size_t>(seat + 1);
-}
+std::size_t seatSlot(int seat) { return static_cast<std::size_t>(seat + 1); }
 
 bool seatExists(const Entity& vehicle, int seat) {
     return seat >= driverSeat && seatSlot(seat) < vehicle.seats.size();
@@ -58,7 +57,7 @@ void World::takeOutOfVehicle(Entity& ped) {
 }
 
 void World::putOutBeside(Entity& ped, const Entity& vehicle) {
-    const double sideways = vehicle.vehicleModel->size.x / 2.0 + 1.0;
+    const double sideways = vehicle.vehicleModel->size.x / 2.0 + assumed::stepOutDistance;
     const Vec3 left = forward(vehicle.heading + 90.0);
     ped.position = {vehicle.position.x + left.x * sideways, vehicle.position.y + left.y * sideways,
                     vehicle.position.z};

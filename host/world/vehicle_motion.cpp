@@ -1,3 +1,4 @@
+#include "host/world/assumptions.h"
 #include "host/world/motion.h"
 
 #include <algorithm>
@@ -5,8 +6,6 @@
 namespace world {
 namespace {
 
-constexpr double sinkingSpeed = 1.0; // m/s
-constexpr double waterDrag = 5.0;    // m/s² of lost speed
 constexpr double gravity = 9.81;
 
 // A vehicle that is not flying and has its bottom at or under the water's
@@ -14,13 +13,15 @@ constexpr double gravity = 9.81;
 bool sink(Entity& vehicle, const Terrain& terrain, double seconds) {
     double level = 0.0;
     if (vehicle.airborne || !terrain.waterLevel(vehicle.position.x, vehicle.position.y, level) ||
-        vehicle.position.z > level) {
+        vehicle.bottom() > level) {
         return false;
     }
-    const double ground = terrain.groundHeight(vehicle.position.x, vehicle.position.y);
-    vehicle.speed = std::max(0.0, vehicle.speed - waterDrag * seconds);
-    vehicle.verticalSpeed = vehicle.position.z > ground ? -sinkingSpeed : 0.0;
-    vehicle.position.z = std::max(ground, vehicle.position.z + vehicle.verticalSpeed * seconds);
+    const double resting =
+        terrain.groundHeight(vehicle.position.x, vehicle.position.y) + vehicle.originHeight();
+    vehicle.speed = std::max(0.0, vehicle.speed - assumed::waterDrag * seconds);
+    vehicle.slip = {};
+    vehicle.verticalSpeed = vehicle.position.z > resting ? -assumed::sinkingSpeed : 0.0;
+    vehicle.position.z = std::max(resting, vehicle.position.z + vehicle.verticalSpeed * seconds);
     const Vec3 ahead = forward(vehicle.heading);
     vehicle.position.x += ahead.x * vehicle.speed * seconds;
     vehicle.position.y += ahead.y * vehicle.speed * seconds;
@@ -29,8 +30,7 @@ bool sink(Entity& vehicle, const Terrain& terrain, double seconds) {
 
 } // namespace
 
-void moveVehicleOneFrame(Entity& vehicle, const Task& task, const Terrain& terrain,
-                         double seconds) {
+void moveVehicleOneFrame(Entity& vehicle, Task& task, const Terrain& terrain, double seconds) {
     if (sink(vehicle, terrain, seconds)) {
         return;
     }

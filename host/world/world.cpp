@@ -27,9 +27,12 @@ Handle World::spawnVehicle(const Model& model, const Vec3& at, double heading, d
     vehicle.heading = normalizeHeading(heading);
     vehicle.speed = speed;
     vehicle.seats.assign(static_cast<std::size_t>(model.passengers) + 1, 0);
-    vehicle.airborne =
-        model.vehicleClass != VehicleClass::Car && at.z > ground.groundHeight(at.x, at.y) + 1.0;
+    vehicle.airborne = isFlying(vehicle);
+    if (!vehicle.airborne) {
+        standOnGround(vehicle);
+    }
     // Aircraft in flight have their gear tucked away; on the ground it stands on it.
+    vehicle.gear = LandingGear(model.gear);
     vehicle.gear.setDown(!vehicle.airborne);
     return add(std::move(vehicle));
 }
@@ -52,9 +55,9 @@ Handle World::spawnThing(Kind kind, Hash model, const Vec3& at, double heading, 
     return add(std::move(thing));
 }
 
-Handle World::clonePed(const Entity& original, double heading) {
+Handle World::clonePed(const Entity& original) {
     ++cloneCount;
-    return spawnPed(original.model, original.position, heading,
+    return spawnPed(original.model, original.position, original.heading,
                     "clone-" + std::to_string(cloneCount));
 }
 
@@ -96,11 +99,23 @@ void World::teleport(Entity& entity, const Vec3& to) {
     }
     entity.position = to;
     entity.verticalSpeed = 0.0;
+    entity.slip = {};
     if (entity.isVehicle()) {
-        entity.airborne = entity.vehicleModel->vehicleClass != VehicleClass::Car &&
-                          to.z > ground.groundHeight(to.x, to.y) + 1.0;
+        entity.airborne = isFlying(entity);
         carryOccupants(entity);
     }
+}
+
+// An aircraft whose wheels are more than a metre above the ground is flying.
+bool World::isFlying(const Entity& vehicle) const {
+    const Vec3& at = vehicle.position;
+    return vehicle.vehicleModel->vehicleClass != VehicleClass::Car &&
+           vehicle.bottom() > ground.groundHeight(at.x, at.y) + 1.0;
+}
+
+void World::standOnGround(Entity& vehicle) const {
+    const Vec3& at = vehicle.position;
+    vehicle.position.z = ground.groundHeight(at.x, at.y) + vehicle.originHeight();
 }
 
 void World::step() {
@@ -111,19 +126,30 @@ void World::step() {
         }
         if (entity.isVehicle()) {
             moveVehicle(entity);
-        } else if (entity.isPed() && entity.vehicle == 0) {
-            moveOnFoot(entity);
+        } else if (entity.isPed()) {
+            finishPause(entity);
+            if (entity.vehicle == 0) {
+                moveOnFoot(entity);
+            }
         }
     }
 }
 
 void World::moveVehicle(Entity& vehicle) {
-    const Entity* driver = driverOf(vehicle);
-    static const Task noTask;
-    const Task& task =
-        driver != nullptr && driver->taskVehicle == vehicle.handle ? driver->task : noTask;
+    Entity* driver = find(occupant(vehicle, driverSeat));
+    Task noTask;
+    Task& task = driver != nullptr && driver->taskVehicle == vehicle.handle ? driver->task : noTask;
     moveVehicleOneFrame(vehicle, task, ground, frameSeconds);
     carryOccupants(vehicle);
+}
+
+void World::finishPause(Entity& ped) {
+    if (auto* pause = std::get_if<PauseTask>(&ped.task)) {
+        pause->secondsLeft -= frameSeconds;
+        if (pause->secondsLeft <= 0.0) {
+            ped.task = {};
+        }
+    }
 }
 
 void World::moveOnFoot(Entity& ped) { moveOnFootOneFrame(ped, ground, frameSeconds); }

@@ -35,13 +35,15 @@ class World {
     std::uint64_t frame() const { return frameCount; }
     double seconds() const { return static_cast<double>(frameCount) * frameSeconds; }
 
-    // Creation. A vehicle placed above the ground is flying; one on it stands.
+    // Creation. An aircraft placed above the ground is flying; anything else
+    // stands on its wheels, its origin their height above the ground.
     Handle spawnVehicle(const Model& model, const Vec3& at, double heading, double speed,
                         std::string name);
     Handle spawnPed(Hash model, const Vec3& at, double heading, std::string name);
     Handle spawnObject(Hash model, const Vec3& at, double heading, std::string name);
-    // A new ped like `original`, standing where it is; named "clone-N".
-    Handle clonePed(const Entity& original, double heading);
+    // A new ped like `original`, standing where it stands and facing as it faces;
+    // named "clone-N".
+    Handle clonePed(const Entity& original);
     Handle playerPed() const { return player; }
 
     // The entity behind a handle, or null when there is none (or no longer).
@@ -71,7 +73,10 @@ class World {
     Handle add(Entity entity);
     Handle spawnThing(Kind kind, Hash model, const Vec3& at, double heading, std::string name);
     void putOutBeside(Entity& ped, const Entity& vehicle);
+    bool isFlying(const Entity& vehicle) const;
+    void standOnGround(Entity& vehicle) const;
     void moveVehicle(Entity& vehicle);
+    void finishPause(Entity& ped);
     void moveOnFoot(Entity& ped);
     void carryOccupants(const Entity& vehicle);
 

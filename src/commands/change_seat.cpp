@@ -15,7 +15,8 @@ constexpr float liftHeight = 500.0f;
 // Far more passenger seats than any vehicle has: a game that answers some
 // absurd count must not hold the frame up while every seat of it is asked for.
 constexpr int mostPassengerSeats = 256;
-constexpr float occupantSeatedArgument = 1000.0f;
+// The ped seated in the player's place is told to fight hostile peds this far around.
+constexpr float combatRadius = 1000.0f;
 
 Ped pedInSeat(Vehicle vehicle, int seat) {
     return natives::GET_PED_IN_VEHICLE_SEAT(vehicle, seat, natives::FALSE);
@@ -37,7 +38,7 @@ void swapSeats(Vehicle vehicle, Ped playerPed, Ped& occupant, int currentSeat, i
     natives::SET_PED_INTO_VEHICLE(playerPed, vehicle, nextSeat);
     if (occupant != 0) {
         natives::SET_PED_INTO_VEHICLE(occupant, vehicle, currentSeat);
-        natives::NATIVE_7BF835BB9E2698C8(occupant, occupantSeatedArgument, 0);
+        natives::TASK_COMBAT_HATED_TARGETS_AROUND_PED(occupant, combatRadius, 0);
     }
 }
 

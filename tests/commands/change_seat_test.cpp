@@ -178,7 +178,7 @@ TEST_F(SwapOrderTest, TheNewDriverIsLiftedFirstThePlayerSeatedSecondTheNewDriver
     for (const host::NativeCall& call : host::recordedCalls()) {
         if (call.hash == natives::CLONE_PED.hash || call.hash == natives::SET_ENTITY_COORDS.hash ||
             call.hash == natives::SET_PED_INTO_VEHICLE.hash ||
-            call.hash == natives::NATIVE_7BF835BB9E2698C8.hash) {
+            call.hash == natives::TASK_COMBAT_HATED_TARGETS_AROUND_PED.hash) {
             moves.emplace_back(game::findNative(call.hash)->name, call.slots);
         }
     }
@@ -187,7 +187,7 @@ TEST_F(SwapOrderTest, TheNewDriverIsLiftedFirstThePlayerSeatedSecondTheNewDriver
         {"SET_ENTITY_COORDS", {clone, slot(10.0f), slot(20.0f), slot(530.0f), 1, 0, 0, 1}},
         {"SET_PED_INTO_VEHICLE", {playerPed, vehicle, 0}},
         {"SET_PED_INTO_VEHICLE", {clone, vehicle, slot(-1)}},
-        {"-", {clone, slot(1000.0f), 0}},
+        {"TASK_COMBAT_HATED_TARGETS_AROUND_PED", {clone, slot(1000.0f), 0}},
     };
     EXPECT_EQ(moves, expected);
 }

@@ -22,7 +22,7 @@ TEST(NativeCatalogue, HashesAreUniqueAndKnownOnesCarryTheirShape) {
         {0xBB40DD2270B65366, "GET_PED_IN_VEHICLE_SEAT", 3, 0},
         {0x23703CD154E83B88, "TASK_PLANE_MISSION", 14, 0},
         {0xDAD029E187A2BEB4, "TASK_HELI_MISSION", 15, 0},
-        {0x7BF835BB9E2698C8, "-", 3, 0},
+        {0x7BF835BB9E2698C8, "TASK_COMBAT_HATED_TARGETS_AROUND_PED", 3, 0},
         {0xE43701C36CAFF1A4, "-", 1, 0},
         {0x03E8D3D5F549087A, "GET_MODEL_DIMENSIONS", 3, 0b110},
         {0xAE3CBE5BF394C9C9, "DELETE_ENTITY", 1, 0b1},
@@ -46,10 +46,9 @@ TEST(NativeTrace, LineHasFrameHashNameAndSlotsWithAddressesHidden) {
         host::traceLine(call),
         "42\t0x2975C866E6713290\tGET_ENTITY_PLAYER_IS_FREE_AIMING_AT\t0x0000000000000005\tptr");
 
-    call.hash = natives::NATIVE_7BF835BB9E2698C8.hash;
-    call.slots = {9, 0x447A0000, 0};
-    EXPECT_EQ(host::traceLine(call), "42\t0x7BF835BB9E2698C8\t-\t0x0000000000000009\t"
-                                     "0x00000000447A0000\t0x0000000000000000");
+    call.hash = natives::NATIVE_E43701C36CAFF1A4.hash;
+    call.slots = {9};
+    EXPECT_EQ(host::traceLine(call), "42\t0xE43701C36CAFF1A4\t-\t0x0000000000000009");
 }
 
 } // namespace

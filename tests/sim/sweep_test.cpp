@@ -46,10 +46,10 @@ TEST(SweepPlan, StartsWhereTheAutopilotChoosesThatAirstrip) {
 }
 
 TEST(SweepPlan, TooWideForEveryRunwayGoesToRunwayFour) {
-    const world::ModelCatalogue models;
-    const world::Model& giant = *models.byName("giant");
-    EXPECT_EQ(sim::chosenAirstrip({1500, 3100, 300}, giant.size.x), 4);
-    EXPECT_TRUE(sim::planSweep(giant, {8}, 2, 1).empty());
+    world::Model tooWide = *world::ModelCatalogue().byName("giant");
+    tooWide.size.x = 100.0;
+    EXPECT_EQ(sim::chosenAirstrip({1500, 3100, 300}, tooWide.size.x), 4);
+    EXPECT_TRUE(sim::planSweep(tooWide, {8}, 2, 1).empty());
 }
 
 } // namespace

@@ -4,29 +4,14 @@
 #include "game/native_catalogue.h"
 #include "game/natives.h"
 #include "host/stand_in.h"
-#include "host/world/natives.h"
-#include "host/world/world.h"
-#include "tests/support/plugin_fixture.h"
+#include "tests/sim/world_test.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
 
-class WorldNativesTest : public testing_support::PluginTest {
-  protected:
-    void SetUp() override {
-        PluginTest::SetUp();
-        world::installNatives(world);
-    }
-
-    world::Entity& spawn(const char* model, world::Vec3 at, double heading = 0.0) {
-        return *world.find(
-            world.spawnVehicle(*world.models().byName(model), at, heading, 0.0, model));
-    }
-
-    world::World world;
-};
+using WorldNativesTest = sim_testing::WorldTest;
 
 TEST_F(WorldNativesTest, EveryNativeOfTheCatalogueIsAnswered) {
     const std::vector<std::uint64_t> answered = world::answeredNatives();
@@ -62,7 +47,7 @@ TEST_F(WorldNativesTest, SeatingSomeoneInATakenSeatPutsItsOccupantOutBeside) {
     EXPECT_EQ(world.occupant(car, 0), player.handle);
     EXPECT_EQ(world.occupant(car, -1), 0u);
     EXPECT_EQ(passenger.vehicle, 0u);
-    EXPECT_NEAR(world::horizontalDistance(passenger.position, car.position), 2.0, 0.01);
+    EXPECT_NEAR(world::horizontalDistance(passenger.position, car.position), 1.915, 0.01);
 }
 
 TEST_F(WorldNativesTest, MovingAPedTakesItOutOfItsVehicle) {
@@ -81,37 +66,78 @@ TEST_F(WorldNativesTest, MovingAPedTakesItOutOfItsVehicle) {
     EXPECT_EQ(player.position.z, 500.0);
 }
 
-TEST_F(WorldNativesTest, DeletingAVehicleClearsTheHandleAndLeavesItsOccupants) {
+TEST_F(WorldNativesTest, OnlyAMissionEntityIsDeletedAndItsOccupantsAreLeftWithoutATask) {
     world::Entity& plane = spawn("trainer", {0, 0, 300});
     world::Entity& player = *world.find(world.playerPed());
     world.putIntoVehicle(player, plane, 0);
-    Entity handle = plane.handle;
-
-    runOnScriptFiber([&] { natives::DELETE_ENTITY(&handle); });
-
-    EXPECT_EQ(handle, 0u);
-    EXPECT_EQ(world.find(plane.handle), nullptr);
+    player.task = world::DriveTask{{1, 2, 3}, 10, 0, 1};
+    player.taskVehicle = plane.handle;
+    struct Row {
+        bool mission;
+        bool deleted;
+    };
+    for (const Row row : {Row{false, false}, Row{true, true}}) {
+        Entity handle = plane.handle;
+        runOnScriptFiber([&] {
+            if (row.mission) {
+                natives::SET_ENTITY_AS_MISSION_ENTITY(handle, 1, 1);
+            }
+            natives::DELETE_ENTITY(&handle);
+        });
+        EXPECT_EQ(handle, row.deleted ? 0u : plane.handle) << row.mission;
+        EXPECT_EQ(world.find(plane.handle) == nullptr, row.deleted) << row.mission;
+    }
     EXPECT_EQ(player.vehicle, 0u);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(player.task));
     EXPECT_TRUE(player.exists);
 }
 
-TEST_F(WorldNativesTest, LandingGearTakesTimeToComeDown) {
+TEST_F(WorldNativesTest, RetractableGearMovesThroughTheGamesStates) {
     host::setFrameHook([this] { world.step(); });
-    const world::Entity& plane = spawn("trainer", {0, 0, 300});
+    const world::Entity& plane = spawn("airliner", {0, 0, 300});
     std::vector<int> states;
-    runOnScriptFiber([&] {
-        states.push_back(natives::GET_LANDING_GEAR_STATE(plane.handle));
-        natives::CONTROL_LANDING_GEAR(plane.handle, 0);
-        for (int second = 0; second < 3; ++second) {
+    const auto command = [&](int gear, int seconds) {
+        natives::CONTROL_LANDING_GEAR(plane.handle, gear);
+        for (int second = 0; second < seconds; ++second) {
             states.push_back(natives::GET_LANDING_GEAR_STATE(plane.handle));
             scriptWait(1000);
         }
+    };
+    runOnScriptFiber([&] {
+        states.push_back(natives::GET_LANDING_GEAR_STATE(plane.handle));
+        command(0, 3); // deploy: 2.5 s
+        command(1, 3); // retract
+        command(2, 1); // deploy at once
+        command(3, 1); // retract at once
+        command(4, 1); // break: nothing moves it any more
+        command(0, 1);
         states.push_back(natives::GET_LANDING_GEAR_STATE(plane.handle));
     });
-    host::runFrames(4 * 60);
+    host::runFrames(12 * 60);
 
-    // Up while flying; deploying for 2.5 s; then locked down.
-    EXPECT_EQ(states, (std::vector<int>{3, 2, 2, 2, 0}));
+    EXPECT_EQ(states, (std::vector<int>{4, 3, 3, 3, 1, 1, 1, 0, 4, 5, 5, 5}));
+}
+
+TEST_F(WorldNativesTest, OnlyRetractableGearCountsAsLandingGearAndTakesCommands) {
+    struct Row {
+        const char* model;
+        int hasGear;
+        int stateAfterRetract;
+    };
+    const Row rows[] = {
+        {"airliner", 1, 4}, {"trainer", 0, 0}, {"helicopter", 0, 0}, {"sedan", 0, 0}};
+    for (const Row& row : rows) {
+        const world::Entity& vehicle = spawn(row.model, {0, 0, 0});
+        int hasGear = -1;
+        int state = -1;
+        runOnScriptFiber([&] {
+            hasGear = natives::NATIVE_E43701C36CAFF1A4(vehicle.handle);
+            natives::CONTROL_LANDING_GEAR(vehicle.handle, 3);
+            state = natives::GET_LANDING_GEAR_STATE(vehicle.handle);
+        });
+        EXPECT_EQ(hasGear, row.hasGear) << row.model;
+        EXPECT_EQ(state, row.stateAfterRetract) << row.model;
+    }
 }
 
 TEST_F(WorldNativesTest, AimingAtNothingLeavesTheCallersZero) {
@@ -133,12 +159,13 @@ TEST_F(WorldNativesTest, AimingAtNothingLeavesTheCallersZero) {
 
 TEST_F(WorldNativesTest, SubmergedLevelGrowsFromTheBottomUp) {
     world.terrain().addWater({-100, -100, 100, 100, 10.0});
-    world::Entity& plane = spawn("trainer", {0, 0, 20}); // 3 m tall
+    // 3.47 m tall, its origin 1.71 m above its wheels.
+    world::Entity& plane = spawn("trainer", {0, 0, 20});
     struct Row {
         double z;
         float level;
     };
-    const Row rows[] = {{10.0, 0.0f}, {8.5, 0.5f}, {7.0, 1.0f}, {2.0, 1.0f}};
+    const Row rows[] = {{11.71, 0.0f}, {9.975, 0.5f}, {8.24, 1.0f}, {2.0, 1.0f}};
     for (const Row& row : rows) {
         plane.position.z = row.z;
         float level = -1;
