@@ -45,7 +45,13 @@ class LandingCancelTest : public CommandTest {
     void pressAndFlyOn() {
         forgetEvents();
         pressKey();
-        callsBefore = host::recordedCalls().size();
+        // From the seat change on, so that the rest of the press's own frame counts too.
+        const auto& calls = host::recordedCalls();
+        const auto seatChange = std::find_if(calls.rbegin(), calls.rend(), [](const auto& call) {
+            return call.hash == natives::GET_VEHICLE_MAX_NUMBER_OF_PASSENGERS.hash;
+        });
+        ASSERT_NE(seatChange, calls.rend());
+        callsBefore = static_cast<std::size_t>(calls.rend() - seatChange);
         host::runFrames(60);
         squaredDistance = 0.0f;
         headingFromVector = 90.0f;
