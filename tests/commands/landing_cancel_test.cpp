@@ -22,7 +22,6 @@ using namespace command_testing;
 constexpr Vehicle heldPlane = 300;
 constexpr Vehicle otherPlane = 310;
 constexpr Ped otherPilot = 401;
-constexpr Ped clone = firstClone;
 
 // A plane high above every runway and far from every target: each monitor run
 // pushes it down, until the game reports it on the point of its leg.
@@ -128,23 +127,23 @@ INSTANTIATE_TEST_SUITE_P(
         SeatChangeRow{"PassengerToPilotOfTheHeldPlane",
                       1,
                       heldPlane,
-                      {{-1, clone}, {0, playerPed}},
+                      {{-1, firstClone}, {0, playerPed}},
                       true,
                       {"feed: Landing cancelled"}},
         SeatChangeRow{"LastOfTwoPassengerSeatsToPilotOfTheHeldPlane",
                       2,
                       heldPlane,
-                      {{-1, clone}, {1, playerPed}},
+                      {{-1, firstClone}, {1, playerPed}},
                       true,
                       {"feed: Landing cancelled"}},
         SeatChangeRow{
-            "PassengerToPassenger", 2, heldPlane, {{-1, clone}, {0, playerPed}}, false, {}},
+            "PassengerToPassenger", 2, heldPlane, {{-1, firstClone}, {0, playerPed}}, false, {}},
         // The player climbed into the pilot's seat of the plane being landed:
         // the press hands it over and the landing starts again, as any other.
         SeatChangeRow{"PilotToPassengerStartsTheLandingAgain",
                       1,
                       heldPlane,
-                      {{-1, playerPed}, {0, clone}},
+                      {{-1, playerPed}, {0, firstClone}},
                       false,
                       {"feed: Landing at closest airstrip"}},
         // The player's own ped was handed the landing and never left the seat.
