@@ -1,6 +1,7 @@
 #pragma once
-// The autopilot's custody of one aircraft. Only the landing start and the phase
-// monitor write these; all four are cleared together.
+// The autopilot's custody of one aircraft. Only the landing start, the phase
+// monitor and the cancelling of a landing write these; all four are cleared
+// together.
 
 #include "airstrips/airstrip.h"
 #include "autopilot/landing_phase.h"

@@ -58,7 +58,7 @@ std::optional<SeatChange> changeSeat(Ped playerPed, Vehicle vehicle, Hash vehicl
     const int passengerCount = natives::GET_VEHICLE_MAX_NUMBER_OF_PASSENGERS(vehicle);
     if (passengerCount <= 0) {
         logFormatted("seat %i swap %i", driverSeat, 0);
-        return SeatChange{driverSeat, playerPed};
+        return SeatChange{driverSeat, false, playerPed};
     }
     const int searchedSeats = std::min(passengerCount, mostPassengerSeats);
     for (int currentSeat = driverSeat; currentSeat < searchedSeats; ++currentSeat) {
@@ -70,7 +70,7 @@ std::optional<SeatChange> changeSeat(Ped playerPed, Vehicle vehicle, Hash vehicl
         swapSeats(vehicle, playerPed, occupant, currentSeat, nextSeat);
         announceSeat(nextSeat, vehicleModel);
         logFormatted("seat %i swap %i", currentSeat, nextSeat);
-        return SeatChange{currentSeat, occupant};
+        return SeatChange{currentSeat, nextSeat == driverSeat, occupant};
     }
     logRecord("seat not found");
     return std::nullopt;

@@ -9,6 +9,8 @@ struct SeatChange {
     // The player's seat before the command; the driver seat also for a vehicle
     // without passenger seats, where the player keeps driving.
     int currentSeat;
+    // The player's ped moved from a passenger seat into the driver seat.
+    bool tookDriverSeat;
     // Who now sits in `currentSeat`: a clone or the former occupant of the
     // player's new seat, the player's own ped when nobody moved, 0 when empty.
     Ped newDriver;

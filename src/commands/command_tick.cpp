@@ -1,5 +1,6 @@
 #include "commands/command_tick.h"
 
+#include "autopilot/landing_cancel.h"
 #include "autopilot/landing_start.h"
 #include "autopilot/phase_monitor.h"
 #include "commands/change_seat.h"
@@ -10,6 +11,7 @@
 #include "game/natives.h"
 #include "platform/tick.h"
 #include "runtime/config.h"
+#include "runtime/log.h"
 
 #include <cstdint>
 
@@ -34,7 +36,16 @@ bool pollControlKey() {
 
 void commandInVehicle(Ped playerPed, Vehicle playerVehicle, Hash vehicleModel) {
     const std::optional<SeatChange> change = changeSeat(playerPed, playerVehicle, vehicleModel);
-    if (!change || change->currentSeat != driverSeat) {
+    if (!change) {
+        return;
+    }
+    if (change->currentSeat != driverSeat) {
+        // Back at the controls of the aircraft being landed: the player flies
+        // it now, and the autopilot must stop pushing and turning it.
+        if (change->tookDriverSeat && cancelLanding(playerVehicle)) {
+            showFeedNotification("Landing cancelled");
+            logRecord("landing cancelled");
+        }
         return;
     }
     if (natives::IS_WAYPOINT_ACTIVE() != natives::FALSE) {

@@ -33,9 +33,7 @@ struct DecisionRow {
     std::vector<std::string> expected;
 };
 
-void PrintTo(const DecisionRow& row, std::ostream* out) {
-    *out << row.name;
-}
+void PrintTo(const DecisionRow& row, std::ostream* out) { *out << row.name; }
 
 class DecisionTest : public CommandTest, public testing::WithParamInterface<DecisionRow> {};
 
@@ -63,6 +61,13 @@ INSTANTIATE_TEST_SUITE_P(
         DecisionRow{"OnFoot", 0, 0, 0, true, {"IS_PLAYER_FREE_AIMING"}},
         DecisionRow{
             "Passenger", carModel, 2, 0, true, {seatCount, "help: Changed seat to passenger 2"}},
+        // Back to the pilot's seat of a plane the autopilot does not hold: nothing to cancel.
+        DecisionRow{"LastPassengerSeatToPilotNothingHeld",
+                    planeModel,
+                    1,
+                    0,
+                    false,
+                    {seatCount, "help: Changed seat to pilot"}},
         DecisionRow{"DriverWaypointCar",
                     carModel,
                     1,
@@ -198,9 +203,7 @@ struct KeyRow {
     bool pressedAsked;
 };
 
-void PrintTo(const KeyRow& row, std::ostream* out) {
-    *out << row.name;
-}
+void PrintTo(const KeyRow& row, std::ostream* out) { *out << row.name; }
 
 class KeyTest : public CommandTest, public testing::WithParamInterface<KeyRow> {};
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,49 @@ TEST_F(ScenarioTest, PlaneDeletedMidLandingIsLetGoAndNeverTouchedAgain) {
     EXPECT_FALSE(entity("plane").at("exists").get<bool>());
     EXPECT_TRUE(entity("player").at("vehicle").is_null());
     EXPECT_TRUE(entity("clone-1").at("vehicle").is_null());
+}
+
+TEST_F(ScenarioTest, TakingThePilotsSeatBackEndsTheLandingAndThePlaneFliesOnUntouched) {
+    runExample("take-controls-back.json");
+
+    const std::string plane = slotText(entity("plane").at("handle").get<unsigned>());
+    const auto calls = trace();
+    const auto namesPlane = [&plane](const Strings& call) {
+        return std::find(call.begin() + 3, call.end(), plane) != call.end();
+    };
+    // The last seat change is the press that brought the player back.
+    const auto lastSeatChange = std::find_if(calls.rbegin(), calls.rend(), [](const Strings& call) {
+                                    return call[2] == "GET_VEHICLE_MAX_NUMBER_OF_PASSENGERS";
+                                }).base();
+    ASSERT_NE(lastSeatChange, calls.begin());
+    const auto pushes = [&](auto from, auto to) {
+        return std::count_if(from, to, [&](const Strings& call) {
+            return call[2] == "APPLY_FORCE_TO_ENTITY_CENTER_OF_MASS" && namesPlane(call);
+        });
+    };
+    EXPECT_GT(pushes(calls.begin(), lastSeatChange), 0) << "the landing never pushed the plane";
+    std::set<std::string> afterwards; // natives asked about the plane from then on
+    for (auto call = lastSeatChange; call != calls.end(); ++call) {
+        if (namesPlane(*call)) {
+            afterwards.insert((*call)[2]);
+        }
+    }
+    // The seat change itself, then only the player's snapshot of each frame.
+    EXPECT_EQ(afterwards, (std::set<std::string>{"GET_PED_IN_VEHICLE_SEAT", "SET_PED_INTO_VEHICLE",
+                                                 "GET_ENTITY_MODEL"}));
+
+    EXPECT_EQ(logLinesAmong({"seat -1 swap 0", "seat 0 swap 1", "seat 1 swap -1"}),
+              (Strings{"seat -1 swap 0", "seat 0 swap 1", "seat 1 swap -1"}));
+    const Strings log = logLines();
+    ASSERT_GE(log.size(), 2u);
+    // Nothing more once the landing is cancelled.
+    EXPECT_EQ(Strings(log.end() - 2, log.end()), (Strings{"seat 1 swap -1", "landing cancelled"}));
+    EXPECT_NE(std::find(log.begin(), log.end(), "correcting approach"), log.end());
+    EXPECT_TRUE(lines("screen.txt").back().ends_with("Landing cancelled"));
+    EXPECT_TRUE(entity("plane").at("exists").get<bool>());
+    EXPECT_EQ(entity("player").at("vehicle"), "plane");
+    EXPECT_EQ(entity("player").at("seat"), -1);
+    EXPECT_EQ(entity("clone-1").at("seat"), 1);
 }
 
 TEST_F(ScenarioTest, PlaneFullyUnderWaterIsDeletedByTheAutopilot) {
