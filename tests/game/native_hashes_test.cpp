@@ -87,7 +87,8 @@ constexpr PinnedHash pinnedHashes[] = {
 TEST(NativeHashes, EveryCatalogueEntryCallsTheGamesHashForItsName) {
     for (const PinnedHash& row : pinnedHashes) {
         EXPECT_EQ(row.catalogueHash, row.gameHash)
-            << "natives.def gives " << row.entry << " a hash the game does not know it by";
+            << std::hex << std::uppercase << "natives.def calls " << row.entry << " by 0x"
+            << row.catalogueHash << ", the game knows it by 0x" << row.gameHash;
     }
     for (const game::NativeInfo& info : game::nativeCatalogue()) {
         const bool pinned =
