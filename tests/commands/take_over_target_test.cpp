@@ -225,7 +225,7 @@ TEST_P(RefusedCloneTest, Ped0IsSeatedAndTaskedInTheClonesPlace) {
           natives::SET_PED_KEEP_TASK.hash}) {
         const auto calls = callsTo(hash);
         const std::string_view name = game::findNative(hash)->name;
-        ASSERT_EQ(calls.size(), 1u) << name;
+        ASSERT_EQ(calls.size(), 1u) << name << " is not called once for the refused clone";
         EXPECT_EQ(calls[0].handleArg(0), 0u) << name << " is given the ped CLONE_PED answered";
     }
     EXPECT_EQ(events({"help:"}), std::vector<std::string>{row.help});
