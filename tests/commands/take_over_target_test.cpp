@@ -210,8 +210,9 @@ void PrintTo(const RefusedCloneRow& row, std::ostream* out) { *out << row.name; 
 class RefusedCloneTest : public TakeoverTest,
                          public testing::WithParamInterface<RefusedCloneRow> {};
 
-// The game answers 0 for a clone it cannot make; nothing is tested, so ped 0
-// is seated and tasked as a clone would be, and the message shown all the same.
+// The game answers 0 for a clone it cannot make, and the takeover does not look
+// at the handle: ped 0 is seated and tasked in the clone's place, and the
+// message is shown all the same.
 TEST_P(RefusedCloneTest, Ped0IsSeatedAndTaskedInTheClonesPlace) {
     const RefusedCloneRow& row = GetParam();
     addTarget(row.model, 0);
