@@ -25,9 +25,7 @@ inline constexpr Ped pilotHandle = 60;
 inline constexpr Ped playerHandle = 1;
 
 // The slot a float argument travels in.
-inline std::uint64_t floatSlot(float value) {
-    return std::bit_cast<std::uint32_t>(value);
-}
+inline std::uint64_t floatSlot(float value) { return std::bit_cast<std::uint32_t>(value); }
 
 struct ScriptedAircraft {
     bool exists = true;
@@ -111,13 +109,13 @@ class AutopilotTest : public testing_support::PluginTest {
         ASSERT_TRUE(done);
     }
 
-    // Airstrip 4 with its points worked out, so that a run under test makes
-    // only the calls of its own. Call on the script fibre.
-    static Airstrip& preparedAirstrip() {
+    // The airstrip (4 unless told) with its points worked out, so that a run
+    // under test makes only the calls of its own. Call on the script fibre.
+    static Airstrip& preparedAirstrip(int id = 4) {
         if (airstripCatalogue.empty()) {
             buildAirstripCatalogue();
         }
-        Airstrip& airstrip = *airstripCatalogue.at(3);
+        Airstrip& airstrip = *airstripCatalogue.at(id - 1);
         airstrip.getApproachPoint();
         airstrip.getFinalApproachPoint();
         airstrip.getTouchdownPoint();

@@ -1,4 +1,5 @@
 #include "autopilot/phase_monitor.h"
+#include "platform/tick.h"
 #include "tests/autopilot/autopilot_fixture.h"
 
 #include <algorithm>
@@ -27,13 +28,14 @@ const std::string levelled = "stabilizing rotation";
 class PhaseMonitorTest : public AutopilotTest {
   protected:
     // Holds the aircraft in `phase` on the runway's extended axis, nose along the
-    // landing heading (so no turn is due), `height` above the runway, then runs
-    // the monitor once.
-    void runMonitorIn(LandingPhase phase, float height) {
+    // landing heading (so no turn is due), `height` above the runway's start
+    // point, then runs the monitor once.
+    void runMonitorIn(LandingPhase phase, float height, int airstripId = 4) {
         runToEnd([&] {
-            Airstrip& airstrip = preparedAirstrip();
+            Airstrip& airstrip = preparedAirstrip(airstripId);
             const Vector3 approach = airstrip.getApproachPoint();
-            aircraft.position = Vector3(approach.x, approach.y, runwayHeight + height);
+            aircraft.position =
+                Vector3(approach.x, approach.y, airstrip.getStartPoint().z + height);
             aircraft.heading = airstrip.getLandingHeading();
             holdAircraft(airstrip, phase);
             markCalls();
@@ -46,21 +48,34 @@ struct PhaseCase {
     const char* name;
     LandingPhase phase;
     float distanceSquared;
-    float height;
+    float height; // above the start point
     LandingPhase after;
     std::vector<std::string> log;
+    int airstripId = 4;
 };
 
-void PrintTo(const PhaseCase& row, std::ostream* out) {
-    *out << row.name;
+// The point each phase flies toward, and so measures the aircraft's distance to.
+Vector3 Airstrip::*pointTestedIn(LandingPhase phase) {
+    switch (phase) {
+    case LandingPhase::Approach:
+        return &Airstrip::approachPoint;
+    case LandingPhase::FinalApproach:
+        return &Airstrip::finalApproachPoint;
+    case LandingPhase::Landing:
+        return &Airstrip::endPoint;
+    default:
+        return &Airstrip::touchdownPoint;
+    }
 }
+
+void PrintTo(const PhaseCase& row, std::ostream* out) { *out << row.name; }
 
 class PhaseTable : public PhaseMonitorTest, public ::testing::WithParamInterface<PhaseCase> {};
 
 TEST_P(PhaseTable, InsideTheRadiusMovesOnOutsideCorrects) {
     const PhaseCase& row = GetParam();
     aircraft.distanceSquared = row.distanceSquared;
-    runMonitorIn(row.phase, row.height);
+    runMonitorIn(row.phase, row.height, row.airstripId);
     EXPECT_EQ(landingPhase, row.after);
     EXPECT_EQ(logLines(), row.log);
     EXPECT_EQ(landingVehicle, aircraftHandle);
@@ -73,6 +88,9 @@ TEST_P(PhaseTable, InsideTheRadiusMovesOnOutsideCorrects) {
     // The distance is taken in the ground plane, target point first.
     const auto distances = callsUnderTest(natives::VDIST2.hash);
     ASSERT_EQ(distances.size(), 1u);
+    const Vector3 tested = airstripCatalogue.at(row.airstripId - 1)->*pointTestedIn(row.phase);
+    EXPECT_EQ(distances[0].floatArg(0), tested.x) << "distance measured to another point";
+    EXPECT_EQ(distances[0].floatArg(1), tested.y) << "distance measured to another point";
     EXPECT_EQ(distances[0].floatArg(2), 0.0f);
     EXPECT_EQ(distances[0].floatArg(3), aircraft.position.x);
     EXPECT_EQ(distances[0].floatArg(5), 0.0f);
@@ -156,7 +174,32 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, PhaseTable,
                                                      justInside200,
                                                      50.0f,
                                                      LandingPhase::Taxi,
-                                                     {"taxi"}}),
+                                                     {"taxi"}},
+                                           // Corrected against the start point: from the end
+                                           // point, 0.8 higher, these would be within tolerance.
+                                           PhaseCase{"ApproachOn8TooHighOverTheStart",
+                                                     LandingPhase::Approach,
+                                                     160000.0f,
+                                                     50.5f,
+                                                     LandingPhase::Approach,
+                                                     {force, "correcting approach"},
+                                                     8},
+                                           PhaseCase{"LandingOn8TooHighOverTheStart",
+                                                     LandingPhase::Landing,
+                                                     40000.0f,
+                                                     3.0f,
+                                                     LandingPhase::Landing,
+                                                     {force, levelled, "correcting landing"},
+                                                     8},
+                                           // 4.5 over the touchdown point, which takes the end
+                                           // point's height: parked, though 5.3 over the start.
+                                           PhaseCase{"TouchDownOn8FarButLowOverTheTouchdownPoint",
+                                                     LandingPhase::TouchDown,
+                                                     90000.0f,
+                                                     5.3f,
+                                                     LandingPhase::Taxi,
+                                                     {"taxi"},
+                                                     8}),
                          [](const auto& info) { return info.param.name; });
 
 struct LegCase {
@@ -169,9 +212,7 @@ struct LegCase {
     float minZ;
 };
 
-void PrintTo(const LegCase& row, std::ostream* out) {
-    *out << row.name;
-}
+void PrintTo(const LegCase& row, std::ostream* out) { *out << row.name; }
 
 class Legs : public PhaseMonitorTest, public ::testing::WithParamInterface<LegCase> {};
 
@@ -267,9 +308,7 @@ struct CustodyCase {
     bool deleted;
 };
 
-void PrintTo(const CustodyCase& row, std::ostream* out) {
-    *out << row.name;
-}
+void PrintTo(const CustodyCase& row, std::ostream* out) { *out << row.name; }
 
 class Custody : public PhaseMonitorTest, public ::testing::WithParamInterface<CustodyCase> {};
 
@@ -336,6 +375,39 @@ TEST_F(PhaseMonitorTest, RunsAtMostOncePer10Milliseconds) {
     EXPECT_EQ(callsTo(natives::DOES_ENTITY_EXIST.hash).size(), 2u);
 }
 
+struct GateCase {
+    const char* name;
+    std::uint64_t sinceLastRun;
+    bool runs;
+};
+
+void PrintTo(const GateCase& row, std::ostream* out) { *out << row.name; }
+
+class Gate : public PhaseMonitorTest, public ::testing::WithParamInterface<GateCase> {};
+
+// Frames are 16 or 17 ms apart, so the boundary is set on the clock directly.
+TEST_P(Gate, OnlyMoreThan10MillisecondsAfterTheLastRunDoesTheMonitorRunAgain) {
+    const GateCase& row = GetParam();
+    aircraft.distanceSquared = 1e9f;
+    std::uint64_t now = 0;
+    runToEnd([&] {
+        holdAircraft(preparedAirstrip(), LandingPhase::Approach);
+        now = GetTickCount64();
+        lastMonitorTick = now - row.sinceLastRun;
+        markCalls();
+        runPhaseMonitor();
+    });
+    EXPECT_EQ(callsUnderTest(natives::DOES_ENTITY_EXIST.hash).size(), row.runs ? 1u : 0u)
+        << "the monitor's 10 ms gate " << (row.runs ? "held back" : "let through") << " a run "
+        << row.sinceLastRun << " ms after the last";
+    EXPECT_EQ(lastMonitorTick, row.runs ? now : now - row.sinceLastRun);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boundary, Gate,
+                         ::testing::Values(GateCase{"Exactly10Ms", 10, false},
+                                           GateCase{"Just11Ms", 11, true}),
+                         [](const auto& info) { return info.param.name; });
+
 struct GearCase {
     const char* name;
     int available;
@@ -345,9 +417,7 @@ struct GearCase {
     std::size_t waits;
 };
 
-void PrintTo(const GearCase& row, std::ostream* out) {
-    *out << row.name;
-}
+void PrintTo(const GearCase& row, std::ostream* out) { *out << row.name; }
 
 class Gear : public PhaseMonitorTest, public ::testing::WithParamInterface<GearCase> {};
 
@@ -391,9 +461,7 @@ struct TurnCase {
     const char* movedOn;
 };
 
-void PrintTo(const TurnCase& row, std::ostream* out) {
-    *out << row.name;
-}
+void PrintTo(const TurnCase& row, std::ostream* out) { *out << row.name; }
 
 class TurnBeforeLeg : public PhaseMonitorTest, public ::testing::WithParamInterface<TurnCase> {};
 

@@ -58,6 +58,12 @@ TEST_P(SeatLayoutTest, MovesThePlayerOneSeatOn) {
     const bool cloned = std::any_of(row.after.begin(), row.after.end(),
                                     [](const auto& seat) { return seat.second == clone; });
     EXPECT_EQ(callsTo(natives::CLONE_PED.hash).size(), cloned ? 1u : 0u);
+    for (const host::NativeCall& call : callsTo(natives::GET_PED_IN_VEHICLE_SEAT.hash)) {
+        // Any seat, but always of this vehicle and with the trailing FALSE.
+        EXPECT_EQ(call.slots, (std::vector<std::uint64_t>{vehicle, call.slot(1), 0}))
+            << "GET_PED_IN_VEHICLE_SEAT asked with other arguments than the vehicle, a seat and "
+               "FALSE";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

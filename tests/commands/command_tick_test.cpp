@@ -31,6 +31,7 @@ struct DecisionRow {
     int playerSeat;
     bool waypoint;
     std::vector<std::string> expected;
+    bool clonesRefused = false;
 };
 
 void PrintTo(const DecisionRow& row, std::ostream* out) { *out << row.name; }
@@ -45,85 +46,111 @@ TEST_P(DecisionTest, OnePressRunsTheCommandOfThePlayersPlace) {
     }
     freeAiming = 1;
     waypointActive = row.waypoint;
+    clonesRefused = row.clonesRefused;
     startPlugin();
     pressKey();
-    EXPECT_EQ(events({"GET_VEHICLE_MAX_NUMBER_OF_PASSENGERS", "IS_PLAYER_FREE_AIMING",
-                      "IS_WAYPOINT_ACTIVE", "help:", "feed:", "drive", "GET_MODEL_DIMENSIONS"}),
-              row.expected);
+    EXPECT_EQ(
+        events({"GET_VEHICLE_MAX_NUMBER_OF_PASSENGERS", "IS_PLAYER_FREE_AIMING",
+                "IS_WAYPOINT_ACTIVE", "help:", "log:", "feed:", "drive", "GET_MODEL_DIMENSIONS"}),
+        row.expected);
 }
 
 const char* const seatCount = "GET_VEHICLE_MAX_NUMBER_OF_PASSENGERS";
 const char* const waypointAsked = "IS_WAYPOINT_ACTIVE";
+const char* const driverToFirstPassenger = "log: seat -1 swap 0";
+const char* const toTheWaypoint = "log: drive to waypoint { 0.000, 0.000, 0.000 }";
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, DecisionTest,
     testing::Values(
-        DecisionRow{"OnFoot", 0, 0, 0, true, {"IS_PLAYER_FREE_AIMING"}},
         DecisionRow{
-            "Passenger", carModel, 2, 0, true, {seatCount, "help: Changed seat to passenger 2"}},
+            "OnFoot", 0, 0, 0, true, {"IS_PLAYER_FREE_AIMING", "log: aimed at the entity 0"}},
+        DecisionRow{"Passenger",
+                    carModel,
+                    2,
+                    0,
+                    true,
+                    {seatCount, "help: Changed seat to passenger 2", "log: seat 0 swap 1"}},
         // Back to the pilot's seat of a plane the autopilot does not hold: nothing to cancel.
         DecisionRow{"LastPassengerSeatToPilotNothingHeld",
                     planeModel,
                     1,
                     0,
                     false,
-                    {seatCount, "help: Changed seat to pilot"}},
+                    {seatCount, "help: Changed seat to pilot", "log: seat 0 swap -1"}},
         DecisionRow{"DriverWaypointCar",
                     carModel,
                     1,
                     -1,
                     true,
-                    {seatCount, "help: Changed seat to passenger 1", waypointAsked,
-                     "drive 500 300 style 0x20040234", "feed: Driving to waypoint"}},
+                    {seatCount, "help: Changed seat to passenger 1", driverToFirstPassenger,
+                     waypointAsked, toTheWaypoint, "drive 500 300 style 0x20040234",
+                     "feed: Driving to waypoint"}},
+        // The game could not make the clone: the waypoint task goes to ped 0 all the same.
+        DecisionRow{"DriverWaypointCarCloneRefused",
+                    carModel,
+                    1,
+                    -1,
+                    true,
+                    {seatCount, "help: Changed seat to passenger 1", driverToFirstPassenger,
+                     waypointAsked, toTheWaypoint, "drive 0 300 style 0x20040234",
+                     "feed: Driving to waypoint"},
+                    true},
         DecisionRow{"DriverWaypointPlane",
                     planeModel,
                     1,
                     -1,
                     true,
-                    {seatCount, "help: Changed seat to passenger 1", waypointAsked,
-                     "drive 500 300 style 0x20040234", "feed: Flying to waypoint"}},
+                    {seatCount, "help: Changed seat to passenger 1", driverToFirstPassenger,
+                     waypointAsked, toTheWaypoint, "drive 500 300 style 0x20040234",
+                     "feed: Flying to waypoint"}},
         DecisionRow{"DriverWaypointHeli",
                     heliModel,
                     1,
                     -1,
                     true,
-                    {seatCount, "help: Changed seat to passenger 1", waypointAsked,
-                     "drive 500 300 style 0x20040234", "feed: Flying to waypoint"}},
+                    {seatCount, "help: Changed seat to passenger 1", driverToFirstPassenger,
+                     waypointAsked, toTheWaypoint, "drive 500 300 style 0x20040234",
+                     "feed: Flying to waypoint"}},
         DecisionRow{"DriverNoWaypointPlane",
                     planeModel,
                     1,
                     -1,
                     false,
-                    {seatCount, "help: Changed seat to passenger 1", waypointAsked,
-                     "feed: Landing at closest airstrip", "GET_MODEL_DIMENSIONS",
+                    {seatCount, "help: Changed seat to passenger 1", driverToFirstPassenger,
+                     waypointAsked, "feed: Landing at closest airstrip", "GET_MODEL_DIMENSIONS",
                      "drive 500 300 style 0x1000000"}},
         DecisionRow{"DriverNoWaypointHeli",
                     heliModel,
                     1,
                     -1,
                     false,
-                    {seatCount, "help: Changed seat to passenger 1", waypointAsked}},
+                    {seatCount, "help: Changed seat to passenger 1", driverToFirstPassenger,
+                     waypointAsked}},
         DecisionRow{"DriverNoWaypointCar",
                     carModel,
                     1,
                     -1,
                     false,
-                    {seatCount, "help: Changed seat to passenger 1", waypointAsked}},
+                    {seatCount, "help: Changed seat to passenger 1", driverToFirstPassenger,
+                     waypointAsked}},
         DecisionRow{"NoPassengerSeatWaypointCar",
                     carModel,
                     0,
                     -1,
                     true,
-                    {seatCount, waypointAsked, "drive 100 300 style 0x20040234",
-                     "feed: Driving to waypoint"}},
+                    {seatCount, driverToFirstPassenger, waypointAsked, toTheWaypoint,
+                     "drive 100 300 style 0x20040234", "feed: Driving to waypoint"}},
         DecisionRow{"NoPassengerSeatNoWaypointPlane",
                     planeModel,
                     0,
                     -1,
                     false,
-                    {seatCount, waypointAsked, "feed: Landing at closest airstrip",
-                     "GET_MODEL_DIMENSIONS", "drive 100 300 style 0x1000000"}},
-        DecisionRow{"SeatNotFound", planeModel, 2, climbingIn, false, {seatCount}}),
+                    {seatCount, driverToFirstPassenger, waypointAsked,
+                     "feed: Landing at closest airstrip", "GET_MODEL_DIMENSIONS",
+                     "drive 100 300 style 0x1000000"}},
+        DecisionRow{
+            "SeatNotFound", planeModel, 2, climbingIn, false, {seatCount, "log: seat not found"}}),
     rowName);
 
 class SnapshotTest : public CommandTest {};
@@ -201,6 +228,9 @@ struct KeyRow {
     int pressed;
     bool down;
     bool pressedAsked;
+    const char* ini = "51";
+    // The key as it travels to both control natives.
+    std::uint64_t keySlot = 51;
 };
 
 void PrintTo(const KeyRow& row, std::ostream* out) { *out << row.name; }
@@ -211,7 +241,7 @@ TEST_P(KeyTest, TheKeyIsDownWhenJustPressedOrElsePressedAnswersOne) {
     const KeyRow& row = GetParam();
     addVehicle(vehicle, carModel, 1);
     seatPed(playerPed, vehicle, -1);
-    writeFile("Volmira.ini", "51");
+    writeFile("Volmira.ini", row.ini);
     keyJustPressed = row.justPressed;
     keyPressed = row.pressed;
     loadPlugin();
@@ -219,20 +249,23 @@ TEST_P(KeyTest, TheKeyIsDownWhenJustPressedOrElsePressedAnswersOne) {
     EXPECT_EQ(callsTo(natives::GET_VEHICLE_MAX_NUMBER_OF_PASSENGERS.hash).size(),
               row.down ? 1u : 0u);
     EXPECT_EQ(callsTo(natives::IS_CONTROL_JUST_PRESSED.hash).at(0).slots,
-              (std::vector<std::uint64_t>{0, 51}));
+              (std::vector<std::uint64_t>{0, row.keySlot}))
+        << "the key IS_CONTROL_JUST_PRESSED is asked for";
     const auto pressedCalls = callsTo(natives::IS_CONTROL_PRESSED.hash);
     ASSERT_EQ(pressedCalls.size(), row.pressedAsked ? 1u : 0u);
     if (row.pressedAsked) {
-        EXPECT_EQ(pressedCalls[0].slots, (std::vector<std::uint64_t>{0, 51}));
+        EXPECT_EQ(pressedCalls[0].slots, (std::vector<std::uint64_t>{0, row.keySlot}))
+            << "the key IS_CONTROL_PRESSED is asked for";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, KeyTest,
-                         testing::Values(KeyRow{"JustPressed", 1, 0, true, false},
-                                         KeyRow{"Held", 0, 1, true, true},
-                                         KeyRow{"Up", 0, 0, false, true},
-                                         KeyRow{"NonzeroButNotOne", 2, 2, false, true}),
-                         rowName);
+INSTANTIATE_TEST_SUITE_P(
+    Answers, KeyTest,
+    testing::Values(KeyRow{"JustPressed", 1, 0, true, false}, KeyRow{"Held", 0, 1, true, true},
+                    KeyRow{"Up", 0, 0, false, true}, KeyRow{"NonzeroButNotOne", 2, 2, false, true},
+                    // Zero-extended from the file to both natives.
+                    KeyRow{"MinusOneFromTheIni", 0, 0, false, true, "-1", 0x00000000FFFFFFFF}),
+    rowName);
 
 class MonitorTest : public CommandTest {};
 

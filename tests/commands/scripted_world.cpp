@@ -19,9 +19,7 @@ std::string nameOf(std::uint64_t hash) {
     return text;
 }
 
-std::string kindOf(const std::string& entry) {
-    return entry.substr(0, entry.find(' '));
-}
+std::string kindOf(const std::string& entry) { return entry.substr(0, entry.find(' ')); }
 
 template <typename Map> auto valueOr(const Map& map, const typename Map::key_type& key) {
     const auto found = map.find(key);
@@ -46,9 +44,7 @@ void CommandTest::addVehicle(Vehicle vehicle, Hash model, int passengerCount) {
     passengerCounts[vehicle] = passengerCount;
 }
 
-void CommandTest::addPed(Ped ped) {
-    peds.insert(ped);
-}
+void CommandTest::addPed(Ped ped) { peds.insert(ped); }
 
 void CommandTest::seatPed(Ped ped, Vehicle vehicle, int seat) {
     unseat(ped);
@@ -69,9 +65,7 @@ Ped CommandTest::pedInSeat(Vehicle vehicle, int seat) const {
     return found == seats.end() ? 0 : valueOr(found->second, seat);
 }
 
-std::map<int, Ped> CommandTest::seatsOf(Vehicle vehicle) const {
-    return valueOr(seats, vehicle);
-}
+std::map<int, Ped> CommandTest::seatsOf(Vehicle vehicle) const { return valueOr(seats, vehicle); }
 
 void CommandTest::startPlugin() {
     loadPlugin();
@@ -145,7 +139,7 @@ void CommandTest::answer(host::NativeCall& call) {
         call.returnInt(valueOr(passengerCounts, first));
     } else if (hash == natives::GET_PED_IN_VEHICLE_SEAT.hash) {
         call.returnHandle(pedInSeat(first, call.intArg(1)));
-    } else if (hash == natives::CLONE_PED.hash) {
+    } else if (hash == natives::CLONE_PED.hash && !clonesRefused) {
         addPed(nextClone);
         call.returnHandle(nextClone++);
     } else if (hash == natives::SET_ENTITY_COORDS.hash) {

@@ -27,12 +27,8 @@ inline constexpr Hash heliModel = 0x22;
 inline constexpr Hash carModel = 0x33;
 
 // The slot a float or a signed int argument travels in.
-inline std::uint64_t slot(float value) {
-    return std::bit_cast<std::uint32_t>(value);
-}
-inline std::uint64_t slot(int value) {
-    return static_cast<std::uint32_t>(value);
-}
+inline std::uint64_t slot(float value) { return std::bit_cast<std::uint32_t>(value); }
+inline std::uint64_t slot(int value) { return static_cast<std::uint32_t>(value); }
 
 // Names a parameterised test after the `name` of its table row.
 inline constexpr auto rowName = [](const auto& info) { return std::string(info.param.name); };
@@ -67,6 +63,8 @@ class CommandTest : public testing_support::PluginTest {
     Entity aimedAt = 0;
     float headingFromVector = 0.0f;
     float squaredDistance = 0.0f;
+    // The game answers CLONE_PED with 0 when it cannot make the clone (its ped pool is full).
+    bool clonesRefused = false;
     std::map<Hash, int> planeAnswers{{planeModel, 1}};
     std::map<Hash, int> heliAnswers{{heliModel, 1}};
     std::map<Entity, Vector3> positions;

@@ -1,3 +1,4 @@
+#include "game/native_catalogue.h"
 #include "game/natives.h"
 #include "tests/commands/scripted_world.h"
 
@@ -6,6 +7,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -15,6 +17,7 @@ using namespace command_testing;
 constexpr Vehicle target = 300;
 constexpr Ped driver = 401;
 constexpr Ped pedOnFoot = 402;
+constexpr Ped passenger = 403;
 constexpr Entity lampPost = 900;
 constexpr Ped clone = firstClone;
 
@@ -42,11 +45,10 @@ struct TakeoverRow {
     Ped driver;
     Entity aimedAt;
     std::vector<std::string> expected;
+    Ped passenger = 0; // in seat 0 of the target
 };
 
-void PrintTo(const TakeoverRow& row, std::ostream* out) {
-    *out << row.name;
-}
+void PrintTo(const TakeoverRow& row, std::ostream* out) { *out << row.name; }
 
 class TakeoverLogTest : public TakeoverTest, public testing::WithParamInterface<TakeoverRow> {};
 
@@ -55,11 +57,14 @@ TEST_P(TakeoverLogTest, LogsEveryStepItTakes) {
     if (row.model != 0) {
         addTarget(row.model, row.driver);
     }
+    if (row.passenger != 0) {
+        seatPed(row.passenger, target, 0);
+    }
     freeAiming = row.freeAiming;
     aimedAt = row.aimedAt;
     startPlugin();
     pressKey();
-    EXPECT_EQ(events({"log:", "help:"}), row.expected);
+    EXPECT_EQ(events({"log:", "drive", "help:"}), row.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -73,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {"log: aimed at the entity 300", "log: aimed at the vehicle 300",
                      "log: aimed at the driver 0", "log: clone the ped",
                      "log: set ped into vehicle", "log: set block events",
-                     "log: task drive to player", "help: Target driving to you"}},
+                     "log: task drive to player", "drive 500 300 style 0x20040234",
+                     "help: Target driving to you"}},
         TakeoverRow{"DrivenCarAimedAtTheDriver",
                     2,
                     carModel,
@@ -82,7 +88,18 @@ INSTANTIATE_TEST_SUITE_P(
                     {"log: aimed at the entity 401", "log: aimed at the ped vehicle 300",
                      "log: aimed at the vehicle 300", "log: aimed at the driver 401",
                      "log: set block events", "log: task drive to player",
-                     "help: Target driving to you"}},
+                     "drive 401 300 style 0x20040234", "help: Target driving to you"}},
+        // The driver is taken over, not the passenger aimed at.
+        TakeoverRow{"DrivenCarAimedAtAPassenger",
+                    2,
+                    carModel,
+                    driver,
+                    passenger,
+                    {"log: aimed at the entity 403", "log: aimed at the ped vehicle 300",
+                     "log: aimed at the vehicle 300", "log: aimed at the driver 401",
+                     "log: set block events", "log: task drive to player",
+                     "drive 401 300 style 0x20040234", "help: Target driving to you"},
+                    passenger},
         TakeoverRow{"Helicopter",
                     2,
                     heliModel,
@@ -99,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {"log: aimed at the entity 300", "log: aimed at the vehicle 300",
                      "log: aimed at the driver 0", "log: clone the ped",
                      "log: set ped into vehicle", "log: set block events",
-                     "log: task the plane to land", "help: Target landing at closest airstrip"}},
+                     "log: task the plane to land", "drive 500 300 style 0x1000000",
+                     "help: Target landing at closest airstrip"}},
         TakeoverRow{"PedOnFoot",
                     2,
                     0,
@@ -122,6 +140,9 @@ TEST_F(TakeoverTest, AnEmptyCarIsDrivenToWhereThePlayerStoodByAClone) {
     aimedAt = target;
     startPlugin();
     pressKey();
+    EXPECT_EQ(callsTo(natives::GET_PED_IN_VEHICLE_SEAT.hash).at(0).slots,
+              (std::vector<std::uint64_t>{target, slot(-1), 0}))
+        << "GET_PED_IN_VEHICLE_SEAT asked for the driver seat with a trailing FALSE";
     EXPECT_EQ(callsTo(natives::CLONE_PED.hash).at(0).slots,
               (std::vector<std::uint64_t>{playerPed, 0, 0, 1}));
     EXPECT_EQ(seatsOf(target), (std::map<int, Ped>{{-1, clone}}));
@@ -176,6 +197,48 @@ TEST_F(TakeoverTest, APlaneGoesToTheLandingStartPilotFirst) {
     EXPECT_EQ(callsTo(natives::GET_ENTITY_MODEL.hash).back().slots,
               (std::vector<std::uint64_t>{target}));
 }
+
+struct RefusedCloneRow {
+    const char* name;
+    Hash model;
+    std::uint64_t task;
+    const char* help;
+};
+
+void PrintTo(const RefusedCloneRow& row, std::ostream* out) { *out << row.name; }
+
+class RefusedCloneTest : public TakeoverTest,
+                         public testing::WithParamInterface<RefusedCloneRow> {};
+
+// The game answers 0 for a clone it cannot make, and the takeover does not look
+// at the handle: ped 0 is seated and tasked in the clone's place, and the
+// message is shown all the same.
+TEST_P(RefusedCloneTest, Ped0IsSeatedAndTaskedInTheClonesPlace) {
+    const RefusedCloneRow& row = GetParam();
+    addTarget(row.model, 0);
+    clonesRefused = true;
+    aimedAt = target;
+    startPlugin();
+    pressKey();
+    for (const std::uint64_t hash :
+         {natives::SET_PED_INTO_VEHICLE.hash, natives::SET_BLOCKING_OF_NON_TEMPORARY_EVENTS.hash,
+          natives::TASK_SET_BLOCKING_OF_NON_TEMPORARY_EVENTS.hash, row.task,
+          natives::SET_PED_KEEP_TASK.hash}) {
+        const auto calls = callsTo(hash);
+        const std::string_view name = game::findNative(hash)->name;
+        ASSERT_EQ(calls.size(), 1u) << name << " is not called once for the refused clone";
+        EXPECT_EQ(calls[0].handleArg(0), 0u) << name << " is given the ped CLONE_PED answered";
+    }
+    EXPECT_EQ(events({"help:"}), std::vector<std::string>{row.help});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Vehicles, RefusedCloneTest,
+    testing::Values(RefusedCloneRow{"Car", carModel, natives::TASK_VEHICLE_DRIVE_TO_COORD.hash,
+                                    "help: Target driving to you"},
+                    RefusedCloneRow{"Helicopter", heliModel, natives::TASK_HELI_MISSION.hash,
+                                    "help: Target landing next to you"}),
+    rowName);
 
 TEST_F(TakeoverTest, HoldingTheKeyOverAnEmptyCarClonesOnlyOnce) {
     addTarget(carModel, 0);

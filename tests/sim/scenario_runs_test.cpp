@@ -56,7 +56,9 @@ TEST_F(ScenarioTest, LandingAtTheClosestAirstripEndsParkedAtItsStart) {
         return call[2] == "TASK_VEHICLE_PARK";
     });
     EXPECT_EQ(parks, 1);
-    EXPECT_EQ(lines("screen.txt").back(), "    1.067  feed #1  Landing at closest airstrip");
+    const Strings screen = lines("screen.txt");
+    ASSERT_FALSE(screen.empty()) << "the landing showed the player nothing";
+    EXPECT_EQ(screen.back(), "    1.067  feed #1  Landing at closest airstrip");
 }
 
 TEST_F(ScenarioTest, TakenOverParkedCarArrivesNearThePlayer) {
