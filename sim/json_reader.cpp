@@ -28,9 +28,7 @@ void JsonNode::allowKeys(std::initializer_list<std::string_view> known) const {
     }
 }
 
-bool JsonNode::has(std::string_view key) const {
-    return value.is_object() && value.contains(key);
-}
+bool JsonNode::has(std::string_view key) const { return value.is_object() && value.contains(key); }
 
 JsonNode JsonNode::operator[](std::string_view key) const {
     std::optional<JsonNode> child = optional(key);

@@ -13,13 +13,9 @@ OutputFile::OutputFile(const std::filesystem::path& file)
     std::setvbuf(stream, buffer.data(), _IOFBF, buffer.size());
 }
 
-OutputFile::~OutputFile() {
-    std::fclose(stream);
-}
+OutputFile::~OutputFile() { std::fclose(stream); }
 
-void OutputFile::write(std::string_view text) {
-    std::fwrite(text.data(), 1, text.size(), stream);
-}
+void OutputFile::write(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stream); }
 
 void OutputFile::format(const char* pattern, ...) {
     std::va_list arguments;

@@ -11,9 +11,7 @@ namespace {
 
 HMODULE plugin = nullptr;
 
-ULONGLONG WINAPI virtualClock() {
-    return host::currentTick();
-}
+ULONGLONG WINAPI virtualClock() { return host::currentTick(); }
 
 [[noreturn]] void loaderFault(const char* what) {
     std::fprintf(stderr, "volmira-sim: %s (error %lu)\n", what, GetLastError());

@@ -10,9 +10,7 @@ namespace sim {
 namespace {
 
 // Millimetres are plenty, and keep the file readable.
-double rounded(double value) {
-    return std::round(value * 1000.0) / 1000.0;
-}
+double rounded(double value) { return std::round(value * 1000.0) / 1000.0; }
 
 bool onGround(const world::World& world, const world::Entity& entity) {
     if (entity.isPed() && entity.vehicle != 0) {

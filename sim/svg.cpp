@@ -86,9 +86,7 @@ void Svg::beginClip(double x, double y, double width, double height) {
             "\"/></clipPath>\n<g clip-path=\"url(#" + id + ")\">\n";
 }
 
-void Svg::endClip() {
-    body += "</g>\n";
-}
+void Svg::endClip() { body += "</g>\n"; }
 
 std::string Svg::finish() const {
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + number(canvasWidth) +

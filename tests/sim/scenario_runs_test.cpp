@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -42,23 +43,60 @@ TEST_F(ScenarioTest, SeatChangeInACarWithAWaypointSendsTheCloneThere) {
     EXPECT_EQ(entity("car").at("speed"), 0.0);
 }
 
-TEST_F(ScenarioTest, LandingAtTheClosestAirstripEndsParkedAtItsStart) {
-    runExample("land-at-closest.json");
+std::size_t callsNamed(const std::vector<Strings>& calls, const std::string& name) {
+    return static_cast<std::size_t>(std::count_if(
+        calls.begin(), calls.end(), [&name](const Strings& call) { return call[2] == name; }));
+}
 
-    EXPECT_EQ(logLinesAmong(phases), phases);
-    const auto& plane = entity("plane");
-    EXPECT_TRUE(plane.at("on_ground").get<bool>());
-    EXPECT_FALSE(plane.at("wrecked").get<bool>());
-    EXPECT_LT(plane.at("speed").get<double>(), 1.0);
-    EXPECT_LT(distanceToRunwayStart(plane, 6), 50.0);
-    const auto calls = trace();
-    const auto parks = std::count_if(calls.begin(), calls.end(), [](const Strings& call) {
-        return call[2] == "TASK_VEHICLE_PARK";
-    });
-    EXPECT_EQ(parks, 1);
-    const Strings screen = lines("screen.txt");
-    ASSERT_FALSE(screen.empty()) << "the landing showed the player nothing";
-    EXPECT_EQ(screen.back(), "    1.067  feed #1  Landing at closest airstrip");
+// What the world shows of a whole landing at airstrip 6: every phase, one park
+// task, and then, since the park radius is 0.0, a plane that reaches the start
+// point and keeps pulling out to park again. Only retractable gear is lowered.
+class LandingTest : public ScenarioTest {
+  protected:
+    void expectLandedAndReparking(std::size_t gearCommands) {
+        EXPECT_EQ(logLinesAmong(phases), phases);
+        const auto& plane = entity("plane");
+        EXPECT_TRUE(plane.at("on_ground").get<bool>());
+        EXPECT_FALSE(plane.at("wrecked").get<bool>());
+        EXPECT_LT(distanceToRunwayStart(plane, 6), 10.0);
+        const auto calls = trace();
+        EXPECT_EQ(callsNamed(calls, "TASK_VEHICLE_PARK"), 1u);
+        EXPECT_EQ(callsNamed(calls, "CONTROL_LANDING_GEAR"), gearCommands);
+
+        const world::Vec3 start = world::findRunway(6)->start;
+        bool reached = false;
+        double furthestAfterwards = 0.0;
+        for (const std::string& line : lines("track.csv")) {
+            double time, x, y;
+            char id[16];
+            if (std::sscanf(line.c_str(), "%lf,%15[^,],%lf,%lf", &time, id, &x, &y) == 4 &&
+                std::string(id) == "plane") {
+                const double distance = std::hypot(x - start.x, y - start.y);
+                reached = reached || distance <= 0.5;
+                furthestAfterwards = reached ? std::max(furthestAfterwards, distance) : 0.0;
+            }
+        }
+        EXPECT_TRUE(reached) << "the plane never reached the start point";
+        EXPECT_GT(furthestAfterwards, 2.0) << "the plane settled although the radius is 0.0";
+
+        const Strings screen = lines("screen.txt");
+        ASSERT_FALSE(screen.empty()) << "the landing showed the player nothing";
+        EXPECT_EQ(screen.back(), "    1.067  feed #1  Landing at closest airstrip");
+    }
+};
+
+TEST_F(LandingTest, FixedGearTrainerLandsWithoutAGearCommandAndReparks) {
+    runExample("land-at-closest.json");
+    expectLandedAndReparking(0);
+}
+
+TEST_F(LandingTest, RetractableGearAirlinerLowersItsGearLandsAndReparks) {
+    runText(R"({ "seconds": 300, "ini": "51",
+                 "vehicles": [ { "id": "plane", "model": "airliner", "at": [-4200, -1800, 320],
+                                 "heading": 200, "speed": 60 } ],
+                 "player": { "vehicle": "plane", "seat": -1 },
+                 "events": [ { "at": 1.0, "control": 51 } ] })");
+    expectLandedAndReparking(1);
 }
 
 TEST_F(ScenarioTest, TakenOverParkedCarArrivesNearThePlayer) {
