@@ -117,7 +117,7 @@ class AutopilotTest : public testing_support::PluginTest {
         if (airstripCatalogue.empty()) {
             buildAirstripCatalogue();
         }
-        Airstrip& airstrip = *airstripCatalogue.at(3);
+        Airstrip& airstrip = *airstripCatalogue[3];
         airstrip.getApproachPoint();
         airstrip.getFinalApproachPoint();
         airstrip.getTouchdownPoint();

@@ -179,7 +179,7 @@ TEST_P(Legs, EachPhaseChangeGivesThePilotTheNextLegAlongTheLandingHeading) {
     const LegCase& row = GetParam();
     aircraft.distanceSquared = 0.0f;
     runMonitorIn(row.phase, 0.0f);
-    const Airstrip& airstrip = *airstripCatalogue.at(3);
+    const Airstrip& airstrip = *airstripCatalogue[3];
     const Vector3 target = airstrip.*row.target;
     const auto missions = callsUnderTest(natives::TASK_PLANE_MISSION.hash);
     ASSERT_EQ(missions.size(), 1u);
@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PhaseMonitorTest, LeavingTouchDownParksAtTheStartPointFacingTheLandingHeading) {
     aircraft.distanceSquared = 0.0f;
     runMonitorIn(LandingPhase::TouchDown, 0.0f);
-    const Airstrip& airstrip = *airstripCatalogue.at(3);
+    const Airstrip& airstrip = *airstripCatalogue[3];
     const auto parks = callsUnderTest(natives::TASK_VEHICLE_PARK.hash);
     ASSERT_EQ(parks.size(), 1u);
     EXPECT_EQ(parks[0].slots,
