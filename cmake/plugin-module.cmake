@@ -22,15 +22,38 @@ else()
 endif()
 add_custom_target(volmira_hook_imports DEPENDS ${VOLMIRA_HOOK_IMPORTS})
 
-add_library(volmira_module SHARED ${PROJECT_SOURCE_DIR}/src/runtime/dllmain.cpp)
+# The version resource: the project's version, as Explorer's Properties show it.
+enable_language(RC)
+configure_file(${PROJECT_SOURCE_DIR}/cmake/Volmira.rc.in ${CMAKE_BINARY_DIR}/Volmira.rc @ONLY)
+# The player's README.txt names the version it came with; ./dev package ships it.
+configure_file(${PROJECT_SOURCE_DIR}/package/README.txt.in ${CMAKE_BINARY_DIR}/package/README.txt @ONLY)
+
+add_library(volmira_module SHARED
+    ${PROJECT_SOURCE_DIR}/src/runtime/dllmain.cpp ${CMAKE_BINARY_DIR}/Volmira.rc)
 set_target_properties(volmira_module PROPERTIES OUTPUT_NAME Volmira PREFIX "" SUFFIX .asi)
 target_link_libraries(volmira_module PRIVATE volmira_plugin volmira_warnings ${VOLMIRA_HOOK_IMPORTS})
 add_dependencies(volmira_module volmira_hook_imports)
 if(NOT MSVC)
-    # -static takes libstdc++, libgcc and winpthread into the module; the rest
-    # keeps the export table empty, the same sources giving the same bytes (no
-    # link time stamp) and, in release builds, the symbols out.
+    # -static takes libstdc++ and libgcc into the module; the rest keeps the
+    # export table empty and the same sources giving the same bytes (no link
+    # time stamp).
     target_link_options(volmira_module PRIVATE
-        -static -Wl,--exclude-all-symbols -Wl,--no-insert-timestamp
-        $<$<CONFIG:Release,MinSizeRel>:-s>)
+        -static -Wl,--exclude-all-symbols -Wl,--no-insert-timestamp)
+endif()
+# Release builds ship stripped, and keep what was stripped in Volmira.asi.debug,
+# tied to the binary by a debug link: a crash address from a player can then be
+# traced to a source line of that exact build (docs/crash-addresses.md). -g does
+# not change the code the compiler makes. Source paths start at /volmira, the
+# checkout's root, so that the debug link's checksum, and with it the binary,
+# does not depend on where the sources lie.
+if(NOT MSVC AND CMAKE_BUILD_TYPE MATCHES "^(Release|MinSizeRel)$")
+    foreach(target volmira_plugin volmira_module)
+        target_compile_options(${target} PRIVATE -g -fdebug-prefix-map=${PROJECT_SOURCE_DIR}=/volmira)
+    endforeach()
+    add_custom_command(TARGET volmira_module POST_BUILD
+        COMMAND ${CMAKE_OBJCOPY} --only-keep-debug Volmira.asi Volmira.asi.debug
+        COMMAND ${CMAKE_OBJCOPY} --strip-all --add-gnu-debuglink=Volmira.asi.debug Volmira.asi
+        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+        BYPRODUCTS ${CMAKE_BINARY_DIR}/Volmira.asi.debug
+        COMMENT "Volmira.asi: debug information kept in Volmira.asi.debug, the binary stripped")
 endif()
