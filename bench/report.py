@@ -104,7 +104,9 @@ def write_report(path, context, runs, demo, sweep):
         f"Measured by `./dev bench` on {datetime.date.today().isoformat()}: {cpu_model()}, "
         f"{context['num_cpus']} cores, load average {context['load_avg'][0]:.1f} at the start. "
         "Google Benchmark (Debian's `libbenchmark-dev`), the plugin built with the `bench` preset "
-        f"(Release); CPU time per tick, median of {REPETITIONS} interleaved repetitions.",
+        f"(Release); CPU time per tick, median of {REPETITIONS} interleaved repetitions. "
+        "Every time here was measured on this Linux build, the plugin run against our own "
+        "stand-in hook or simulator, not in the game.",
         "",
         "## Cost per frame against the floor",
         "",
@@ -134,9 +136,9 @@ def write_report(path, context, runs, demo, sweep):
         "Every landing tick writes a log record (two when the aircraft is pushed down). The "
         "ticks above run with `Volmira.log` never opened, where a record still costs "
         f"{not_open:.1f} ns (`logRecordNotOpen`: the stream's three operations finding it "
-        "unable to write); the last column takes that out. In the game the log is open and each "
-        f"record is flushed to the system at once: **{record:.0f} ns** per record here "
-        "(`logRecordToFile`, a file in `/tmp`), more than the rest of the tick.",
+        "unable to write); the last column takes that out. With the log open, as in the game, each "
+        f"record is flushed to the system at once: **{record:.0f} ns** per record on this Linux "
+        "build (`logRecordToFile`, a file in `/tmp`), more than the rest of the tick.",
         "",
         "## Native calls per frame",
         "",
