@@ -14,9 +14,16 @@ if(MSVC)
         DEPENDS ${VOLMIRA_HOOK_DEF}
         COMMENT "Import library for ScriptHookV.dll")
 else()
+    # dlltool names the library's symbols after the path it is given: a bare
+    # file name keeps the build folder out of them, and so out of the debug
+    # information.
+    get_filename_component(VOLMIRA_HOOK_IMPORTS_DIR ${VOLMIRA_HOOK_IMPORTS} DIRECTORY)
+    file(MAKE_DIRECTORY ${VOLMIRA_HOOK_IMPORTS_DIR})
+    get_filename_component(VOLMIRA_HOOK_IMPORTS_NAME ${VOLMIRA_HOOK_IMPORTS} NAME)
     add_custom_command(OUTPUT ${VOLMIRA_HOOK_IMPORTS}
         COMMAND ${CMAKE_DLLTOOL} --input-def ${VOLMIRA_HOOK_DEF} --dllname ScriptHookV.dll
-                --output-lib ${VOLMIRA_HOOK_IMPORTS}
+                --output-lib ${VOLMIRA_HOOK_IMPORTS_NAME}
+        WORKING_DIRECTORY ${VOLMIRA_HOOK_IMPORTS_DIR}
         DEPENDS ${VOLMIRA_HOOK_DEF}
         COMMENT "Import library for ScriptHookV.dll")
 endif()
@@ -50,9 +57,11 @@ if(NOT MSVC AND CMAKE_BUILD_TYPE MATCHES "^(Release|MinSizeRel)$")
     foreach(target volmira_plugin volmira_module)
         target_compile_options(${target} PRIVATE -g -fdebug-prefix-map=${PROJECT_SOURCE_DIR}=/volmira)
     endforeach()
+    # objcopy stamps the binary it rewrites with the time unless told a date.
+    set(VOLMIRA_OBJCOPY ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=0 ${CMAKE_OBJCOPY})
     add_custom_command(TARGET volmira_module POST_BUILD
-        COMMAND ${CMAKE_OBJCOPY} --only-keep-debug Volmira.asi Volmira.asi.debug
-        COMMAND ${CMAKE_OBJCOPY} --strip-all --add-gnu-debuglink=Volmira.asi.debug Volmira.asi
+        COMMAND ${VOLMIRA_OBJCOPY} --only-keep-debug Volmira.asi Volmira.asi.debug
+        COMMAND ${VOLMIRA_OBJCOPY} --strip-all --add-gnu-debuglink=Volmira.asi.debug Volmira.asi
         WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
         BYPRODUCTS ${CMAKE_BINARY_DIR}/Volmira.asi.debug
         COMMENT "Volmira.asi: debug information kept in Volmira.asi.debug, the binary stripped")
