@@ -2,12 +2,15 @@
 """Measures the plugin and the simulator and writes bench/results.md.
 
 Usage: report.py BUILD_BIN_DIR SOURCE_DIR
+(the Windows module is read from SOURCE_DIR/build/windows, as ./dev bench builds it)
 """
 
+import collections
 import csv
 import datetime
 import json
 import pathlib
+import re
 import statistics
 import subprocess
 import sys
@@ -18,7 +21,38 @@ REPETITIONS = 9
 DEMO_RUNS = 5
 SWEEP_RUNS = 3
 RATIO_GOAL = 1.5
+RECORD_RATIO_GOAL = 1.1
 SIM_SPEED_GOAL = 2000
+MODULE_SIZE_LIMIT = 160 * 1024
+
+# What each section of Volmira.asi holds.
+SECTIONS = {
+    ".text": "code",
+    ".data": "initialised module-level data (the airstrip records among it)",
+    ".rdata": "constants",
+    ".pdata": "unwind table: one entry per function",
+    ".xdata": "unwind codes",
+    ".bss": "zeroed data; no bytes in the file",
+    ".edata": "the export directory, empty",
+    ".idata": "imports: KERNEL32, msvcrt and the hook",
+    ".CRT": "the C runtime's initializer and TLS callback tables",
+    ".tls": "the C runtime's thread-local storage directory",
+    ".reloc": "base relocations",
+}
+
+# Where the bytes of the module's sections come from, by input file in the link map.
+ORIGINS = [
+    ("libvolmira_plugin.a", "the plugin's own code and data"),
+    ("dllmain.cpp", "the plugin's own code and data"),
+    ("libmingwex.a", "MinGW's C library additions: printf with its float formatting, the float maths"),
+    ("libmingw32.a", "MinGW's DLL start-up and runtime support"),
+    ("dllcrt2.o", "MinGW's DLL start-up and runtime support"),
+    ("crtbegin.o", "MinGW's DLL start-up and runtime support"),
+    ("crtend.o", "MinGW's DLL start-up and runtime support"),
+    ("libgcc.a", "MinGW's DLL start-up and runtime support"),
+    ("libstdc++.a", "C++ language support: the type information of the Airstrip class"),
+    ("libmsvcrt.a", "glue to the system C runtime"),
+]
 
 # Each frame, and the log records its tick writes.
 FRAMES = [
@@ -86,6 +120,33 @@ def sweep_time(sim, scratch):
     return len(rows), simulated, statistics.median(walls)
 
 
+def module_sections(module):
+    headers = subprocess.run(
+        ["x86_64-w64-mingw32-objdump", "-h", str(module)],
+        check=True,
+        capture_output=True,
+        text=True,
+    ).stdout
+    return [
+        (name, int(size, 16))
+        for name, size in re.findall(r"^\s*\d+\s+(\S+)\s+([0-9a-f]+)\s", headers, re.M)
+    ]
+
+
+def module_origins(link_map):
+    """Bytes of code, data and unwind tables by where they come from."""
+    text = link_map.read_text()
+    text = text[text.index("Linker script and memory map") :]
+    totals = collections.Counter()
+    pattern = r"^ (\.[^\s]+)\s+0x[0-9a-f]+\s+0x([0-9a-f]+)\s+(\S+)"
+    for section, size, source in re.findall(pattern, text, re.M):
+        if re.match(r"\.(debug|bss|idata|edata|reloc)", section):
+            continue
+        origin = next((what for name, what in ORIGINS if name in source), "import stubs")
+        totals[origin] += int(size, 16)
+    return totals.most_common()
+
+
 def cpu_model():
     for line in pathlib.Path("/proc/cpuinfo").read_text().splitlines():
         if line.startswith("model name"):
@@ -97,13 +158,43 @@ def verdict(met):
     return "met" if met else "**not met**"
 
 
-def write_report(path, context, runs, demo, sweep):
+def size_lines(module):
+    size = module.stat().st_size
+    lines = [
+        "## Volmira.asi",
+        "",
+        "The MinGW release build as `./dev bench` makes it (`cmake --build --preset windows "
+        f"--target volmira_module`): **{size:,} bytes** ({size / 1024:.1f} KiB), against a bound "
+        f"of 160 KiB: {verdict(size <= MODULE_SIZE_LIMIT)}. Its sections "
+        "(`x86_64-w64-mingw32-objdump -h build/windows/Volmira.asi`), in memory; the file "
+        "rounds each up to 512 bytes and adds 1 KiB of headers:",
+        "",
+        "| Section | Bytes | Holds |",
+        "|---|---:|---|",
+    ]
+    for name, bytes_ in module_sections(module):
+        lines.append(f"| `{name}` | {bytes_:,} | {SECTIONS.get(name, '')} |")
+    lines += [
+        "",
+        "Code, data and unwind tables by origin, from the link map the build writes "
+        "(`build/windows/Volmira.map`):",
+        "",
+        "| From | Bytes |",
+        "|---|---:|",
+    ]
+    for origin, bytes_ in module_origins(module.with_suffix(".map")):
+        lines.append(f"| {origin} | {bytes_:,} |")
+    lines.append("")
+    return lines
+
+
+def write_report(path, context, runs, demo, sweep, module):
     lines = [
         "# Benchmark results",
         "",
         f"Measured by `./dev bench` on {datetime.date.today().isoformat()}: {cpu_model()}, "
         f"{context['num_cpus']} cores, load average {context['load_avg'][0]:.1f} at the start. "
-        "Google Benchmark (Debian's `libbenchmark-dev`), the plugin built with the `bench` preset "
+        "Google Benchmark (Debian's `libbenchmark-dev`), the plugin built for Linux with the `bench` preset "
         f"(Release); CPU time per tick, median of {REPETITIONS} interleaved repetitions. "
         "Every time here was measured on this Linux build, the plugin run against our own "
         "stand-in hook or simulator, not in the game.",
@@ -131,14 +222,26 @@ def write_report(path, context, runs, demo, sweep):
             f"{(plugin - records * not_open) / bare:.2f} |"
         )
     record = median_ns(runs, "logRecordToFile")
+    bare_write = median_ns(runs, "bareWriteToFile")
+    record_ratio = record / bare_write
     lines += [
         "",
         "Every landing tick writes a log record (two when the aircraft is pushed down). The "
-        "ticks above run with `Volmira.log` never opened, where a record still costs "
-        f"{not_open:.1f} ns (`logRecordNotOpen`: the stream's three operations finding it "
-        "unable to write); the last column takes that out. With the log open, as in the game, each "
-        f"record is flushed to the system at once: **{record:.0f} ns** per record on this Linux "
-        "build (`logRecordToFile`, a file in `/tmp`), more than the rest of the tick.",
+        "ticks above run with `Volmira.log` never opened, where a record costs "
+        f"{not_open:.1f} ns (`logRecordNotOpen`: the log finds no file and drops the text); "
+        "the last column takes that out.",
+        "",
+        "## A log record against a bare write",
+        "",
+        "In the game the log is open and each record is flushed to the system at once. Side by "
+        "side, in the same runs: a record written through the log (`logRecordToFile`), and the "
+        "same 20 bytes written bare to the same file (`Volmira.log` in a scratch directory in "
+        "`/tmp`), opened the same way, one `fwrite` and one `fflush` each (`bareWriteToFile`).",
+        "",
+        "| Log record | Bare write and flush | Ratio | Goal at most 1.1 |",
+        "|---:|---:|---:|---|",
+        f"| {record:.0f} ns | {bare_write:.0f} ns | {record_ratio:.2f} | "
+        f"{verdict(record_ratio <= RECORD_RATIO_GOAL)} |",
         "",
         "## Native calls per frame",
         "",
@@ -175,6 +278,7 @@ def write_report(path, context, runs, demo, sweep):
         f"{sweep_simulated:,.0f} s | {sweep_wall:.2f} s | {sweep_simulated / sweep_wall:,.0f} | |",
         "",
     ]
+    lines += size_lines(module)
     path.write_text("\n".join(lines))
 
 
@@ -189,7 +293,8 @@ def main():
         demo = demo_speed(binaries / "volmira-sim", source, scratch)
         sweep = sweep_time(binaries / "volmira-sim", scratch)
     results = source / "bench" / "results.md"
-    write_report(results, context, runs, demo, sweep)
+    module = source / "build" / "windows" / "Volmira.asi"
+    write_report(results, context, runs, demo, sweep, module)
     print(results.read_text())
 
 

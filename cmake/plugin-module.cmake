@@ -1,6 +1,6 @@
 # Volmira.asi: the plugin as the DLL the script hook loads from the game folder.
 # It exports nothing, imports exactly the hook's six functions, and carries its
-# C++ runtime inside, so a player needs no other file.
+# C runtime support inside, so a player needs no other file.
 
 # The whole Windows build lands in one folder, as it would beside the game.
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
@@ -29,6 +29,41 @@ else()
 endif()
 add_custom_target(volmira_hook_imports DEPENDS ${VOLMIRA_HOOK_IMPORTS})
 
+# Release builds ship stripped, and keep what was stripped in NAME.debug, tied
+# to the binary by a debug link: a crash address from a player can then be
+# traced to a source line of that exact build (docs/crash-addresses.md). -g does
+# not change the code the compiler makes. Source paths start at /volmira, the
+# checkout's root, so that the debug link's checksum, and with it the binary,
+# does not depend on where the sources lie; objcopy stamps the binary it
+# rewrites with the time unless told a date.
+if(NOT MSVC AND CMAKE_BUILD_TYPE MATCHES "^(Release|MinSizeRel)$")
+    set(VOLMIRA_DEBUG_OPTIONS -g -fdebug-prefix-map=${PROJECT_SOURCE_DIR}=/volmira)
+    set(VOLMIRA_OBJCOPY ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=0 ${CMAKE_OBJCOPY})
+    target_compile_options(volmira_plugin PRIVATE ${VOLMIRA_DEBUG_OPTIONS})
+endif()
+
+# Links the plugin into the DLL `target` as Volmira.asi is linked.
+function(volmira_link_module target)
+    target_link_libraries(${target} PRIVATE volmira_plugin ${VOLMIRA_HOOK_IMPORTS})
+    add_dependencies(${target} volmira_hook_imports)
+    if(NOT MSVC)
+        # -static takes what the module needs of libgcc and the language
+        # support library into it; the rest keeps the export table empty and
+        # the same sources giving the same bytes (no link time stamp).
+        target_link_options(${target} PRIVATE
+            -static -Wl,--exclude-all-symbols -Wl,--no-insert-timestamp)
+    endif()
+    if(VOLMIRA_OBJCOPY)
+        target_compile_options(${target} PRIVATE ${VOLMIRA_DEBUG_OPTIONS})
+        set(binary $<TARGET_FILE_NAME:${target}>)
+        add_custom_command(TARGET ${target} POST_BUILD
+            COMMAND ${VOLMIRA_OBJCOPY} --only-keep-debug ${binary} ${binary}.debug
+            COMMAND ${VOLMIRA_OBJCOPY} --strip-all --add-gnu-debuglink=${binary}.debug ${binary}
+            WORKING_DIRECTORY $<TARGET_FILE_DIR:${target}>
+            COMMENT "${target}: debug information kept in a .debug file, the binary stripped")
+    endif()
+endfunction()
+
 # The version resource: the project's version, as Explorer's Properties show it.
 enable_language(RC)
 configure_file(${PROJECT_SOURCE_DIR}/cmake/Volmira.rc.in ${CMAKE_BINARY_DIR}/Volmira.rc @ONLY)
@@ -38,31 +73,9 @@ configure_file(${PROJECT_SOURCE_DIR}/package/README.txt.in ${CMAKE_BINARY_DIR}/p
 add_library(volmira_module SHARED
     ${PROJECT_SOURCE_DIR}/src/runtime/dllmain.cpp ${CMAKE_BINARY_DIR}/Volmira.rc)
 set_target_properties(volmira_module PROPERTIES OUTPUT_NAME Volmira PREFIX "" SUFFIX .asi)
-target_link_libraries(volmira_module PRIVATE volmira_plugin volmira_warnings ${VOLMIRA_HOOK_IMPORTS})
-add_dependencies(volmira_module volmira_hook_imports)
+target_link_libraries(volmira_module PRIVATE volmira_warnings)
+volmira_link_module(volmira_module)
 if(NOT MSVC)
-    # -static takes libstdc++ and libgcc into the module; the rest keeps the
-    # export table empty and the same sources giving the same bytes (no link
-    # time stamp).
-    target_link_options(volmira_module PRIVATE
-        -static -Wl,--exclude-all-symbols -Wl,--no-insert-timestamp)
-endif()
-# Release builds ship stripped, and keep what was stripped in Volmira.asi.debug,
-# tied to the binary by a debug link: a crash address from a player can then be
-# traced to a source line of that exact build (docs/crash-addresses.md). -g does
-# not change the code the compiler makes. Source paths start at /volmira, the
-# checkout's root, so that the debug link's checksum, and with it the binary,
-# does not depend on where the sources lie.
-if(NOT MSVC AND CMAKE_BUILD_TYPE MATCHES "^(Release|MinSizeRel)$")
-    foreach(target volmira_plugin volmira_module)
-        target_compile_options(${target} PRIVATE -g -fdebug-prefix-map=${PROJECT_SOURCE_DIR}=/volmira)
-    endforeach()
-    # objcopy stamps the binary it rewrites with the time unless told a date.
-    set(VOLMIRA_OBJCOPY ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=0 ${CMAKE_OBJCOPY})
-    add_custom_command(TARGET volmira_module POST_BUILD
-        COMMAND ${VOLMIRA_OBJCOPY} --only-keep-debug Volmira.asi Volmira.asi.debug
-        COMMAND ${VOLMIRA_OBJCOPY} --strip-all --add-gnu-debuglink=Volmira.asi.debug Volmira.asi
-        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-        BYPRODUCTS ${CMAKE_BINARY_DIR}/Volmira.asi.debug
-        COMMENT "Volmira.asi: debug information kept in Volmira.asi.debug, the binary stripped")
+    # What each library brings into the module, for bench/results.md.
+    target_link_options(volmira_module PRIVATE -Wl,-Map=${CMAKE_BINARY_DIR}/Volmira.map)
 endif()

@@ -15,9 +15,5 @@ const char* __asan_default_options() {
 }
 
 const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
-
-// The airstrip records are built once and meant to live until the plugin is
-// unloaded, so that pointers to them never dangle: nothing ever frees them.
-const char* __lsan_default_suppressions() { return "leak:buildAirstripCatalogue\n"; }
 }
 #endif

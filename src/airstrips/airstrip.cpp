@@ -1,8 +1,5 @@
 #include "airstrips/airstrip.h"
 
-Airstrip::Airstrip(std::int32_t id, Vector3 startPoint, Vector3 endPoint, float sizeLimit)
-    : id(id), startPoint(startPoint), endPoint(endPoint), sizeLimit(sizeLimit) {}
-
 Vector3 Airstrip::getStartPoint() const {
     return startPoint;
 }

@@ -9,7 +9,9 @@
 
 class Airstrip {
   public:
-    Airstrip(std::int32_t id, Vector3 startPoint, Vector3 endPoint, float sizeLimit);
+    // constexpr so that the catalogue's records are built by the compiler.
+    constexpr Airstrip(std::int32_t id, Vector3 startPoint, Vector3 endPoint, float sizeLimit)
+        : id(id), startPoint(startPoint), endPoint(endPoint), sizeLimit(sizeLimit) {}
 
     // The geometry below reads the runway ends only through these two.
     virtual Vector3 getStartPoint() const;

@@ -1,13 +1,15 @@
 #pragma once
-// The nine runways the autopilot knows. The records are built on the first
-// landing and never moved or destroyed afterwards, so a pointer to one stays
-// valid for as long as the plugin is loaded.
+// The nine runways the autopilot knows. The records live in static storage,
+// built by the compiler; the list shows them from the first landing on and
+// never changes afterwards, so a pointer to a record stays valid for as long as
+// the plugin is loaded.
 
 #include "airstrips/airstrip.h"
 
-#include <vector>
+#include <span>
 
-extern std::vector<Airstrip*> airstripCatalogue;
+// Empty until the first landing.
+extern std::span<Airstrip* const> airstripCatalogue;
 
-// Appends the nine records in their fixed order; called only while the list is empty.
+// Fills the list with the nine records in their fixed order; called only while it is empty.
 void buildAirstripCatalogue();

@@ -1,11 +1,13 @@
 #pragma once
 // The control key: the one setting, read from Volmira.ini when the script starts.
 
-#include <istream>
+#include <cstdio>
 
 extern int controlKey;
 
-// One formatted extraction of a decimal integer, with the stream's defaults:
-// an unreadable or whitespace-only stream leaves `current`, text that is no
-// number gives 0, and a number out of range is clamped to the int limits.
-int readControlKey(std::istream& configuration, int current);
+// One decimal integer read as a C++ formatted extraction reads it, with the
+// stream's defaults: a missing (null), unreadable, empty or whitespace-only file
+// leaves `current`; whitespace is skipped, then one sign and the digits up to the
+// first other byte are taken; no digit gives 0, and a number beyond the int
+// range gives the nearer int limit.
+int readControlKey(std::FILE* configuration, int current);

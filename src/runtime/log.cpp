@@ -1,29 +1,31 @@
 #include "runtime/log.h"
 
+#include "platform/text_file.h"
 #include "runtime/message_buffer.h"
 
 #include <cstdarg>
-#include <fstream>
 
 namespace {
 
 constexpr const char* logFileName = "Volmira.log";
 
-std::ofstream pluginLog;
+// Null until the script opens the log, and whenever it could not.
+constinit std::FILE* pluginLog = nullptr;
 
 } // namespace
 
 void openLog() {
     // A second script run within one load must not lose its records to the
     // first run's still-open file.
-    if (pluginLog.is_open()) {
-        pluginLog.close();
-    }
-    pluginLog.clear();
-    pluginLog.open(logFileName, std::ios::out | std::ios::trunc);
+    platform::closeFile(pluginLog);
+    pluginLog = platform::openTextForWriting(logFileName);
 }
 
-void logRecord(const char* text) { pluginLog << text << '\n' << std::flush; }
+void logRecord(const char* text) {
+    if (pluginLog != nullptr) {
+        platform::writeLine(pluginLog, text);
+    }
+}
 
 void logFormatted(const char* format, ...) {
     va_list values;

@@ -7,7 +7,7 @@ namespace {
 
 constexpr std::size_t messageBufferSize = 256;
 
-char* messageBuffer = nullptr;
+constinit char* messageBuffer = nullptr;
 
 } // namespace
 

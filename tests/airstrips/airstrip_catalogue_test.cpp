@@ -44,7 +44,7 @@ TEST_P(Runway, HoldsItsEndsAndLimitAndFliesItsPointsAndHeadings) {
     runOnScriptFiber([&] {
         buildAirstripCatalogue();
         // The catalogue's order decides ties, so the id is checked by place.
-        Airstrip& airstrip = *airstripCatalogue.at(row.id - 1);
+        Airstrip& airstrip = *airstripCatalogue[static_cast<std::size_t>(row.id - 1)];
         EXPECT_EQ(airstrip.id, row.id);
         const Vector3 start = airstrip.getStartPoint();
         const Vector3 end = airstrip.getEndPoint();

@@ -72,7 +72,7 @@ TEST_F(ClosestAirstripTest, FallsBackToTheRecordOfId4ItselfWhenNoDistanceIsBelow
     });
     const Airstrip* found = nullptr;
     runOnScriptFiber([&] { found = findClosestAirstrip({}, 1.0f); });
-    EXPECT_EQ(found, airstripCatalogue.at(3));
+    EXPECT_EQ(found, airstripCatalogue[3]);
 }
 
 TEST_F(ClosestAirstripTest, TheFirstSearchBuildsNineFreshRecordsOnce) {

@@ -40,7 +40,7 @@ TEST_P(CachedPoint, IsWorkedOutOnceAtTheEndPointsHeight) {
     testing_support::answerGroundNatives();
     runOnScriptFiber([&] {
         buildAirstripCatalogue();
-        Airstrip& airstrip = *airstripCatalogue.at(row.airstripId - 1);
+        Airstrip& airstrip = *airstripCatalogue[row.airstripId - 1];
         const Vector3 first = (airstrip.*row.getter)();
         EXPECT_NEAR(first.x, row.x, worldTolerance);
         EXPECT_NEAR(first.y, row.y, worldTolerance);
@@ -81,7 +81,7 @@ TEST_F(RunwayGeometryTest, AxisPointAtDistanceZeroIsTheEndPointOnEitherSide) {
     runOnScriptFiber([] {
         buildAirstripCatalogue();
         for (int id : {4, 6}) {
-            Airstrip& airstrip = *airstripCatalogue.at(id - 1);
+            Airstrip& airstrip = *airstripCatalogue[id - 1];
             for (bool towardStart : {true, false}) {
                 const Vector3 point = airstrip.getAxisPoint(0.0f, towardStart);
                 EXPECT_EQ(point.x, airstrip.endPoint.x) << id << towardStart;

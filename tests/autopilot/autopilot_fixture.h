@@ -115,7 +115,7 @@ class AutopilotTest : public testing_support::PluginTest {
         if (airstripCatalogue.empty()) {
             buildAirstripCatalogue();
         }
-        Airstrip& airstrip = *airstripCatalogue.at(id - 1);
+        Airstrip& airstrip = *airstripCatalogue[static_cast<std::size_t>(id - 1)];
         airstrip.getApproachPoint();
         airstrip.getFinalApproachPoint();
         airstrip.getTouchdownPoint();

@@ -88,7 +88,7 @@ TEST_P(PhaseTable, InsideTheRadiusMovesOnOutsideCorrects) {
     // The distance is taken in the ground plane, target point first.
     const auto distances = callsUnderTest(natives::VDIST2.hash);
     ASSERT_EQ(distances.size(), 1u);
-    const Vector3 tested = airstripCatalogue.at(row.airstripId - 1)->*pointTestedIn(row.phase);
+    const Vector3 tested = airstripCatalogue[static_cast<std::size_t>(row.airstripId - 1)]->*pointTestedIn(row.phase);
     EXPECT_EQ(distances[0].floatArg(0), tested.x) << "distance measured to another point";
     EXPECT_EQ(distances[0].floatArg(1), tested.y) << "distance measured to another point";
     EXPECT_EQ(distances[0].floatArg(2), 0.0f);
@@ -220,7 +220,7 @@ TEST_P(Legs, EachPhaseChangeGivesThePilotTheNextLegAlongTheLandingHeading) {
     const LegCase& row = GetParam();
     aircraft.distanceSquared = 0.0f;
     runMonitorIn(row.phase, 0.0f);
-    const Airstrip& airstrip = *airstripCatalogue.at(3);
+    const Airstrip& airstrip = *airstripCatalogue[3];
     const Vector3 target = airstrip.*row.target;
     const auto missions = callsUnderTest(natives::TASK_PLANE_MISSION.hash);
     ASSERT_EQ(missions.size(), 1u);
@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PhaseMonitorTest, LeavingTouchDownParksAtTheStartPointFacingTheLandingHeading) {
     aircraft.distanceSquared = 0.0f;
     runMonitorIn(LandingPhase::TouchDown, 0.0f);
-    const Airstrip& airstrip = *airstripCatalogue.at(3);
+    const Airstrip& airstrip = *airstripCatalogue[3];
     const auto parks = callsUnderTest(natives::TASK_VEHICLE_PARK.hash);
     ASSERT_EQ(parks.size(), 1u);
     EXPECT_EQ(parks[0].slots,

@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -17,11 +16,9 @@ namespace {
 // Distinct from 0, so "left unchanged" and "no number" cannot be confused.
 constexpr int keyBefore = 51;
 
-bool isClassicSpace(unsigned char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
+bool isClassicSpace(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-// The reading rules written out independently of the stream library.
+// The reading rules of a formatted int extraction, written out on their own.
 int expectedKey(const std::string& text) {
     std::size_t at = 0;
     while (at < text.size() && isClassicSpace(static_cast<unsigned char>(text[at]))) {
@@ -55,9 +52,15 @@ int expectedKey(const std::string& text) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string text(reinterpret_cast<const char*>(data), size);
-    std::istringstream file(text);
+    std::string text(reinterpret_cast<const char*>(data), size);
+    // The file's bytes straight from memory, through the C runtime's stream.
+    std::FILE* file = fmemopen(text.data(), text.size(), "r");
+    if (file == nullptr) {
+        std::perror("volmira-fuzz: fmemopen");
+        std::abort();
+    }
     const int key = readControlKey(file, keyBefore);
+    std::fclose(file);
     const int expected = expectedKey(text);
     if (key != expected) {
         std::fprintf(stderr, "control key %d, expected %d\n", key, expected);

@@ -2,8 +2,11 @@
 #include "runtime/message_buffer.h"
 #include "tests/support/plugin_fixture.h"
 
+#include <csignal>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/resource.h>
 
 namespace {
 
@@ -36,6 +39,38 @@ TEST_F(LogTest, FormattedTextStaysValidUntilTheNextOne) {
 
 TEST_F(LogTest, RecordsBeforeOpeningAreDropped) {
     logRecord("too early");
+    openLog();
+    logRecord("kept");
+    EXPECT_EQ(readFile("Volmira.log"), "kept\n");
+}
+
+TEST_F(LogTest, AfterAFailedWriteEveryLaterRecordIsDropped) {
+    openLog();
+    logRecord("kept");
+    // A file size limit makes the next write fail (EFBIG, the signal ignored)
+    // part way through its record; lifting it again shows that the log stays
+    // failed on its own.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit unlimited = limit;
+    limit.rlim_cur = 16;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    logRecord("a record too long for the limit");
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &unlimited), 0);
+    logRecord("dropped");
+    logFormatted("dropped %i", 2);
+    const std::string log = readFile("Volmira.log");
+    EXPECT_EQ(log.substr(0, 5), "kept\n");
+    EXPECT_LE(log.size(), 16u);
+    EXPECT_EQ(log.find("dropped"), std::string::npos);
+}
+
+TEST_F(LogTest, ReopeningEndsTheFailedState) {
+    std::filesystem::create_directory(workDirectory / "Volmira.log");
+    openLog();
+    logRecord("dropped");
+    std::filesystem::remove(workDirectory / "Volmira.log");
     openLog();
     logRecord("kept");
     EXPECT_EQ(readFile("Volmira.log"), "kept\n");

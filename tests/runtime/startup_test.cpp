@@ -9,7 +9,21 @@ namespace {
 
 using testing_support::PluginTest;
 
-class StartupTest : public PluginTest {};
+class StartupTest : public PluginTest {
+  protected:
+    // How many of this process's file descriptors are open on the file.
+    int openDescriptors(const std::string& name) const {
+        const std::filesystem::path file = workDirectory / name;
+        int count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+            std::error_code gone;
+            if (std::filesystem::read_symlink(entry.path(), gone) == file) {
+                ++count;
+            }
+        }
+        return count;
+    }
+};
 
 TEST_F(StartupTest, WritesTheStartLinesWithTheKeyRead) {
     writeFile("Volmira.ini", "51\n");
@@ -54,6 +68,18 @@ TEST_F(StartupTest, ASecondRunStartsTheLogAfresh) {
     host::runFrames(2);
     // The key read by the first run stays, and the log holds the current run only.
     EXPECT_EQ(readFile("Volmira.log"), "before landing and change seat\ncontrol 51\n");
+}
+
+TEST_F(StartupTest, EachRunHoldsTheLogOpenOnceAndTheConfigurationNotAtAll) {
+    writeFile("Volmira.ini", "51");
+    loadPlugin();
+    host::runFrames(2);
+    EXPECT_EQ(openDescriptors("Volmira.log"), 1);
+    EXPECT_EQ(openDescriptors("Volmira.ini"), 0);
+    host::restartScript();
+    host::runFrames(2);
+    EXPECT_EQ(openDescriptors("Volmira.log"), 1);
+    EXPECT_EQ(openDescriptors("Volmira.ini"), 0);
 }
 
 TEST_F(StartupTest, ASecondRunWithALetterFirstResetsTheKey) {

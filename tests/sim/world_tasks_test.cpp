@@ -29,10 +29,8 @@ TEST_F(WorldTasksTest, PlaneMissionHeightsAreIntsSoTheLandingLegsAskForTheCeilin
                         {20.0f, 10.0f, 2.0f, 0.0f, 1073741824, 0, true},
                         {20.0f, 10.0f, 0.0f, -2.0f, 0, -1073741824, false}};
     for (const Row& row : rows) {
-        world::Entity& plane = spawn("airliner", {0, 0, 300}, 0.0, 60.0);
-        world::Entity& pilot = driverFor(plane);
-        const world::Handle pilotHandle = pilot.handle;
-        const world::Handle planeHandle = plane.handle;
+        const world::Handle planeHandle = spawn("airliner", {0, 0, 300}, 0.0, 60.0).handle;
+        const world::Handle pilotHandle = driverFor(*world.find(planeHandle)).handle;
         runOnScriptFiber([&] {
             natives::TASK_PLANE_MISSION(pilotHandle, planeHandle, 0, 0, 0.0f, 50000.0f, 14.0f, 4,
                                         row.cruise, row.reached, 90.0f, row.maxZ, row.minZ,
