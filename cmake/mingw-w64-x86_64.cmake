@@ -1,7 +1,8 @@
 # Cross-build for 64-bit Windows with Debian's MinGW-w64, win32 threads variant:
-# the posix variant links winpthread into every program, and with it imports
-# such as SuspendThread, GetThreadContext and OpenProcess that nothing of ours
-# uses and that antivirus heuristics frown at in a DLL loaded into a game.
+# the posix variant links winpthread into whatever uses a locking part of the
+# C++ runtime, and with it imports such as SuspendThread, GetThreadContext and
+# OpenProcess that nothing of ours needs and that antivirus heuristics frown at
+# in a DLL loaded into a game.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
