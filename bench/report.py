@@ -195,7 +195,9 @@ def write_report(path, context, runs, demo, sweep, module):
         f"Measured by `./dev bench` on {datetime.date.today().isoformat()}: {cpu_model()}, "
         f"{context['num_cpus']} cores, load average {context['load_avg'][0]:.1f} at the start. "
         "Google Benchmark (Debian's `libbenchmark-dev`), the plugin built for Linux with the `bench` preset "
-        f"(Release); CPU time per tick, median of {REPETITIONS} interleaved repetitions.",
+        f"(Release); CPU time per tick, median of {REPETITIONS} interleaved repetitions. "
+        "Every time here was measured on this Linux build, the plugin run against our own "
+        "stand-in hook or simulator, not in the game.",
         "",
         "## Cost per frame against the floor",
         "",

@@ -33,6 +33,7 @@ int runOne(const std::filesystem::path& scenarioFile, const std::filesystem::pat
 
 int runCommandLine(int argc, char** argv) {
     CLI::App app("volmira-sim: runs the Volmira plugin against a simulated world");
+    app.set_version_flag("--version", "volmira-sim " VOLMIRA_VERSION);
     app.require_subcommand(1);
     // Paths may start with '/': never read them as Windows-style options.
     app.allow_windows_style_options(false);
@@ -60,8 +61,8 @@ int runCommandLine(int argc, char** argv) {
 
     try {
         app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& help) {
-        return app.exit(help);
+    } catch (const CLI::Success& helpOrVersion) {
+        return app.exit(helpOrVersion);
     } catch (const CLI::ParseError& error) {
         app.exit(error);
         return usageError;
