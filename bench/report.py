@@ -38,6 +38,8 @@ SECTIONS = {
     ".CRT": "the C runtime's initializer and TLS callback tables",
     ".tls": "the C runtime's thread-local storage directory",
     ".reloc": "base relocations",
+    ".rsrc": "the version resource: product, version and description",
+    ".gnu_debuglink": "the name and checksum of Volmira.asi.debug, which holds the symbols",
 }
 
 # Where the bytes of the module's sections come from, by input file in the link map.
