@@ -22,15 +22,25 @@ else()
 endif()
 add_custom_target(volmira_hook_imports DEPENDS ${VOLMIRA_HOOK_IMPORTS})
 
-add_library(volmira_module SHARED ${PROJECT_SOURCE_DIR}/src/runtime/dllmain.cpp)
-set_target_properties(volmira_module PROPERTIES OUTPUT_NAME Volmira PREFIX "" SUFFIX .asi)
-target_link_libraries(volmira_module PRIVATE volmira_plugin volmira_warnings ${VOLMIRA_HOOK_IMPORTS})
-add_dependencies(volmira_module volmira_hook_imports)
-if(NOT MSVC)
-    # -static takes libstdc++, libgcc and winpthread into the module; the rest
-    # keeps the export table empty, the same sources giving the same bytes (no
-    # link time stamp) and, in release builds, the symbols out.
-    target_link_options(volmira_module PRIVATE
-        -static -Wl,--exclude-all-symbols -Wl,--no-insert-timestamp
-        $<$<CONFIG:Release,MinSizeRel>:-s>)
+# `library` as Volmira.asi in `folder` of the build (empty: the build's own).
+function(volmira_plugin_module target library folder)
+    add_library(${target} SHARED ${PROJECT_SOURCE_DIR}/src/runtime/dllmain.cpp)
+    set_target_properties(${target} PROPERTIES OUTPUT_NAME Volmira PREFIX "" SUFFIX .asi
+        RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${folder})
+    target_link_libraries(${target} PRIVATE ${library} volmira_warnings ${VOLMIRA_HOOK_IMPORTS})
+    add_dependencies(${target} volmira_hook_imports)
+    if(NOT MSVC)
+        # -static takes libstdc++, libgcc and winpthread into the module; the rest
+        # keeps the export table empty, the same sources giving the same bytes (no
+        # link time stamp) and, in release builds, the symbols out.
+        target_link_options(${target} PRIVATE
+            -static -Wl,--exclude-all-symbols -Wl,--no-insert-timestamp
+            $<$<CONFIG:Release,MinSizeRel>:-s>)
+    endif()
+endfunction()
+
+volmira_plugin_module(volmira_module volmira_plugin "")
+if(VOLMIRA_RECORDER)
+    # The recorder build: a second Volmira.asi in recorder/, to swap in for the first.
+    volmira_plugin_module(volmira_recorder_module volmira_plugin_recorder recorder)
 endif()

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <windows.h>
 
@@ -11,7 +12,7 @@ namespace {
 
 HMODULE plugin = nullptr;
 
-ULONGLONG WINAPI virtualClock() { return host::currentTick(); }
+ULONGLONG WINAPI virtualClock() { return host::pluginTick(); }
 
 [[noreturn]] void loaderFault(const char* what) {
     std::fprintf(stderr, "volmira-sim: %s (error %lu)\n", what, GetLastError());
@@ -19,18 +20,22 @@ ULONGLONG WINAPI virtualClock() { return host::currentTick(); }
 }
 
 // Volmira.asi is taken from beside the simulator, as the hook takes it from the game folder.
-std::wstring pluginPath() {
+std::filesystem::path simulatorFolder() {
     std::wstring path(MAX_PATH, L'\0');
     path.resize(GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())));
-    return path.substr(0, path.find_last_of(L"\\/") + 1) + L"Volmira.asi";
+    return std::filesystem::path(path).parent_path();
 }
 
 } // namespace
 
+void loadPlugin() { loadPlugin(simulatorFolder() / "Volmira.asi"); }
+
+std::filesystem::path recorderPlugin() { return simulatorFolder() / "recorder" / "Volmira.asi"; }
+
 // The system loader maps the module, binds its imports to our ScriptHookV.dll and
 // runs DllMain, which registers the script through that import table.
-void loadPlugin() {
-    plugin = LoadLibraryW(pluginPath().c_str());
+void loadPlugin(const std::filesystem::path& module) {
+    plugin = LoadLibraryW(module.c_str());
     if (plugin == nullptr) {
         loaderFault("cannot load Volmira.asi");
     }
@@ -39,5 +44,11 @@ void loadPlugin() {
     if (!redirectImport(plugin, "KERNEL32.dll", "GetTickCount64",
                         reinterpret_cast<const void*>(&virtualClock))) {
         loaderFault("Volmira.asi does not import GetTickCount64");
+    }
+}
+
+void unloadPlugin() {
+    if (plugin != nullptr && FreeLibrary(plugin)) {
+        plugin = nullptr;
     }
 }

@@ -1,14 +1,21 @@
 #include "runtime/script.h"
 
 #include "commands/command_tick.h"
-#include "platform/hook.h"
+#include "game/script_clock.h"
 #include "runtime/config.h"
 #include "runtime/log.h"
 
 #include <fstream>
 
+#if defined(VOLMIRA_RECORDER)
+#include "recorder/recording.h"
+#endif
+
 void scriptMain() {
     openLog();
+#if defined(VOLMIRA_RECORDER)
+    recorder::start();
+#endif
     std::ifstream configuration("Volmira.ini");
     controlKey = readControlKey(configuration, controlKey);
     // Logged after the read so the line shows the key the ticks will poll.
@@ -21,6 +28,6 @@ void scriptMain() {
 void scriptLoop() {
     for (;;) {
         commandTick();
-        scriptWait(0);
+        game::wait(0);
     }
 }
