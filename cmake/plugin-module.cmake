@@ -26,7 +26,9 @@ add_custom_target(volmira_hook_imports DEPENDS ${VOLMIRA_HOOK_IMPORTS})
 function(volmira_plugin_module target library folder)
     add_library(${target} SHARED ${PROJECT_SOURCE_DIR}/src/runtime/dllmain.cpp)
     set_target_properties(${target} PROPERTIES OUTPUT_NAME Volmira PREFIX "" SUFFIX .asi
-        RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${folder})
+        RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${folder}
+        # Each module's (unused) import library apart, so that the names do not clash.
+        ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/imports/${target})
     target_link_libraries(${target} PRIVATE ${library} volmira_warnings ${VOLMIRA_HOOK_IMPORTS})
     add_dependencies(${target} volmira_hook_imports)
     if(NOT MSVC)
