@@ -4,6 +4,7 @@
 #include "bench/frames.h"
 #include "bench/null_hook.h"
 #include "commands/command_tick.h"
+#include "platform/hook.h"
 
 #include <array>
 #include <benchmark/benchmark.h>

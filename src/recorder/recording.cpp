@@ -57,6 +57,16 @@ void flush() {
     written += size;
 }
 
+// An event of a tag and one number.
+template <typename T> void recordNumber(Tag tag, T value) {
+    unsigned char* out = reserve(1 + sizeof value);
+    if (out == nullptr) {
+        return;
+    }
+    *out++ = static_cast<unsigned char>(tag);
+    put(out, &value, sizeof value);
+}
+
 } // namespace
 
 void startRecording(const char* fileName, std::uint64_t recordingLimit) {
@@ -152,24 +162,10 @@ unsigned char* reserve(std::size_t size) {
     return event;
 }
 
-void recordTick(std::uint64_t tick) {
-    unsigned char* out = reserve(1 + sizeof tick);
-    if (out == nullptr) {
-        return;
-    }
-    const unsigned char tag = static_cast<unsigned char>(Tag::Tick);
-    put(out, &tag, 1);
-    put(out, &tick, sizeof tick);
-}
+void recordTick(std::uint64_t tick) { recordNumber(Tag::Tick, tick); }
 
 void recordWait(std::uint32_t milliseconds) {
-    unsigned char* out = reserve(1 + sizeof milliseconds);
-    if (out == nullptr) {
-        return;
-    }
-    const unsigned char tag = static_cast<unsigned char>(Tag::Wait);
-    put(out, &tag, 1);
-    put(out, &milliseconds, sizeof milliseconds);
+    recordNumber(Tag::Wait, milliseconds);
     // The recorder's own look at the clock: not something the plugin was told.
     const std::uint64_t now = GetTickCount64();
     if (now - lastFlushTick >= flushIntervalMs) {
