@@ -1,12 +1,12 @@
 #include "sim/cli.h"
 
+#include "sim/outputs/summary.h"
 #include "sim/replay/recording_file.h"
 #include "sim/replay/replay.h"
 #include "sim/run.h"
-#include "sim/scenario.h"
-#include "sim/soak.h"
-#include "sim/summary.h"
-#include "sim/sweep.h"
+#include "sim/scenario/scenario.h"
+#include "sim/soak/soak.h"
+#include "sim/sweep/sweep.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>

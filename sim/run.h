@@ -2,7 +2,7 @@
 // One run of a scenario: the real plugin against the simulated world, with the
 // outputs written into a directory.
 
-#include "sim/scenario.h"
+#include "sim/scenario/scenario.h"
 
 #include <filesystem>
 #include <nlohmann/json.hpp>

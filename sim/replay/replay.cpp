@@ -2,11 +2,11 @@
 
 #include "host/stand_in.h"
 #include "host/trace.h"
-#include "sim/output_file.h"
-#include "sim/plugin_loader.h"
+#include "sim/outputs/output_file.h"
+#include "sim/outputs/summary.h"
+#include "sim/process/plugin_loader.h"
+#include "sim/process/working_directory.h"
 #include "sim/replay/recorded_answers.h"
-#include "sim/summary.h"
-#include "sim/working_directory.h"
 
 #include <cstdio>
 #include <deque>
