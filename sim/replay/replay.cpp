@@ -2,7 +2,11 @@
 
 #include "host/stand_in.h"
 #include "host/trace.h"
+#include "host/world/native_handlers.h"
+#include "host/world/world.h"
+#include "recorder/native_shapes.h"
 #include "sim/outputs/output_file.h"
+#include "sim/outputs/screen_output.h"
 #include "sim/outputs/summary.h"
 #include "sim/process/plugin_loader.h"
 #include "sim/process/working_directory.h"
@@ -24,6 +28,20 @@ void writeConfiguration(const Recording& recording) {
     std::filesystem::remove("Volmira.ini");
     if (recording.configuration) {
         OutputFile("Volmira.ini").write(*recording.configuration);
+    }
+}
+
+// The world's own text commands put what the plugin shows on a screen, read
+// from its texts while they are alive; the answers still come from the recording.
+void showTextOnScreen(world::World& world, RecordedAnswers& answers) {
+    world::installScreenNatives(world);
+    for (const recorder::NativeShape& shape : recorder::nativeShapes) {
+        if (host::NativeHandler screen = host::nativeHandler(shape.hash)) {
+            host::setNativeHandler(shape.hash, [screen, &answers](host::NativeCall& call) {
+                screen(call);
+                answers.answer(call);
+            });
+        }
     }
 }
 
@@ -53,6 +71,10 @@ int replayRecording(const Recording& recording, const std::filesystem::path& out
     RecordedAnswers answers(recording.events);
     host::setFallbackHandler([&](host::NativeCall& call) { answers.answer(call); });
     host::setTickSource([&] { return answers.tick(); });
+    // Nothing but a clock for the screen's times.
+    world::World world;
+    showTextOnScreen(world, answers);
+    host::setFrameHook([&] { world.step(); });
     OutputFile trace("natives.trace");
     if (plugin.empty()) {
         loadPlugin();
@@ -78,6 +100,8 @@ int replayRecording(const Recording& recording, const std::filesystem::path& out
         silentFrames = answers.consumed() == before ? silentFrames + 1 : 0;
     }
     host::setTickSource({});
+    host::setFrameHook({});
+    writeScreenText("screen.txt", world.screen());
 
     const std::optional<Divergence>& divergence = answers.divergence();
     nlohmann::ordered_json summary;

@@ -9,7 +9,7 @@ execute_process(COMMAND ${SIM} replay ${OUT}/run.vrec --out ${OUT}/replay RESULT
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "replay ended with ${status}")
 endif()
-foreach(output Volmira.log natives.trace)
+foreach(output Volmira.log natives.trace screen.txt)
     execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/run/${output}
         ${OUT}/replay/${output} RESULT_VARIABLE different)
     if(different)
