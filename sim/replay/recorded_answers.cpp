@@ -100,7 +100,9 @@ void RecordedAnswers::answer(host::NativeCall& call) {
         diverge(describeCall(call.hash, call.slots));
         return;
     }
-    std::memcpy(call.result.data(), event->result.data(), event->result.size());
+    if (!event->result.empty()) {
+        std::memcpy(call.result.data(), event->result.data(), event->result.size());
+    }
     const recorder::NativeShape& shape = *recorder::findShape(call.hash);
     std::size_t write = 0;
     for (std::size_t slot = 0; slot < call.slots.size(); ++slot) {
