@@ -22,6 +22,7 @@ DEMO_RUNS = 5
 SWEEP_RUNS = 3
 RATIO_GOAL = 1.5
 RECORD_RATIO_GOAL = 1.1
+RECORDER_CALL_GOAL_NS = 50
 SIM_SPEED_GOAL = 2000
 MODULE_SIZE_LIMIT = 160 * 1024
 
@@ -190,7 +191,60 @@ def size_lines(module):
     return lines
 
 
-def write_report(path, context, runs, demo, sweep, module):
+def recording_size(sim, source, scratch):
+    """Bytes of Volmira.vrec per simulated minute of the recorded landing."""
+    scenario = source / "tests" / "recordings" / "landing.json"
+    out = scratch / "recorded-landing"
+    recording = scratch / "landing.vrec"
+    subprocess.run(
+        [str(sim), "run", str(scenario), "--out", str(out), "--record", str(recording)],
+        check=True,
+        stdout=subprocess.DEVNULL,
+    )
+    seconds = json.loads((out / "summary.json").read_text())["seconds"]
+    return recording.stat().st_size, seconds
+
+
+def recorder_lines(runs, size):
+    lines = [
+        "",
+        "## The recorder",
+        "",
+        "The same frames, each with its `scriptWait`, in the recorder build "
+        "(`build-bench/bin/volmira-bench-recorder --benchmark_repetitions="
+        f"{REPETITIONS} --benchmark_enable_random_interleaving=true`): once recording into "
+        "`/dev/null` (so the disk is not measured; the block is still handed to the system "
+        "when full), once with the recording off. What recording adds per native call is the "
+        "difference divided by the tick's native calls, so it includes the clock reads and "
+        "the wait recorded besides.",
+        "",
+        "| Frame | Recording | Off | Added per frame | Calls | Added per call | "
+        f"Goal <= {RECORDER_CALL_GOAL_NS} ns | Heap allocations per frame |",
+        "|---|---:|---:|---:|---:|---:|---|---:|",
+    ]
+    for key, title, _ in FRAMES:
+        recording = median_ns(runs, f"recorderTick/{key}_recording")
+        off = median_ns(runs, f"recorderTick/{key}_off")
+        run = runs[f"recorderTick/{key}_recording"][0]
+        per_call = (recording - off) / run["natives"]
+        lines.append(
+            f"| {title} | {recording:.1f} ns | {off:.1f} ns | {recording - off:.1f} ns | "
+            f"{run['natives']:.0f} | {per_call:.1f} ns | "
+            f"{verdict(per_call <= RECORDER_CALL_GOAL_NS)} | {run['allocations']:g} |"
+        )
+    size_bytes, seconds = size
+    per_minute = size_bytes / (seconds / 60)
+    lines += [
+        "",
+        "Size: `volmira-sim run tests/recordings/landing.json --out DIR --record landing.vrec` "
+        f"records {seconds:.1f} simulated seconds of the demo landing, from the key press to "
+        f"the plane parked, in {size_bytes:,} bytes: **{per_minute / 1e6:.2f} MB per minute**, "
+        f"so the 256 MiB bound holds some {256 * 2**20 / per_minute / 60:.1f} hours of landing.",
+    ]
+    return lines
+
+
+def write_report(path, context, runs, demo, sweep, recorder, module):
     lines = [
         "# Benchmark results",
         "",
@@ -278,8 +332,9 @@ def write_report(path, context, runs, demo, sweep, module):
         f"{verdict(speed >= SIM_SPEED_GOAL)} |",
         f"| Sweep, {landings} landings on {context['num_cpus']} cores | `volmira-sim sweep --out DIR` | "
         f"{sweep_simulated:,.0f} s | {sweep_wall:.2f} s | {sweep_simulated / sweep_wall:,.0f} | |",
-        "",
     ]
+    lines += recorder_lines(*recorder)
+    lines.append("")
     lines += size_lines(module)
     path.write_text("\n".join(lines))
 
@@ -294,9 +349,11 @@ def main():
         context, runs = run_benchmarks(binaries / "volmira-bench", scratch)
         demo = demo_speed(binaries / "volmira-sim", source, scratch)
         sweep = sweep_time(binaries / "volmira-sim", scratch)
+        _, recorder_runs = run_benchmarks(binaries / "volmira-bench-recorder", scratch)
+        size = recording_size(binaries / "volmira-sim", source, scratch)
     results = source / "bench" / "results.md"
     module = source / "build" / "windows" / "Volmira.asi"
-    write_report(results, context, runs, demo, sweep, module)
+    write_report(results, context, runs, demo, sweep, (recorder_runs, size), module)
     print(results.read_text())
 
 

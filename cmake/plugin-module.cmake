@@ -40,11 +40,19 @@ if(NOT MSVC AND CMAKE_BUILD_TYPE MATCHES "^(Release|MinSizeRel)$")
     set(VOLMIRA_DEBUG_OPTIONS -g -fdebug-prefix-map=${PROJECT_SOURCE_DIR}=/volmira)
     set(VOLMIRA_OBJCOPY ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=0 ${CMAKE_OBJCOPY})
     target_compile_options(volmira_plugin PRIVATE ${VOLMIRA_DEBUG_OPTIONS})
+    if(TARGET volmira_plugin_recorder)
+        target_compile_options(volmira_plugin_recorder PRIVATE ${VOLMIRA_DEBUG_OPTIONS})
+    endif()
 endif()
 
-# Links the plugin into the DLL `target` as Volmira.asi is linked.
+# Links the plugin (or the plugin `library` given after `target`) into the DLL
+# `target` as Volmira.asi is linked.
 function(volmira_link_module target)
-    target_link_libraries(${target} PRIVATE volmira_plugin ${VOLMIRA_HOOK_IMPORTS})
+    set(library volmira_plugin)
+    if(ARGC GREATER 1)
+        set(library ${ARGV1})
+    endif()
+    target_link_libraries(${target} PRIVATE ${library} ${VOLMIRA_HOOK_IMPORTS})
     add_dependencies(${target} volmira_hook_imports)
     if(NOT MSVC)
         # -static takes what the module needs of libgcc and the language
@@ -78,4 +86,17 @@ volmira_link_module(volmira_module)
 if(NOT MSVC)
     # What each library brings into the module, for bench/results.md.
     target_link_options(volmira_module PRIVATE -Wl,-Map=${CMAKE_BINARY_DIR}/Volmira.map)
+endif()
+
+if(VOLMIRA_RECORDER)
+    # The recorder build: a second Volmira.asi in recorder/, to swap in for the
+    # first, its (unused) import library apart so that the names do not clash.
+    add_library(volmira_recorder_module SHARED
+        ${PROJECT_SOURCE_DIR}/src/runtime/dllmain.cpp ${CMAKE_BINARY_DIR}/Volmira.rc)
+    set_target_properties(volmira_recorder_module PROPERTIES
+        OUTPUT_NAME Volmira PREFIX "" SUFFIX .asi
+        RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/recorder
+        ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/imports/volmira_recorder_module)
+    target_link_libraries(volmira_recorder_module PRIVATE volmira_warnings)
+    volmira_link_module(volmira_recorder_module volmira_plugin_recorder)
 endif()

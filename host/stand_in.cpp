@@ -35,6 +35,7 @@ bool onScriptFiber = false;
 std::unordered_map<std::uint64_t, NativeHandler> handlers;
 NativeHandler fallback;
 FrameHook frameHook;
+TickSource tickSource;
 
 bool callOpen = false;
 NativeCall pendingCall;
@@ -89,6 +90,8 @@ void runFrames(std::uint64_t count) {
 
 std::uint64_t currentFrame() { return frame; }
 std::uint64_t currentTick() { return tick; }
+void setTickSource(TickSource source) { tickSource = std::move(source); }
+std::uint64_t pluginTick() { return tickSource ? tickSource() : tick; }
 
 void setNativeHandler(std::uint64_t hash, NativeHandler handler) {
     handlers[hash] = std::move(handler);
@@ -179,5 +182,5 @@ HookSlot* nativeCall() {
 
 #if !defined(_WIN32)
 // On Windows the simulator points the plugin's KERNEL32 import here instead.
-extern "C" std::uint64_t GetTickCount64() { return host::currentTick(); }
+extern "C" std::uint64_t GetTickCount64() { return host::pluginTick(); }
 #endif

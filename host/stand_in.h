@@ -17,6 +17,7 @@ inline constexpr std::uint64_t framesPerSecond = 60;
 using ModuleNotification = int (*)(HINSTANCE module, unsigned long reason);
 using NativeHandler = std::function<void(NativeCall&)>;
 using FrameHook = std::function<void()>;
+using TickSource = std::function<std::uint64_t()>;
 
 struct ScriptWaitCall {
     std::uint64_t frame;
@@ -38,6 +39,10 @@ void restartScript();
 void runFrames(std::uint64_t count);
 std::uint64_t currentFrame();
 std::uint64_t currentTick();
+// What the plugin's clock reads: the virtual clock, or what `source` answers
+// (a replay answers the recorded ticks). An empty source restores the clock.
+void setTickSource(TickSource source);
+std::uint64_t pluginTick();
 
 // Answers natives by hash. A hash without a handler goes to the fallback, and
 // without a fallback answers all-zero.

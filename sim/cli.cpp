@@ -1,10 +1,12 @@
 #include "sim/cli.h"
 
+#include "sim/outputs/summary.h"
+#include "sim/replay/recording_file.h"
+#include "sim/replay/replay.h"
 #include "sim/run.h"
-#include "sim/scenario.h"
-#include "sim/soak.h"
-#include "sim/summary.h"
-#include "sim/sweep.h"
+#include "sim/scenario/scenario.h"
+#include "sim/soak/soak.h"
+#include "sim/sweep/sweep.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -16,17 +18,41 @@ namespace {
 
 constexpr int usageError = 2;
 
-int runOne(const std::filesystem::path& scenarioFile, const std::filesystem::path& out) {
+int runOne(const std::filesystem::path& scenarioFile, const std::filesystem::path& out,
+           RunOptions options) {
     // Read and checked before anything is written.
     const Scenario scenario = loadScenario(scenarioFile);
     const std::filesystem::path directory = std::filesystem::absolute(out);
-    const nlohmann::ordered_json summary = runScenario(scenario, directory);
+    if (!options.record.empty()) {
+        options.record = std::filesystem::absolute(options.record);
+    }
+    if (!options.plugin.empty()) {
+        options.plugin = std::filesystem::absolute(options.plugin);
+    }
+    const nlohmann::ordered_json summary = runScenario(scenario, directory, options);
     std::printf("%s: %s", scenarioFile.string().c_str(), describeSummary(summary).c_str());
     for (const char* name : {"Volmira.log", "natives.trace", "screen.txt", "track.csv",
                              "summary.json", "flight.svg"}) {
         std::printf("  %-14s %s\n", name, (directory / name).string().c_str());
     }
+    if (!options.record.empty()) {
+        std::printf("  %-14s %s\n", "recording", options.record.string().c_str());
+    }
     return 0;
+}
+
+int replayOne(const std::filesystem::path& file, const std::filesystem::path& out,
+              const std::filesystem::path& plugin) {
+    // Refused before anything is written.
+    const Recording recording = readRecording(file);
+    const std::filesystem::path module =
+        plugin.empty() ? plugin : std::filesystem::absolute(plugin);
+    const int status = replayRecording(recording, std::filesystem::absolute(out), module);
+    if (status == 0) {
+        std::printf("%s: the plugin did all that was recorded (%zu events)\n",
+                    file.string().c_str(), recording.events.size());
+    }
+    return status;
 }
 
 } // namespace
@@ -43,6 +69,18 @@ int runCommandLine(int argc, char** argv) {
     CLI::App* run = app.add_subcommand("run", "run one scenario");
     run->add_option("SCENARIO", scenarioFile, "the scenario file (JSON)")->required();
     run->add_option("--out", runOut, "the folder to write the outputs into")->required();
+    RunOptions runOptions;
+    run->add_option("--record", runOptions.record,
+                    "run the recorder build and keep its recording in this file");
+    run->add_option("--plugin", runOptions.plugin, "load this plugin module instead");
+
+    std::filesystem::path recordingFile;
+    std::filesystem::path replayOut;
+    std::filesystem::path replayPlugin;
+    CLI::App* replay = app.add_subcommand("replay", "replay a recording against today's plugin");
+    replay->add_option("RECORDING", recordingFile, "the recording (Volmira.vrec)")->required();
+    replay->add_option("--out", replayOut, "the folder to write the outputs into")->required();
+    replay->add_option("--plugin", replayPlugin, "load this plugin module instead");
 
     SweepOptions sweep;
     CLI::App* sweepCommand = app.add_subcommand("sweep", "land many times at every airstrip");
@@ -69,12 +107,18 @@ int runCommandLine(int argc, char** argv) {
     }
     try {
         if (*run) {
-            return runOne(scenarioFile, runOut);
+            return runOne(scenarioFile, runOut, runOptions);
+        }
+        if (*replay) {
+            return replayOne(recordingFile, replayOut, replayPlugin);
         }
         if (soak.command != nullptr && *soak.command) {
             return soak.run();
         }
         return runSweep(sweep);
+    } catch (const RecordingError& error) {
+        std::fprintf(stderr, "%s: refused: %s\n", recordingFile.string().c_str(), error.what());
+        return usageError;
     } catch (const ScenarioError& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return usageError;

@@ -2,10 +2,11 @@
 
 namespace sim {
 
-// volmira-sim's command line: `run SCENARIO --out DIR`, `sweep --out DIR ...`,
-// `soak ...` and `--version`.
-// Answers the exit status: 0 done, 1 a sweep with failed landings, 2 bad usage
-// or a scenario that cannot be used.
+// volmira-sim's command line: `run SCENARIO --out DIR [--record FILE]`,
+// `replay RECORDING --out DIR`, `sweep --out DIR ...`, `soak ...` and
+// `--version`. Answers the exit status: 0 done, 1 a sweep with failed landings
+// or a replay where the plugin did something else, 2 bad usage, a scenario that
+// cannot be used or a recording refused.
 int runCommandLine(int argc, char** argv);
 
 } // namespace sim

@@ -4,14 +4,15 @@
 #include "host/trace.h"
 #include "host/world/natives.h"
 #include "host/world/world.h"
-#include "sim/cast.h"
-#include "sim/events.h"
-#include "sim/flight_picture.h"
-#include "sim/output_file.h"
-#include "sim/plugin_loader.h"
-#include "sim/screen_output.h"
-#include "sim/summary.h"
-#include "sim/track.h"
+#include "sim/outputs/flight_picture.h"
+#include "sim/outputs/output_file.h"
+#include "sim/outputs/screen_output.h"
+#include "sim/outputs/summary.h"
+#include "sim/outputs/track.h"
+#include "sim/process/plugin_loader.h"
+#include "sim/process/working_directory.h"
+#include "sim/scenario/cast.h"
+#include "sim/scenario/events.h"
 
 #include <memory>
 #include <optional>
@@ -20,21 +21,6 @@ namespace sim {
 namespace {
 
 constexpr double parkedSpeed = 1.0;
-
-// The plugin reads and writes its files in the game's folder, the working directory.
-class WorkingDirectory {
-  public:
-    explicit WorkingDirectory(const std::filesystem::path& directory)
-        : previous(std::filesystem::current_path()) {
-        std::filesystem::current_path(directory);
-    }
-    ~WorkingDirectory() { std::filesystem::current_path(previous); }
-    WorkingDirectory(const WorkingDirectory&) = delete;
-    WorkingDirectory& operator=(const WorkingDirectory&) = delete;
-
-  private:
-    std::filesystem::path previous;
-};
 
 bool parked(const world::World& world, const Cast& cast, const StopWhenParked& rule) {
     const world::Entity* vehicle = world.find(cast.at(rule.vehicle));
@@ -68,7 +54,13 @@ nlohmann::ordered_json runScenario(const Scenario& scenario, const std::filesyst
     if (options.trace) {
         trace.emplace("natives.trace");
     }
-    loadPlugin();
+    if (!options.record.empty()) {
+        loadPlugin(recorderPlugin());
+    } else if (!options.plugin.empty()) {
+        loadPlugin(options.plugin);
+    } else {
+        loadPlugin();
+    }
     const std::uint64_t frames = frameAt(scenario.seconds);
     std::string ended = "time";
     std::string line;
@@ -89,6 +81,12 @@ nlohmann::ordered_json runScenario(const Scenario& scenario, const std::filesyst
     }
     host::setFrameHook({});
     trace.reset();
+    if (!options.record.empty()) {
+        // The recorder hands its last events to the system when it is unloaded.
+        unloadPlugin();
+        std::filesystem::copy_file("Volmira.vrec", options.record,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
 
     writeScreenText("screen.txt", world.screen());
     writeTrackCsv("track.csv", track, world);

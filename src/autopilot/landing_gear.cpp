@@ -2,7 +2,7 @@
 
 #include "autopilot/autopilot_state.h"
 #include "game/natives.h"
-#include "platform/hook.h"
+#include "game/script_clock.h"
 
 namespace {
 
@@ -21,6 +21,6 @@ void lowerLandingGear() {
     for (int poll = 1;
          natives::GET_LANDING_GEAR_STATE(landingVehicle) != gearDown && poll < maximumGearPolls;
          ++poll) {
-        scriptWait(gearPollWaitMs);
+        game::wait(gearPollWaitMs);
     }
 }

@@ -8,7 +8,7 @@
 #include "autopilot/release_landing_vehicle.h"
 #include "autopilot/yaw_rotation.h"
 #include "game/natives.h"
-#include "platform/tick.h"
+#include "game/script_clock.h"
 #include "runtime/log.h"
 
 #include <cstdint>
@@ -101,7 +101,7 @@ void advance(LandingPhase phase, const Vector3& position, float landingHeading) 
 } // namespace
 
 void runPhaseMonitor() {
-    const std::uint64_t now = GetTickCount64();
+    const std::uint64_t now = game::now();
     if (landingVehicle == 0) {
         return;
     }

@@ -3,7 +3,7 @@
 #include "autopilot/autopilot_state.h"
 #include "autopilot/entity_rotation.h"
 #include "game/natives.h"
-#include "platform/hook.h"
+#include "game/script_clock.h"
 #include "runtime/log.h"
 
 #include <cmath>
@@ -39,7 +39,7 @@ void rotateYawStepwise(float headingDifference, float headingTolerance) {
         yaw += step;
         setEntityRotation(landingVehicle, rotation.x, rotation.y, yaw, turnRotationFlag);
         natives::SET_VEHICLE_FORWARD_SPEED(landingVehicle, speed);
-        scriptWait(stepWaitMs);
+        game::wait(stepWaitMs);
         logFormatted("rotation { %5.3f, %5.3f, %5.3f }", rotation.x, rotation.y, yaw);
     }
 }

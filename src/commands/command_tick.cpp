@@ -9,7 +9,7 @@
 #include "commands/vehicle_class.h"
 #include "game/messages.h"
 #include "game/natives.h"
-#include "platform/tick.h"
+#include "game/script_clock.h"
 #include "runtime/config.h"
 #include "runtime/log.h"
 
@@ -26,10 +26,10 @@ std::uint64_t lastControlPollTick = 0;
 // Also the repeat rate of a held key. The poll time is renewed whether or not
 // the key is down, so a press shorter than the interval can go unseen.
 bool pollControlKey() {
-    if (lastControlPollTick + pollIntervalMs >= GetTickCount64()) {
+    if (lastControlPollTick + pollIntervalMs >= game::now()) {
         return false;
     }
-    lastControlPollTick = GetTickCount64();
+    lastControlPollTick = game::now();
     return natives::IS_CONTROL_JUST_PRESSED(inputGroup, controlKey) == natives::TRUE ||
            natives::IS_CONTROL_PRESSED(inputGroup, controlKey) == natives::TRUE;
 }

@@ -37,10 +37,24 @@ template <typename R> R readResult(const HookSlot* storage) {
     }
 }
 
+} // namespace game
+
+#if defined(VOLMIRA_RECORDER)
+#include "recorder/record_call.h"
+#endif
+
+namespace game {
+
 template <typename R, typename... Args> R invoke(std::uint64_t hash, Args... args) {
     nativeInit(hash);
     (nativePush64(toSlot(args)), ...);
+#if defined(VOLMIRA_RECORDER)
+    const HookSlot* result = nativeCall();
+    recorder::recordCall<R>(hash, result, args...);
+    return readResult<R>(result);
+#else
     return readResult<R>(nativeCall());
+#endif
 }
 
 } // namespace game

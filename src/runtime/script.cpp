@@ -1,13 +1,20 @@
 #include "runtime/script.h"
 
 #include "commands/command_tick.h"
-#include "platform/hook.h"
+#include "game/script_clock.h"
 #include "platform/text_file.h"
 #include "runtime/config.h"
 #include "runtime/log.h"
 
+#if defined(VOLMIRA_RECORDER)
+#include "recorder/recording.h"
+#endif
+
 void scriptMain() {
     openLog();
+#if defined(VOLMIRA_RECORDER)
+    recorder::start();
+#endif
     std::FILE* configuration = platform::openTextForReading("Volmira.ini");
     controlKey = readControlKey(configuration, controlKey);
     // Logged after the read so the line shows the key the ticks will poll.
@@ -20,6 +27,6 @@ void scriptMain() {
 void scriptLoop() {
     for (;;) {
         commandTick();
-        scriptWait(0);
+        game::wait(0);
     }
 }

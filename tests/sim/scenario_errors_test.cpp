@@ -2,7 +2,7 @@
 // named, before anything is written.
 
 #include "sim/cli.h"
-#include "sim/scenario.h"
+#include "sim/scenario/scenario.h"
 #include "tests/sim/scenario_test.h"
 
 #include <filesystem>

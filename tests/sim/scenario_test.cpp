@@ -1,7 +1,7 @@
 #include "tests/sim/scenario_test.h"
 
 #include "sim/run.h"
-#include "sim/scenario.h"
+#include "sim/scenario/scenario.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // FreeLibrary and runs on: prints what the stand-in hook saw, for tests/wine/run.
 
 #include "host/stand_in.h"
-#include "sim/plugin_loader.h"
+#include "sim/process/plugin_loader.h"
 
 #include <cstdio>
 #include <windows.h>

@@ -1,0 +1,92 @@
+#include "bench/frames.h"
+
+#include "autopilot/autopilot_state.h"
+#include "autopilot/landing_start.h"
+#include "bench/allocation_counter.h"
+#include "commands/command_tick.h"
+#include "game/native_catalogue.h"
+#include "game/natives.h"
+
+#include <cstdint>
+
+namespace bench {
+namespace {
+
+constexpr Ped playerPed = 1;
+constexpr Ped pilot = 2;
+constexpr Vehicle aircraft = 3;
+// More than the poll interval, so every tick polls the key.
+constexpr std::uint64_t pollingFrameMs = 101;
+// Far outside the 400 m capture radius of the approach point.
+constexpr float farAwaySquared = 1.0e8f;
+// Every runway lies below 50 m, so at 60 m the aircraft is within the tolerance
+// of Approach, and at 500 m far above it.
+constexpr float cruiseHeight = 60.0f;
+constexpr float tooHighHeight = 500.0f;
+constexpr int allocationProbeTicks = 1000;
+
+} // namespace
+
+void prepare(Frame frame) {
+    clearAnswers();
+    const float height = frame == Frame::ApproachTooHigh ? tooHighHeight : cruiseHeight;
+    answerHandle(natives::PLAYER_PED_ID.hash, playerPed);
+    answerVector(natives::GET_ENTITY_COORDS.hash, Vector3{-1500.0f, -3000.0f, height});
+    answerHandle(natives::DOES_ENTITY_EXIST.hash, 1);
+    answerFloat(natives::GET_ENTITY_SUBMERGED_LEVEL.hash, 0.0f);
+    answerFloat(natives::VDIST2.hash, farAwaySquared);
+    if (frame == Frame::Approach || frame == Frame::ApproachTooHigh) {
+        startLanding(pilot, aircraft);
+    } else {
+        resetToIdle();
+    }
+    // The first tick after load polls the key and the first landing run fills
+    // the runway's caches; neither is a steady frame.
+    commandTick();
+}
+
+// What changes from one frame to the next in each kind of tick.
+void nextFrame(Frame frame) {
+    switch (frame) {
+    case Frame::OnFoot:
+        break;
+    case Frame::OnFootPolled:
+        advanceClock(pollingFrameMs);
+        break;
+    case Frame::Approach:
+    case Frame::ApproachTooHigh:
+        // The monitor runs at most once per 10 ms; the frozen clock keeps the
+        // key unpolled, so its gate is opened by hand.
+        lastMonitorTick = 0;
+        break;
+    }
+}
+
+std::vector<TracedCall> traceOneTick(Frame frame) {
+    nextFrame(frame);
+    startTrace();
+    commandTick();
+    const auto calls = stopTrace();
+    return {calls.begin(), calls.end()};
+}
+
+std::string namesOf(const std::vector<TracedCall>& calls) {
+    std::string names;
+    for (const TracedCall& call : calls) {
+        const game::NativeInfo* info = game::findNative(call.hash);
+        names += names.empty() ? "" : " ";
+        names += info != nullptr ? std::string(info->name) : "?";
+    }
+    return names;
+}
+
+double allocationsPerTick(Frame frame, void (*tick)()) {
+    const std::uint64_t before = allocationCount();
+    for (int i = 0; i < allocationProbeTicks; ++i) {
+        nextFrame(frame);
+        tick();
+    }
+    return static_cast<double>(allocationCount() - before) / allocationProbeTicks;
+}
+
+} // namespace bench

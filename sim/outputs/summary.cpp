@@ -1,0 +1,122 @@
+#include "sim/outputs/summary.h"
+
+#include "sim/outputs/output_file.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+
+namespace sim {
+namespace {
+
+// Millimetres are plenty, and keep the file readable.
+double rounded(double value) { return std::round(value * 1000.0) / 1000.0; }
+
+bool onGround(const world::World& world, const world::Entity& entity) {
+    if (entity.isPed() && entity.vehicle != 0) {
+        return !world.record(entity.vehicle).airborne;
+    }
+    if (entity.isVehicle()) {
+        return !entity.airborne;
+    }
+    const double ground = world.terrain().groundHeight(entity.position.x, entity.position.y);
+    return entity.position.z <= ground + 0.01;
+}
+
+const char* kindName(world::Kind kind) {
+    switch (kind) {
+    case world::Kind::Ped:
+        return "ped";
+    case world::Kind::Vehicle:
+        return "vehicle";
+    case world::Kind::Object:
+        return "object";
+    }
+    return "";
+}
+
+nlohmann::ordered_json describe(const world::World& world, const world::Entity& entity) {
+    nlohmann::ordered_json item;
+    item["handle"] = entity.handle;
+    item["kind"] = kindName(entity.kind);
+    item["exists"] = entity.exists;
+    item["position"] = {rounded(entity.position.x), rounded(entity.position.y),
+                        rounded(entity.position.z)};
+    item["heading"] = rounded(entity.heading);
+    item["speed"] = rounded(std::hypot(entity.speed, entity.verticalSpeed));
+    if (entity.isPed()) {
+        item["vehicle"] = entity.vehicle != 0
+                              ? nlohmann::ordered_json(world.record(entity.vehicle).name)
+                              : nlohmann::ordered_json(nullptr);
+        item["seat"] = entity.vehicle != 0 ? nlohmann::ordered_json(entity.seat)
+                                           : nlohmann::ordered_json(nullptr);
+    }
+    if (entity.isVehicle()) {
+        item["wrecked"] = entity.wrecked;
+    }
+    item["on_ground"] = onGround(world, entity);
+    return item;
+}
+
+} // namespace
+
+nlohmann::ordered_json summarize(const world::World& world, const Scenario& scenario,
+                                 const std::string& ended) {
+    nlohmann::ordered_json summary;
+    summary["scenario"] = scenario.file;
+    summary["seconds"] = rounded(world.seconds());
+    summary["ended"] = ended;
+    summary["clones_created"] = world.clonesCreated();
+    nlohmann::ordered_json& entities = summary["entities"];
+    entities = nlohmann::ordered_json::object();
+    for (const world::Entity& entity : world.entities()) {
+        entities[entity.name] = describe(world, entity);
+    }
+    return summary;
+}
+
+void writeSummary(const std::filesystem::path& file, const nlohmann::ordered_json& summary) {
+    OutputFile(file).write(summary.dump(2) + "\n");
+}
+
+nlohmann::ordered_json readSummary(const std::filesystem::path& file) {
+    std::ifstream input(file, std::ios::binary);
+    return nlohmann::ordered_json::parse(input);
+}
+
+std::string describeSummary(const nlohmann::ordered_json& summary) {
+    char line[256];
+    std::snprintf(line, sizeof line, "simulated %.2f s, ended by %s; %d clone(s) created\n",
+                  summary["seconds"].get<double>(),
+                  summary["ended"] == "until" ? "the stop rule" : "time",
+                  summary["clones_created"].get<int>());
+    std::string text = line;
+    for (const auto& [name, entity] : summary["entities"].items()) {
+        if (entity["kind"] != "vehicle" && name != "player") {
+            continue;
+        }
+        const auto& at = entity["position"];
+        if (!entity["exists"].get<bool>()) {
+            std::snprintf(line, sizeof line, "  %-10s deleted\n", name.c_str());
+        } else if (entity["kind"] == "ped") {
+            const std::string where = entity["vehicle"].is_null()
+                                          ? std::string("on foot")
+                                          : "in " + entity["vehicle"].get<std::string>() +
+                                                " seat " +
+                                                std::to_string(entity["seat"].get<int>());
+            std::snprintf(line, sizeof line, "  %-10s %s at (%.1f, %.1f, %.1f)\n", name.c_str(),
+                          where.c_str(), at[0].get<double>(), at[1].get<double>(),
+                          at[2].get<double>());
+        } else {
+            std::snprintf(line, sizeof line, "  %-10s %s%s at (%.1f, %.1f, %.1f), %.1f m/s\n",
+                          name.c_str(),
+                          entity["on_ground"].get<bool>() ? "on the ground" : "flying",
+                          entity["wrecked"].get<bool>() ? ", wrecked" : "", at[0].get<double>(),
+                          at[1].get<double>(), at[2].get<double>(), entity["speed"].get<double>());
+        }
+        text += line;
+    }
+    return text;
+}
+
+} // namespace sim

@@ -1,0 +1,23 @@
+#pragma once
+// summary.json: how the run ended and where everyone is.
+
+#include "host/world/world.h"
+#include "sim/scenario/scenario.h"
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace sim {
+
+// `ended` is "time" or "until" (the scenario's stop rule was met).
+nlohmann::ordered_json summarize(const world::World& world, const Scenario& scenario,
+                                 const std::string& ended);
+
+void writeSummary(const std::filesystem::path& file, const nlohmann::ordered_json& summary);
+nlohmann::ordered_json readSummary(const std::filesystem::path& file);
+
+// A few lines for the terminal: how long, how it ended, where each vehicle is.
+std::string describeSummary(const nlohmann::ordered_json& summary);
+
+} // namespace sim

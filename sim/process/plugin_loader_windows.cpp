@@ -1,0 +1,54 @@
+#include "host/stand_in.h"
+#include "sim/process/import_redirect.h"
+#include "sim/process/plugin_loader.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <windows.h>
+
+namespace {
+
+HMODULE plugin = nullptr;
+
+ULONGLONG WINAPI virtualClock() { return host::pluginTick(); }
+
+[[noreturn]] void loaderFault(const char* what) {
+    std::fprintf(stderr, "volmira-sim: %s (error %lu)\n", what, GetLastError());
+    std::exit(1);
+}
+
+// Volmira.asi is taken from beside the simulator, as the hook takes it from the game folder.
+std::filesystem::path simulatorFolder() {
+    std::wstring path(MAX_PATH, L'\0');
+    path.resize(GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())));
+    return std::filesystem::path(path).parent_path();
+}
+
+} // namespace
+
+void loadPlugin() { loadPlugin(simulatorFolder() / "Volmira.asi"); }
+
+std::filesystem::path recorderPlugin() { return simulatorFolder() / "recorder" / "Volmira.asi"; }
+
+// The system loader maps the module, binds its imports to our ScriptHookV.dll and
+// runs DllMain, which registers the script through that import table.
+void loadPlugin(const std::filesystem::path& module) {
+    plugin = LoadLibraryW(module.c_str());
+    if (plugin == nullptr) {
+        loaderFault("cannot load Volmira.asi");
+    }
+    // The plugin's 100 ms gates read KERNEL32's clock; the virtual one makes a run
+    // as deterministic as on Linux, frames running as fast as the machine allows.
+    if (!redirectImport(plugin, "KERNEL32.dll", "GetTickCount64",
+                        reinterpret_cast<const void*>(&virtualClock))) {
+        loaderFault("Volmira.asi does not import GetTickCount64");
+    }
+}
+
+void unloadPlugin() {
+    if (plugin != nullptr && FreeLibrary(plugin)) {
+        plugin = nullptr;
+    }
+}

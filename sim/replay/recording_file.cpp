@@ -1,0 +1,155 @@
+#include "sim/replay/recording_file.h"
+
+#include "recorder/native_shapes.h"
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace sim {
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+// Reads fields from a span of bytes; running past its end is the caller's
+// `shortMessage`.
+class Reader {
+  public:
+    Reader(const unsigned char* begin, std::size_t size, std::string shortMessage)
+        : next(begin), end(begin + size), shortMessage(std::move(shortMessage)) {}
+
+    bool atEnd() const { return next == end; }
+    // What is left, read on with another message.
+    Reader rest(std::string message) const {
+        return Reader(next, static_cast<std::size_t>(end - next), std::move(message));
+    }
+
+    template <typename T> T take() {
+        T value{};
+        std::memcpy(&value, bytes(sizeof value), sizeof value);
+        return value;
+    }
+
+    const unsigned char* bytes(std::size_t size) {
+        if (static_cast<std::size_t>(end - next) < size) {
+            throw RecordingError(shortMessage);
+        }
+        const unsigned char* at = next;
+        next += size;
+        return at;
+    }
+
+  private:
+    const unsigned char* next;
+    const unsigned char* end;
+    std::string shortMessage;
+};
+
+Bytes readWhole(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) {
+        throw RecordingError("cannot read " + file.string());
+    }
+    return Bytes(std::istreambuf_iterator<char>(stream), {});
+}
+
+RecordedEvent readCall(Reader& events) {
+    RecordedEvent event;
+    event.tag = recorder::Tag::Call;
+    event.value = events.take<std::uint64_t>();
+    const recorder::NativeShape* shape = recorder::findShape(event.value);
+    if (shape == nullptr) {
+        throw RecordingError("corrupted: a call of a native not in the catalogue");
+    }
+    for (std::size_t slot = 0; slot < shape->slotCount; ++slot) {
+        if ((shape->addressSlots >> slot & 1u) == 0) {
+            event.slots.push_back(events.take<std::uint32_t>());
+        }
+    }
+    const unsigned char* result = events.bytes(shape->resultSize);
+    event.result.assign(result, result + shape->resultSize);
+    for (std::size_t slot = 0; slot < shape->slotCount; ++slot) {
+        if (const std::size_t size = shape->writeSizes[slot]; size != 0) {
+            const unsigned char* written = events.bytes(size);
+            event.writes.emplace_back(written, written + size);
+        }
+    }
+    return event;
+}
+
+void readEvents(Reader& events, Recording& recording, bool& configurationSeen) {
+    while (!events.atEnd()) {
+        const auto tag = static_cast<recorder::Tag>(events.take<unsigned char>());
+        if (!configurationSeen && tag != recorder::Tag::Configuration) {
+            throw RecordingError("corrupted: the recording does not start with Volmira.ini");
+        }
+        switch (tag) {
+        case recorder::Tag::Configuration: {
+            if (configurationSeen) {
+                throw RecordingError("corrupted: Volmira.ini recorded twice");
+            }
+            configurationSeen = true;
+            const bool present = events.take<unsigned char>() != 0;
+            const auto length = events.take<std::uint32_t>();
+            const unsigned char* text = events.bytes(length);
+            if (present) {
+                recording.configuration.emplace(text, text + length);
+            }
+            break;
+        }
+        case recorder::Tag::Tick:
+            recording.events.push_back({tag, events.take<std::uint64_t>(), {}, {}, {}});
+            break;
+        case recorder::Tag::Wait:
+            recording.events.push_back({tag, events.take<std::uint32_t>(), {}, {}, {}});
+            break;
+        case recorder::Tag::Call:
+            recording.events.push_back(readCall(events));
+            break;
+        default:
+            throw RecordingError("corrupted: an event of unknown kind");
+        }
+    }
+}
+
+} // namespace
+
+Recording readRecording(const std::filesystem::path& file) {
+    const Bytes bytes = readWhole(file);
+    Reader header(bytes.data(), bytes.size(), "not a Volmira recording");
+    if (std::memcmp(header.bytes(sizeof recorder::magic), recorder::magic,
+                    sizeof recorder::magic) != 0) {
+        throw RecordingError("not a Volmira recording");
+    }
+    if (const auto version = header.take<std::uint32_t>(); version != recorder::formatVersion) {
+        throw RecordingError("a recording of format " + std::to_string(version) +
+                             "; this replay reads format " +
+                             std::to_string(recorder::formatVersion));
+    }
+    if (header.take<std::uint64_t>() != recorder::catalogueFingerprint()) {
+        throw RecordingError("recorded by a plugin with another catalogue of natives");
+    }
+    Recording recording;
+    const auto versionLength = header.take<unsigned char>();
+    const unsigned char* version = header.bytes(versionLength);
+    recording.pluginVersion.assign(version, version + versionLength);
+
+    bool configurationSeen = false;
+    Reader blocks = header.rest("truncated: the file ends inside a block");
+    while (!blocks.atEnd()) {
+        const auto length = blocks.take<std::uint32_t>();
+        const auto checksum = blocks.take<std::uint64_t>();
+        const unsigned char* payload = blocks.bytes(length);
+        if (recorder::fnv1a(payload, length) != checksum) {
+            throw RecordingError("corrupted: a block does not match its checksum");
+        }
+        Reader events(payload, length, "corrupted: an event runs past its block");
+        readEvents(events, recording, configurationSeen);
+    }
+    if (!configurationSeen) {
+        throw RecordingError("holds nothing: the recording ended before the script started");
+    }
+    return recording;
+}
+
+} // namespace sim

@@ -1,0 +1,40 @@
+#pragma once
+// Volmira.vrec read whole and checked before anything is replayed: a file that
+// is cut short, damaged, not a recording, of another format version or made
+// by a plugin with another catalogue of natives is refused.
+
+#include "recorder/format.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace sim {
+
+struct RecordingError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct RecordedEvent {
+    recorder::Tag tag = recorder::Tag::Tick;
+    std::uint64_t value = 0; // the tick, the wait's milliseconds or the native's hash
+    // Calls only: the slots that are no address, the result, and the bytes
+    // written through each address the native writes to, in slot order.
+    std::vector<std::uint32_t> slots;
+    std::vector<unsigned char> result;
+    std::vector<std::vector<unsigned char>> writes;
+};
+
+struct Recording {
+    std::string pluginVersion;
+    std::optional<std::string> configuration; // Volmira.ini's bytes; none when missing
+    std::vector<RecordedEvent> events;        // after the configuration
+};
+
+// Throws RecordingError saying why the file is refused.
+Recording readRecording(const std::filesystem::path& file);
+
+} // namespace sim

@@ -1,0 +1,22 @@
+#pragma once
+// volmira-sim replay: today's plugin against a recording. Each call it makes
+// must be the next recorded one; the answers, what the natives wrote and the
+// clock all come from the recording.
+
+#include "sim/replay/recording_file.h"
+
+#include <filesystem>
+
+namespace sim {
+
+inline constexpr int replayDiverged = 1;
+
+// Replays with `out` as the game's folder (created if need be), writing
+// Volmira.ini as recorded, the plugin's Volmira.log, natives.trace,
+// screen.txt and summary.json there. `plugin` as in RunOptions. Answers 0 when the plugin did
+// all that was recorded; replayDiverged, after saying where on stdout, when it
+// did something else. One replay per process, as with runs.
+int replayRecording(const Recording& recording, const std::filesystem::path& out,
+                    const std::filesystem::path& plugin = {});
+
+} // namespace sim

@@ -1,0 +1,36 @@
+#pragma once
+// The scenario's events as changes on frames: a press becomes a control going
+// down and, `hold` later, up again; an aim starts and ends likewise.
+
+#include "host/world/world.h"
+#include "sim/scenario/cast.h"
+#include "sim/scenario/scenario.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace sim {
+
+std::uint64_t frameAt(double seconds);
+
+class EventSchedule {
+  public:
+    EventSchedule(const Scenario& scenario, const Cast& cast);
+
+    // Applies every change due on the world's current frame.
+    void apply(world::World& world);
+
+  private:
+    struct Change {
+        std::uint64_t frame;
+        enum Kind { ControlDown, ControlUp, AimStart, AimEnd, Waypoint, Remove } kind;
+        int control = 0;
+        world::Handle entity = 0;
+        std::optional<world::Vec3> position;
+    };
+
+    std::vector<Change> changes; // by frame, then in the scenario's order
+    std::size_t next = 0;
+};
+
+} // namespace sim

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "sim/sweep/sweep_result.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace sim {
+
+// sweep.svg: every run's track over the map, green where the plane landed and
+// red where it did not, with each airstrip's count of landings.
+void writeSweepPicture(const std::filesystem::path& file, const std::vector<SweepResult>& results,
+                       const std::string& title);
+
+} // namespace sim

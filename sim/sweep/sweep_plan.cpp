@@ -1,0 +1,108 @@
+#include "sim/sweep/sweep_plan.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+namespace sim {
+namespace {
+
+constexpr double nearest = 2000.0;
+constexpr double farthest = 6000.0;
+constexpr double lowest = 150.0;
+constexpr double highest = 500.0;
+constexpr int attemptsPerRun = 20000;
+constexpr int fallbackAirstrip = 4;
+constexpr double pressAfter = 1.0;
+
+// SplitMix64: tiny, and the same numbers on every platform.
+class Random {
+  public:
+    explicit Random(std::uint64_t seed) : state(seed) {}
+
+    std::uint64_t next() {
+        std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    double uniform(double low, double high) {
+        return low + (high - low) * static_cast<double>(next() >> 11) * 0x1.0p-53;
+    }
+
+  private:
+    std::uint64_t state;
+};
+
+} // namespace
+
+int chosenAirstrip(const world::Vec3& point, double width) {
+    // In single precision, as the autopilot measures.
+    float best = 3.4028235e38f;
+    int chosen = fallbackAirstrip;
+    for (const world::Runway& runway : world::runways()) {
+        if (static_cast<float>(width) >= static_cast<float>(runway.sizeLimit)) {
+            continue;
+        }
+        const float dx = static_cast<float>(runway.start.x) - static_cast<float>(point.x);
+        const float dy = static_cast<float>(runway.start.y) - static_cast<float>(point.y);
+        if (dx * dx + dy * dy < best) {
+            best = dx * dx + dy * dy;
+            chosen = runway.id;
+        }
+    }
+    return chosen;
+}
+
+std::vector<SweepRun> planSweep(const world::Model& model, const std::vector<int>& airstrips,
+                                int runs, std::uint64_t seed) {
+    std::vector<SweepRun> plan;
+    for (int airstrip : airstrips) {
+        const world::Runway& runway = *world::findRunway(airstrip);
+        for (int index = 0; index < runs; ++index) {
+            // Each run draws from its own stream, so one airstrip's runs do not
+            // depend on which other airstrips are swept.
+            Random random(seed * 1000003u + static_cast<std::uint64_t>(airstrip) * 1009u +
+                          static_cast<std::uint64_t>(index));
+            for (int attempt = 0; attempt < attemptsPerRun; ++attempt) {
+                const double distance = random.uniform(nearest, farthest);
+                const world::Vec3 away = world::forward(random.uniform(0.0, 360.0));
+                const world::Vec3 start{runway.start.x + away.x * distance,
+                                        runway.start.y + away.y * distance,
+                                        random.uniform(lowest, highest)};
+                const double heading = random.uniform(0.0, 360.0);
+                // The autopilot chooses where the plane is at the key press, a
+                // second or so after the start.
+                const world::Vec3 ahead = world::forward(heading);
+                const double flown = model.cruise * pressAfter * 1.5;
+                const world::Vec3 atPress{start.x + ahead.x * flown, start.y + ahead.y * flown,
+                                          start.z};
+                if (chosenAirstrip(start, model.size.x) == airstrip &&
+                    chosenAirstrip(atPress, model.size.x) == airstrip) {
+                    plan.push_back({airstrip, index, start, heading});
+                    break;
+                }
+            }
+        }
+    }
+    return plan;
+}
+
+std::string sweepScenario(const SweepRun& run, const world::Model& model) {
+    const world::Runway& runway = *world::findRunway(run.airstrip);
+    nlohmann::ordered_json scenario;
+    scenario["seconds"] = sweepSeconds;
+    scenario["ini"] = "51\n";
+    scenario["vehicles"] = {{{"id", "plane"},
+                             {"model", model.name},
+                             {"at", {run.start.x, run.start.y, run.start.z}},
+                             {"heading", run.heading},
+                             {"speed", model.cruise}}};
+    scenario["player"] = {{"vehicle", "plane"}, {"seat", -1}};
+    scenario["events"] = {{{"at", pressAfter}, {"control", 51}}};
+    scenario["until"] = {{"parked", "plane"},
+                         {"near", {runway.start.x, runway.start.y, runway.start.z}},
+                         {"within", parkedWithin}};
+    return scenario.dump(2) + "\n";
+}
+
+} // namespace sim

@@ -1,0 +1,113 @@
+#include "recorder/format.h"
+#include "sim/cli.h"
+#include "tests/support/plugin_fixture.h"
+
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <string>
+
+namespace {
+
+using Bytes = std::string;
+
+Bytes readBytes(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(stream), {});
+}
+
+// Magic, format version, fingerprint, then the plugin version's length and text.
+std::size_t headerSize(const Bytes& recording) {
+    return 21 + static_cast<unsigned char>(recording[20]);
+}
+
+template <typename T> Bytes bytesOf(T value) {
+    Bytes bytes(sizeof value, '\0');
+    std::memcpy(bytes.data(), &value, sizeof value);
+    return bytes;
+}
+
+// A block whose checksum is right, around any payload.
+Bytes block(const Bytes& payload) {
+    const auto* data = reinterpret_cast<const unsigned char*>(payload.data());
+    return bytesOf(static_cast<std::uint32_t>(payload.size())) +
+           bytesOf(recorder::fnv1a(data, payload.size())) + payload;
+}
+
+const Bytes missingIni = Bytes("I") + '\0' + bytesOf(std::uint32_t{0});
+
+class RefusedRecordingTest : public testing_support::PluginTest {
+  protected:
+    int replay(const std::string& file, const std::string& out) {
+        std::string program = "volmira-sim";
+        std::string command = "replay";
+        std::string recording = file;
+        std::string option = "--out";
+        std::string folder = out;
+        char* arguments[] = {program.data(), command.data(), recording.data(), option.data(),
+                             folder.data()};
+        return sim::runCommandLine(5, arguments);
+    }
+};
+
+TEST_F(RefusedRecordingTest, RefusedFilesExitWithTwoSayWhyAndWriteNothing) {
+    const Bytes valid = readBytes(VOLMIRA_SOURCE_DIR "/tests/recordings/takeover.vrec");
+    ASSERT_GT(valid.size(), 1000u);
+    const std::size_t header = headerSize(valid);
+    const Bytes headerOnly = valid.substr(0, header);
+    struct Case {
+        const char* name;
+        std::function<Bytes()> make;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"empty", [] { return Bytes(); }, "not a Volmira recording"},
+        {"foreign", [] { return Bytes("{ \"seconds\": 10 }\n"); }, "not a Volmira recording"},
+        {"cut in the header", [&] { return valid.substr(0, 15); }, "not a Volmira recording"},
+        {"another format",
+         [&] { return valid.substr(0, 8) + bytesOf(std::uint32_t{2}) + valid.substr(12); },
+         "a recording of format 2; this replay reads format 1"},
+        {"another catalogue",
+         [&] {
+             Bytes changed = valid;
+             changed[12] = static_cast<char>(changed[12] ^ 1);
+             return changed;
+         },
+         "recorded by a plugin with another catalogue of natives"},
+        {"cut in a block's header", [&] { return valid.substr(0, header + 7); }, "truncated"},
+        {"cut in a block", [&] { return valid.substr(0, valid.size() - 1); }, "truncated"},
+        {"a byte changed",
+         [&] {
+             Bytes changed = valid;
+             changed[valid.size() / 2] = static_cast<char>(changed[valid.size() / 2] ^ 0x10);
+             return changed;
+         },
+         "corrupted: a block does not match its checksum"},
+        {"no events", [&] { return headerOnly; }, "holds nothing"},
+        {"no ini first", [&] { return headerOnly + block("W" + bytesOf(std::uint32_t{0})); },
+         "does not start with Volmira.ini"},
+        {"an unknown event", [&] { return headerOnly + block(missingIni + "X"); },
+         "an event of unknown kind"},
+        {"an unknown native",
+         [&] { return headerOnly + block(missingIni + "C" + bytesOf(std::uint64_t{42})); },
+         "a native not in the catalogue"},
+        {"an event cut by its block", [&] { return headerOnly + block(missingIni + "T1234"); },
+         "an event runs past its block"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        const std::filesystem::path file = workDirectory / "refused.vrec";
+        const std::filesystem::path out = workDirectory / "out";
+        std::ofstream(file, std::ios::binary) << row.make();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(replay(file.string(), out.string()), 2);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("refused: "), std::string::npos) << said;
+        EXPECT_NE(said.find(row.message), std::string::npos) << said;
+        EXPECT_FALSE(std::filesystem::exists(out));
+    }
+}
+
+} // namespace
