@@ -11,6 +11,7 @@
 #include "sim/process/plugin_loader.h"
 #include "sim/process/working_directory.h"
 #include "sim/replay/recorded_answers.h"
+#include "sim/replay/replay_tracks.h"
 
 #include <cstdio>
 #include <deque>
@@ -76,6 +77,7 @@ int replayRecording(const Recording& recording, const std::filesystem::path& out
     showTextOnScreen(world, answers);
     host::setFrameHook([&] { world.step(); });
     OutputFile trace("natives.trace");
+    ReplayTracks tracks;
     if (plugin.empty()) {
         loadPlugin();
     } else {
@@ -95,13 +97,16 @@ int replayRecording(const Recording& recording, const std::filesystem::path& out
             line = host::traceLine(call);
             line += '\n';
             trace.write(line);
+            tracks.see(call);
             ++calls;
         }
+        tracks.endFrame();
         silentFrames = answers.consumed() == before ? silentFrames + 1 : 0;
     }
     host::setTickSource({});
     host::setFrameHook({});
     writeScreenText("screen.txt", world.screen());
+    tracks.write(".", "replay of a recording made by Volmira " + recording.pluginVersion);
 
     const std::optional<Divergence>& divergence = answers.divergence();
     nlohmann::ordered_json summary;
