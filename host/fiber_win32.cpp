@@ -49,8 +49,6 @@ void resumeScriptFiber() {
     SwitchToFiber(scriptFiber);
 }
 
-void yieldToHost() {
-    SwitchToFiber(hostFiber);
-}
+void yieldToHost() { SwitchToFiber(hostFiber); }
 
 } // namespace host

@@ -41,8 +41,8 @@ class ReplayTracks {
     std::map<std::uint32_t, std::uint32_t> modelOf;       // entity: model
     std::map<std::uint32_t, world::VehicleClass> classOf; // model: class
     std::map<std::uint32_t, world::Handle> shadowHandles; // entity: shadow
-    std::map<world::Handle, Read> lastRead; // shadow: where and when it was last read
-    std::map<world::Handle, Read> shown;    // shadow: the read its track shows
+    std::map<world::Handle, Read> lastRead;               // shadow: where and when it was last read
+    std::map<world::Handle, Read> shown;                  // shadow: the read its track shows
 };
 
 } // namespace sim

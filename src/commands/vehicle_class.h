@@ -8,6 +8,4 @@ enum class VehicleClass { Plane, Helicopter, Other };
 // asked only when the plane question says no.
 VehicleClass vehicleClassOf(Hash model);
 
-inline bool isAircraft(VehicleClass vehicleClass) {
-    return vehicleClass != VehicleClass::Other;
-}
+inline bool isAircraft(VehicleClass vehicleClass) { return vehicleClass != VehicleClass::Other; }

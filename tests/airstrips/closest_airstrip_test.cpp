@@ -22,9 +22,7 @@ struct ClosestCase {
     int id;
 };
 
-void PrintTo(const ClosestCase& row, std::ostream* out) {
-    *out << row.name;
-}
+void PrintTo(const ClosestCase& row, std::ostream* out) { *out << row.name; }
 
 class ClosestAirstrip : public PluginTest, public ::testing::WithParamInterface<ClosestCase> {};
 

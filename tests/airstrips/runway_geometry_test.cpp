@@ -29,9 +29,7 @@ struct CachedPointCase {
     float y;
 };
 
-void PrintTo(const CachedPointCase& row, std::ostream* out) {
-    *out << row.name;
-}
+void PrintTo(const CachedPointCase& row, std::ostream* out) { *out << row.name; }
 
 class CachedPoint : public PluginTest, public ::testing::WithParamInterface<CachedPointCase> {};
 
@@ -133,9 +131,7 @@ struct SlopeCase {
     int readsOnSecondCall;
 };
 
-void PrintTo(const SlopeCase& row, std::ostream* out) {
-    *out << row.name;
-}
+void PrintTo(const SlopeCase& row, std::ostream* out) { *out << row.name; }
 
 class SlopeCache : public PluginTest, public ::testing::WithParamInterface<SlopeCase> {};
 
@@ -164,9 +160,7 @@ struct HeadingCase {
     float landingHeading;
 };
 
-void PrintTo(const HeadingCase& row, std::ostream* out) {
-    *out << row.name;
-}
+void PrintTo(const HeadingCase& row, std::ostream* out) { *out << row.name; }
 
 class Headings : public PluginTest, public ::testing::WithParamInterface<HeadingCase> {};
 

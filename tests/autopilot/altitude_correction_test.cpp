@@ -23,9 +23,7 @@ struct CorrectionCase {
     std::vector<std::string> log;
 };
 
-void PrintTo(const CorrectionCase& row, std::ostream* out) {
-    *out << row.name;
-}
+void PrintTo(const CorrectionCase& row, std::ostream* out) { *out << row.name; }
 
 class CorrectAltitude : public AutopilotTest,
                         public ::testing::WithParamInterface<CorrectionCase> {};

@@ -88,7 +88,8 @@ TEST_P(PhaseTable, InsideTheRadiusMovesOnOutsideCorrects) {
     // The distance is taken in the ground plane, target point first.
     const auto distances = callsUnderTest(natives::VDIST2.hash);
     ASSERT_EQ(distances.size(), 1u);
-    const Vector3 tested = airstripCatalogue[static_cast<std::size_t>(row.airstripId - 1)]->*pointTestedIn(row.phase);
+    const Vector3 tested =
+        airstripCatalogue[static_cast<std::size_t>(row.airstripId - 1)]->*pointTestedIn(row.phase);
     EXPECT_EQ(distances[0].floatArg(0), tested.x) << "distance measured to another point";
     EXPECT_EQ(distances[0].floatArg(1), tested.y) << "distance measured to another point";
     EXPECT_EQ(distances[0].floatArg(2), 0.0f);

@@ -20,9 +20,7 @@ struct TurnCase {
     const char* firstRecord;
 };
 
-void PrintTo(const TurnCase& row, std::ostream* out) {
-    *out << row.name;
-}
+void PrintTo(const TurnCase& row, std::ostream* out) { *out << row.name; }
 
 class RotateYawStepwise : public AutopilotTest, public ::testing::WithParamInterface<TurnCase> {};
 

@@ -16,9 +16,7 @@ struct Row {
     bool heliAsked;
 };
 
-void PrintTo(const Row& row, std::ostream* out) {
-    *out << row.name;
-}
+void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 
 class VehicleClassTest : public CommandTest, public testing::WithParamInterface<Row> {};
 
