@@ -1,4 +1,4 @@
-#include "runtime/config.h"
+#include "base/config.h"
 #include "sim/outputs/output_file.h"
 #include "sim/scenario/events.h"
 #include "sim/soak/soak_episode.h"

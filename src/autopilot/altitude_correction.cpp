@@ -2,8 +2,8 @@
 
 #include "autopilot/autopilot_state.h"
 #include "autopilot/entity_rotation.h"
+#include "base/log.h"
 #include "game/natives.h"
-#include "runtime/log.h"
 
 namespace {
 

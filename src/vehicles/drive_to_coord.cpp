@@ -1,4 +1,4 @@
-#include "commands/drive_to_coord.h"
+#include "vehicles/drive_to_coord.h"
 
 #include "game/natives.h"
 
