@@ -4,6 +4,7 @@
 
 namespace {
 
+// The game reads this slot as an int and ignores it (docs/natives.md, TASK_VEHICLE_DRIVE_TO_COORD).
 constexpr float driveTaskSeventhArgument = 20.0f;
 constexpr float stopRange = 0.1f;
 constexpr float driveTaskLastArgument = 1.0f;
