@@ -56,49 +56,33 @@ struct PhaseRule {
     Leg leg;
 };
 
+Vector3 approachPoint(Airstrip& airstrip) { return airstrip.getApproachPoint(); }
+Vector3 finalApproachPoint(Airstrip& airstrip) { return airstrip.getFinalApproachPoint(); }
+Vector3 endPoint(Airstrip& airstrip) { return airstrip.getEndPoint(); }
+Vector3 touchdownPoint(Airstrip& airstrip) { return airstrip.getTouchdownPoint(); }
+
+// Kept as a table by hand: each row is a phase, laid out in the fields' order.
+// clang-format off
 constexpr PhaseRule phaseRules[] = {
-    {LandingPhase::Approach,
-     [](Airstrip& airstrip) { return airstrip.getApproachPoint(); },
-     160000.0f,
-     noCaptureHeight,
-     50.0f,
-     false,
-     "correcting approach",
-     LandingPhase::FinalApproach,
-     "final approach",
+    {LandingPhase::Approach, approachPoint, 160000.0f, noCaptureHeight,
+     50.0f, false, "correcting approach",
+     LandingPhase::FinalApproach, "final approach",
      {approachTurnTolerance, false, false, 50.0f, 25.0f, 5.0f, 2.0f}},
-    {LandingPhase::FinalApproach,
-     [](Airstrip& airstrip) { return airstrip.getFinalApproachPoint(); },
-     40000.0f,
-     noCaptureHeight,
-     10.0f,
-     false,
-     "correcting final approach",
-     LandingPhase::Landing,
-     "landing",
+    {LandingPhase::FinalApproach, finalApproachPoint, 40000.0f, noCaptureHeight,
+     10.0f, false, "correcting final approach",
+     LandingPhase::Landing, "landing",
      {finalApproachTurnTolerance, true, false, 20.0f, 10.0f, 2.0f, 0.0f}},
-    {LandingPhase::Landing,
-     [](Airstrip& airstrip) { return airstrip.getEndPoint(); },
-     40000.0f,
-     noCaptureHeight,
-     2.5f,
-     true,
-     "correcting landing",
-     LandingPhase::TouchDown,
-     "touch down",
+    {LandingPhase::Landing, endPoint, 40000.0f, noCaptureHeight,
+     2.5f, true, "correcting landing",
+     LandingPhase::TouchDown, "touch down",
      {noTurn, false, false, 20.0f, 10.0f, 0.0f, -2.0f}},
     // Lower than 5 m over the touchdown point the aircraft is parked wherever it is.
-    {LandingPhase::TouchDown,
-     [](Airstrip& airstrip) { return airstrip.getTouchdownPoint(); },
-     40000.0f,
-     5.0f,
-     1.0f,
-     true,
-     "correcting touch down",
-     LandingPhase::Taxi,
-     "taxi",
+    {LandingPhase::TouchDown, touchdownPoint, 40000.0f, 5.0f,
+     1.0f, true, "correcting touch down",
+     LandingPhase::Taxi, "taxi",
      {noTurn, false, true, 0.0f, 0.0f, 0.0f, 0.0f}},
 };
+// clang-format on
 
 const PhaseRule* ruleFor(LandingPhase phase) {
     for (const PhaseRule& rule : phaseRules) {
