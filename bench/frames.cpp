@@ -2,6 +2,7 @@
 
 #include "autopilot/autopilot_state.h"
 #include "autopilot/landing_start.h"
+#include "base/config.h"
 #include "bench/allocation_counter.h"
 #include "commands/command_tick.h"
 #include "game/native_catalogue.h"
@@ -42,7 +43,7 @@ void prepare(Frame frame) {
     }
     // The first tick after load polls the key and the first landing run fills
     // the runway's caches; neither is a steady frame.
-    commandTick();
+    commandTick(controlKey);
 }
 
 // What changes from one frame to the next in each kind of tick.
@@ -65,7 +66,7 @@ void nextFrame(Frame frame) {
 std::vector<TracedCall> traceOneTick(Frame frame) {
     nextFrame(frame);
     startTrace();
-    commandTick();
+    commandTick(controlKey);
     const auto calls = stopTrace();
     return {calls.begin(), calls.end()};
 }

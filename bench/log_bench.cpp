@@ -3,7 +3,7 @@
 // the same bytes written and flushed bare to the same file; and one record with
 // the log not open, as in the tick benchmarks.
 
-#include "runtime/log.h"
+#include "base/log.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

@@ -1,6 +1,7 @@
 // The plugin's cost per frame against the floor: each kind of tick through the
 // null hook, and the same native calls made bare through the same hook.
 
+#include "base/config.h"
 #include "bench/frames.h"
 #include "bench/null_hook.h"
 #include "commands/command_tick.h"
@@ -23,10 +24,10 @@ using bench::traceOneTick;
 void pluginTick(benchmark::State& state, Frame frame) {
     prepare(frame);
     const std::vector<bench::TracedCall> calls = traceOneTick(frame);
-    const double allocations = bench::allocationsPerTick(frame, commandTick);
+    const double allocations = bench::allocationsPerTick(frame, [] { commandTick(controlKey); });
     for (auto _ : state) {
         nextFrame(frame);
-        commandTick();
+        commandTick(controlKey);
     }
     state.counters["natives"] = static_cast<double>(calls.size());
     state.counters["allocations"] = allocations;

@@ -13,7 +13,7 @@
 namespace host {
 namespace {
 
-constexpr std::size_t scriptStackSize = 1024 * 1024;
+constexpr std::size_t scriptStackSize = std::size_t{1024} * 1024;
 
 ucontext_t hostContext;
 ucontext_t scriptContext;

@@ -3,8 +3,10 @@
 // not measured) and once with the recording off. The difference over the
 // events a tick records is the cost per native call.
 
+#include "base/config.h"
 #include "bench/frames.h"
 #include "commands/command_tick.h"
+#include "game/native_shapes.h"
 #include "game/script_clock.h"
 #include "recorder/recording.h"
 
@@ -17,7 +19,7 @@ namespace {
 using bench::Frame;
 
 void frameWithWait() {
-    commandTick();
+    commandTick(controlKey);
     game::wait(0);
 }
 
@@ -25,7 +27,8 @@ void recorderTick(benchmark::State& state, Frame frame, bool recording) {
     bench::prepare(frame);
     const std::size_t calls = bench::traceOneTick(frame).size();
     if (recording) {
-        recorder::startRecording("/dev/null", std::numeric_limits<std::uint64_t>::max());
+        recorder::startRecording("/dev/null", std::numeric_limits<std::uint64_t>::max(),
+                                 recorder::catalogueFingerprint());
     }
     const double allocations = bench::allocationsPerTick(frame, frameWithWait);
     for (auto _ : state) {

@@ -15,6 +15,14 @@ struct Vec3 {
 
 inline constexpr double degreesPerRadian = 180.0 / std::numbers::pi;
 
+// The squared distance as VDIST2 gives it: in the single precision the game works in.
+inline float distanceSquared(float ax, float ay, float az, float bx, float by, float bz) {
+    const float dx = ax - bx;
+    const float dy = ay - by;
+    const float dz = az - bz;
+    return dx * dx + dy * dy + dz * dz;
+}
+
 inline double horizontalDistance(const Vec3& a, const Vec3& b) {
     return std::hypot(b.x - a.x, b.y - a.y);
 }

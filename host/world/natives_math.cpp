@@ -7,10 +7,8 @@ namespace world {
 
 void installMathNatives() {
     answer(natives::VDIST2.hash, [](host::NativeCall& call) {
-        const float dx = call.floatArg(0) - call.floatArg(3);
-        const float dy = call.floatArg(1) - call.floatArg(4);
-        const float dz = call.floatArg(2) - call.floatArg(5);
-        call.returnFloat(dx * dx + dy * dy + dz * dz);
+        call.returnFloat(distanceSquared(call.floatArg(0), call.floatArg(1), call.floatArg(2),
+                                         call.floatArg(3), call.floatArg(4), call.floatArg(5)));
     });
     answer(natives::GET_HEADING_FROM_VECTOR_2D.hash, [](host::NativeCall& call) {
         call.returnFloat(static_cast<float>(headingFromVector(call.floatArg(0), call.floatArg(1))));

@@ -20,13 +20,13 @@ Entity* pedOf(World& world, const host::NativeCall& call) {
 // A new task replaces whatever the ped was doing.
 void give(World& world, const host::NativeCall& call, Task task, Handle vehicle) {
     if (Entity* ped = pedOf(world, call)) {
-        ped->task = std::move(task);
+        ped->task = task;
         ped->taskVehicle = vehicle;
     }
 }
 
 void giveForVehicle(World& world, const host::NativeCall& call, Task task) {
-    give(world, call, std::move(task), call.handleArg(1));
+    give(world, call, task, call.handleArg(1));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
-// The nine runways of the world, the same ones the plugin's autopilot knows.
+// The nine runways of the world, from the table the plugin's catalogue is built
+// from (src/airstrips/runways.def).
 // The world needs them for its ground: each runway's surface is a raised box
 // around the two runway ends; everywhere else the ground is at height 0.
 
@@ -13,7 +14,6 @@ struct Runway {
     int id;
     Vec3 start; // where a landing roll ends
     Vec3 end;   // where landings arrive
-    double sizeLimit;
 };
 
 std::span<const Runway> runways();

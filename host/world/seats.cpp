@@ -6,7 +6,8 @@
 namespace world {
 namespace {
 
-std::size_t seatSlot(int seat) { return static_cast<std::size_t>(seat + 1); }
+// Widened before the step, so that no seat number overflows on the way.
+std::size_t seatSlot(int seat) { return static_cast<std::size_t>(seat) + 1; }
 
 bool seatExists(const Entity& vehicle, int seat) {
     return seat >= driverSeat && seatSlot(seat) < vehicle.seats.size();

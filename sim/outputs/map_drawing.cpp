@@ -69,6 +69,7 @@ void drawTrackByHeight(Svg& svg, const MapView& view, const std::vector<TrackSam
 void drawTrack(Svg& svg, const MapView& view, const std::vector<TrackSample>& samples,
                std::string_view colour, double width) {
     std::vector<std::pair<double, double>> points;
+    points.reserve(samples.size());
     for (const TrackSample& sample : samples) {
         points.emplace_back(view.x(sample.position.x), view.y(sample.position.y));
     }

@@ -1,8 +1,8 @@
 #include "sim/replay/recorded_answers.h"
 
 #include "game/native_catalogue.h"
+#include "game/native_shapes.h"
 #include "host/stand_in.h"
-#include "recorder/native_shapes.h"
 
 #include <cinttypes>
 #include <cstdio>

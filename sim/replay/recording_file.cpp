@@ -1,6 +1,6 @@
 #include "sim/replay/recording_file.h"
 
-#include "recorder/native_shapes.h"
+#include "game/native_shapes.h"
 
 #include <cstring>
 #include <fstream>

@@ -1,10 +1,10 @@
 #include "sim/replay/replay.h"
 
+#include "game/native_shapes.h"
 #include "host/stand_in.h"
 #include "host/trace.h"
 #include "host/world/native_handlers.h"
 #include "host/world/world.h"
-#include "recorder/native_shapes.h"
 #include "sim/outputs/output_file.h"
 #include "sim/outputs/screen_output.h"
 #include "sim/outputs/summary.h"

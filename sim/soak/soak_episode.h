@@ -46,7 +46,7 @@ class SoakEpisode {
 
     void at(double when, Action action);
     void press(double when, double hold);
-    void fault(double when, const char* name, std::function<bool(world::World&)> action);
+    void fault(double when, const char* name, const std::function<bool(world::World&)>& action);
     // Now and then, the vehicle or the ped at its wheel is removed from the world.
     void deleteSometime(world::Handle vehicle, const char* vehicleFault, const char* driverFault);
     double sometime() { return random.uniform(2.0, seconds); }

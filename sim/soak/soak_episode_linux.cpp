@@ -1,4 +1,4 @@
-#include "runtime/config.h"
+#include "base/config.h"
 #include "sim/outputs/output_file.h"
 #include "sim/scenario/events.h"
 #include "sim/soak/soak_episode.h"
@@ -127,7 +127,8 @@ void SoakEpisode::press(double when, double hold) {
 }
 
 // `action` answers whether there was anything left to do it to.
-void SoakEpisode::fault(double when, const char* name, std::function<bool(world::World&)> action) {
+void SoakEpisode::fault(double when, const char* name,
+                        const std::function<bool(world::World&)>& action) {
     at(when, [this, name, action](world::World& world) {
         if (action(world)) {
             ++tally[name];

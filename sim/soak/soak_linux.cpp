@@ -30,7 +30,7 @@ constexpr std::uint64_t firstMinuteFrames = 60 * host::framesPerSecond;
 // Far beyond any frame's wall time, even under the sanitizers.
 constexpr unsigned hangSeconds = 60;
 constexpr std::size_t longestLogLine = 255;
-constexpr std::uint64_t memoryAllowance = 1024 * 1024;
+constexpr std::uint64_t memoryAllowance = std::uint64_t{1024} * 1024;
 constexpr double bytesPerMiB = 1024.0 * 1024.0;
 
 struct SoakOptions {

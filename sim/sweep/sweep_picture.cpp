@@ -15,6 +15,7 @@ constexpr const char* failedColour = "#d23a2a";
 std::vector<std::pair<double, double>> pixels(const MapView& view,
                                               const std::vector<world::Vec3>& track) {
     std::vector<std::pair<double, double>> points;
+    points.reserve(track.size());
     for (const world::Vec3& point : track) {
         points.emplace_back(view.x(point.x), view.y(point.y));
     }

@@ -1,5 +1,9 @@
 #include "sim/sweep/sweep_plan.h"
 
+#include "airstrips/airstrip_catalogue.h"
+#include "airstrips/closest_airstrip.h"
+#include "host/world/geometry.h"
+
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -11,7 +15,6 @@ constexpr double farthest = 6000.0;
 constexpr double lowest = 150.0;
 constexpr double highest = 500.0;
 constexpr int attemptsPerRun = 20000;
-constexpr int fallbackAirstrip = 4;
 constexpr double pressAfter = 1.0;
 
 // SplitMix64: tiny, and the same numbers on every platform.
@@ -36,21 +39,17 @@ class Random {
 } // namespace
 
 int chosenAirstrip(const world::Vec3& point, double width) {
-    // In single precision, as the autopilot measures.
-    float best = 3.4028235e38f;
-    int chosen = fallbackAirstrip;
-    for (const world::Runway& runway : world::runways()) {
-        if (static_cast<float>(width) >= static_cast<float>(runway.sizeLimit)) {
-            continue;
-        }
-        const float dx = static_cast<float>(runway.start.x) - static_cast<float>(point.x);
-        const float dy = static_cast<float>(runway.start.y) - static_cast<float>(point.y);
-        if (dx * dx + dy * dy < best) {
-            best = dx * dx + dy * dy;
-            chosen = runway.id;
-        }
+    if (airstripCatalogue.empty()) {
+        buildAirstripCatalogue();
     }
-    return chosen;
+    const Vector3 at(static_cast<float>(point.x), static_cast<float>(point.y),
+                     static_cast<float>(point.z));
+    // The plugin measures with VDIST2 in the ground plane; the world answers it.
+    const auto groundDistanceSquared = [](const Vector3& from, const Vector3& to) {
+        return world::distanceSquared(from.x, from.y, 0.0f, to.x, to.y, 0.0f);
+    };
+    return closestAirstrip(airstripCatalogue, at, static_cast<float>(width), groundDistanceSquared)
+        ->id;
 }
 
 std::vector<SweepRun> planSweep(const world::Model& model, const std::vector<int>& airstrips,

@@ -23,8 +23,8 @@ struct SweepRun {
     double heading;
 };
 
-// The autopilot's choice for a plane `width` wide with the player at `point`:
-// the closest start point among the runways that take that width, else runway 4.
+// The autopilot's choice for a plane `width` wide with the player at `point`,
+// made by the plugin's own rule and catalogue.
 int chosenAirstrip(const world::Vec3& point, double width);
 
 // `runs` starts for each airstrip in `airstrips`; fewer (none) for an airstrip

@@ -2,11 +2,13 @@
 
 #include "autopilot/autopilot_state.h"
 #include "autopilot/entity_rotation.h"
+#include "base/log.h"
 #include "game/natives.h"
-#include "runtime/log.h"
 
 namespace {
 
+// 1 is an impulse, a step change of velocity per call (docs/natives.md,
+// APPLY_FORCE_TO_ENTITY_CENTER_OF_MASS).
 constexpr int forceType = 1;
 // The push grows with the excess up to 2.05 times the tolerance and no further.
 constexpr float strongestPush = -1.05f;

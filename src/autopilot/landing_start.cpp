@@ -3,8 +3,8 @@
 #include "airstrips/closest_airstrip.h"
 #include "autopilot/autopilot_state.h"
 #include "autopilot/release_landing_vehicle.h"
-#include "commands/drive_to_coord.h"
 #include "game/natives.h"
+#include "vehicles/drive_to_coord.h"
 
 namespace {
 

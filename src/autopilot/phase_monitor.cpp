@@ -7,11 +7,12 @@
 #include "autopilot/landing_gear.h"
 #include "autopilot/release_landing_vehicle.h"
 #include "autopilot/yaw_rotation.h"
+#include "base/log.h"
 #include "game/natives.h"
 #include "game/script_clock.h"
-#include "runtime/log.h"
 
 #include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -19,36 +20,69 @@ constexpr std::uint64_t monitorIntervalMs = 10;
 constexpr float fullySubmerged = 1.0f;
 constexpr float approachTurnTolerance = 30.0f;
 constexpr float finalApproachTurnTolerance = 5.0f;
-// Lower than this over the touchdown point the aircraft is parked wherever it is.
-constexpr float touchdownCorrectionHeight = 5.0f;
 constexpr int parkMode = 2;
 constexpr float parkRadius = 0.0f;
+constexpr float noTurn = 0.0f;
+constexpr float noCaptureHeight = -std::numeric_limits<float>::infinity();
 
-// One row per phase that flies toward a point: the point, its capture radius
-// (squared, as the distance test gives it), and how the aircraft is corrected
-// while still outside it.
+// What a phase gives the pilot on leaving: the flight leg toward the next
+// phase's point, after turning toward it when `turnTolerance` is set and
+// lowering the gear when asked; or, leaving the last phase, the park.
+struct Leg {
+    float turnTolerance;
+    bool lowerGear;
+    bool park;
+    // flyPlaneMission's numbers, in its order.
+    float angularDrag;
+    float unk;
+    float maxZ;
+    float minZ;
+};
+
+// One row per phase that flies toward a point: the point and its capture
+// radius (squared, as the distance test gives it), or a height over the point
+// below which the aircraft counts as arrived too; how the aircraft is corrected
+// while still outside; and the leg it is given on arriving.
 struct PhaseRule {
     LandingPhase phase;
     Vector3 (*target)(Airstrip&);
     float captureRadiusSquared;
+    float captureHeight;
     float heightTolerance;
     bool stabilise;
     const char* correctingMessage;
     LandingPhase next;
     const char* nextMessage;
+    Leg leg;
 };
 
+Vector3 approachPoint(Airstrip& airstrip) { return airstrip.getApproachPoint(); }
+Vector3 finalApproachPoint(Airstrip& airstrip) { return airstrip.getFinalApproachPoint(); }
+Vector3 endPoint(Airstrip& airstrip) { return airstrip.getEndPoint(); }
+Vector3 touchdownPoint(Airstrip& airstrip) { return airstrip.getTouchdownPoint(); }
+
+// Kept as a table by hand: each row is a phase, laid out in the fields' order.
+// clang-format off
 constexpr PhaseRule phaseRules[] = {
-    {LandingPhase::Approach, [](Airstrip& airstrip) { return airstrip.getApproachPoint(); },
-     160000.0f, 50.0f, false, "correcting approach", LandingPhase::FinalApproach, "final approach"},
-    {LandingPhase::FinalApproach,
-     [](Airstrip& airstrip) { return airstrip.getFinalApproachPoint(); }, 40000.0f, 10.0f, false,
-     "correcting final approach", LandingPhase::Landing, "landing"},
-    {LandingPhase::Landing, [](Airstrip& airstrip) { return airstrip.getEndPoint(); }, 40000.0f,
-     2.5f, true, "correcting landing", LandingPhase::TouchDown, "touch down"},
-    {LandingPhase::TouchDown, [](Airstrip& airstrip) { return airstrip.getTouchdownPoint(); },
-     40000.0f, 1.0f, true, "correcting touch down", LandingPhase::Taxi, "taxi"},
+    {LandingPhase::Approach, approachPoint, 160000.0f, noCaptureHeight,
+     50.0f, false, "correcting approach",
+     LandingPhase::FinalApproach, "final approach",
+     {approachTurnTolerance, false, false, 50.0f, 25.0f, 5.0f, 2.0f}},
+    {LandingPhase::FinalApproach, finalApproachPoint, 40000.0f, noCaptureHeight,
+     10.0f, false, "correcting final approach",
+     LandingPhase::Landing, "landing",
+     {finalApproachTurnTolerance, true, false, 20.0f, 10.0f, 2.0f, 0.0f}},
+    {LandingPhase::Landing, endPoint, 40000.0f, noCaptureHeight,
+     2.5f, true, "correcting landing",
+     LandingPhase::TouchDown, "touch down",
+     {noTurn, false, false, 20.0f, 10.0f, 0.0f, -2.0f}},
+    // Lower than 5 m over the touchdown point the aircraft is parked wherever it is.
+    {LandingPhase::TouchDown, touchdownPoint, 40000.0f, 5.0f,
+     1.0f, true, "correcting touch down",
+     LandingPhase::Taxi, "taxi",
+     {noTurn, false, true, 0.0f, 0.0f, 0.0f, 0.0f}},
 };
+// clang-format on
 
 const PhaseRule* ruleFor(LandingPhase phase) {
     for (const PhaseRule& rule : phaseRules) {
@@ -73,29 +107,20 @@ void park(float landingHeading) {
     natives::SET_PED_KEEP_TASK(landingPilot, natives::TRUE);
 }
 
-// Gives the pilot the leg that follows `phase`.
-void advance(LandingPhase phase, const Vector3& position, float landingHeading) {
-    Airstrip& airstrip = *targetAirstrip;
-    switch (phase) {
-    case LandingPhase::Approach:
-        turnToward(airstrip.getFinalApproachPoint(), position, approachTurnTolerance);
-        flyPlaneMission(airstrip.getFinalApproachPoint(), 50.0f, 25.0f, landingHeading, 5.0f, 2.0f);
-        break;
-    case LandingPhase::FinalApproach:
-        turnToward(airstrip.getEndPoint(), position, finalApproachTurnTolerance);
-        lowerLandingGear();
-        flyPlaneMission(airstrip.getEndPoint(), 20.0f, 10.0f, landingHeading, 2.0f, 0.0f);
-        break;
-    case LandingPhase::Landing:
-        flyPlaneMission(airstrip.getTouchdownPoint(), 20.0f, 10.0f, landingHeading, 0.0f, -2.0f);
-        break;
-    case LandingPhase::TouchDown:
+void giveLeg(const PhaseRule& rule, const Vector3& position, float landingHeading) {
+    const Leg& leg = rule.leg;
+    if (leg.park) {
         park(landingHeading);
-        break;
-    case LandingPhase::Idle:
-    case LandingPhase::Taxi:
-        break;
+        return;
     }
+    const Vector3 target = ruleFor(rule.next)->target(*targetAirstrip);
+    if (leg.turnTolerance != noTurn) {
+        turnToward(target, position, leg.turnTolerance);
+    }
+    if (leg.lowerGear) {
+        lowerLandingGear();
+    }
+    flyPlaneMission(target, leg.angularDrag, leg.unk, landingHeading, leg.maxZ, leg.minZ);
 }
 
 } // namespace
@@ -133,13 +158,10 @@ void runPhaseMonitor() {
         return;
     }
     const Vector3 target = rule->target(*targetAirstrip);
-    bool inside = horizontalDistanceSquared(target, position) < rule->captureRadiusSquared;
-    if (rule->phase == LandingPhase::TouchDown &&
-        position.z - target.z < touchdownCorrectionHeight) {
-        inside = true;
-    }
+    const bool inside = horizontalDistanceSquared(target, position) < rule->captureRadiusSquared ||
+                        position.z - target.z < rule->captureHeight;
     if (inside) {
-        advance(rule->phase, position, landingHeading);
+        giveLeg(*rule, position, landingHeading);
         landingPhase = rule->next;
         logRecord(rule->nextMessage);
     } else {

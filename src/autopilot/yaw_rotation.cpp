@@ -2,9 +2,9 @@
 
 #include "autopilot/autopilot_state.h"
 #include "autopilot/entity_rotation.h"
+#include "base/log.h"
 #include "game/natives.h"
 #include "game/script_clock.h"
-#include "runtime/log.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
 #include "commands/change_seat.h"
 
-#include "commands/vehicle_class.h"
+#include "base/log.h"
+#include "base/message_buffer.h"
 #include "game/messages.h"
 #include "game/natives.h"
-#include "runtime/log.h"
-#include "runtime/message_buffer.h"
+#include "vehicles/vehicle_class.h"
 
 #include <algorithm>
 #include <cstdio>

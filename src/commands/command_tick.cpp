@@ -3,15 +3,14 @@
 #include "autopilot/landing_cancel.h"
 #include "autopilot/landing_start.h"
 #include "autopilot/phase_monitor.h"
+#include "base/log.h"
 #include "commands/change_seat.h"
 #include "commands/take_over_target.h"
 #include "commands/travel_to_waypoint.h"
-#include "commands/vehicle_class.h"
 #include "game/messages.h"
 #include "game/natives.h"
 #include "game/script_clock.h"
-#include "runtime/config.h"
-#include "runtime/log.h"
+#include "vehicles/vehicle_class.h"
 
 #include <cstdint>
 
@@ -25,7 +24,7 @@ std::uint64_t lastControlPollTick = 0;
 
 // Also the repeat rate of a held key. The poll time is renewed whether or not
 // the key is down, so a press shorter than the interval can go unseen.
-bool pollControlKey() {
+bool pollControlKey(int controlKey) {
     if (lastControlPollTick + pollIntervalMs >= game::now()) {
         return false;
     }
@@ -58,12 +57,12 @@ void commandInVehicle(Ped playerPed, Vehicle playerVehicle, Hash vehicleModel) {
 
 } // namespace
 
-void commandTick() {
+void commandTick(int controlKey) {
     const Ped playerPed = natives::PLAYER_PED_ID();
     const Vehicle playerVehicle = natives::GET_VEHICLE_PED_IS_IN(playerPed, natives::FALSE);
     const Hash vehicleModel = natives::GET_ENTITY_MODEL(playerVehicle);
     const Vector3 playerPosition = natives::GET_ENTITY_COORDS(playerPed, natives::FALSE);
-    if (pollControlKey()) {
+    if (pollControlKey(controlKey)) {
         if (playerVehicle != 0) {
             commandInVehicle(playerPed, playerVehicle, vehicleModel);
         } else {

@@ -1,12 +1,12 @@
 #include "commands/take_over_target.h"
 
 #include "autopilot/landing_start.h"
-#include "commands/drive_to_coord.h"
+#include "base/log.h"
 #include "commands/seat.h"
-#include "commands/vehicle_class.h"
 #include "game/messages.h"
 #include "game/natives.h"
-#include "runtime/log.h"
+#include "vehicles/drive_to_coord.h"
+#include "vehicles/vehicle_class.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "commands/travel_to_waypoint.h"
 
-#include "commands/drive_to_coord.h"
-#include "commands/vehicle_class.h"
+#include "base/log.h"
 #include "game/messages.h"
 #include "game/natives.h"
-#include "runtime/log.h"
+#include "vehicles/drive_to_coord.h"
+#include "vehicles/vehicle_class.h"
 
 namespace {
 

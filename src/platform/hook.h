@@ -6,11 +6,13 @@
 #include <cstdint>
 
 #if defined(_WIN32)
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the hook's own type, named in its symbols
 struct HINSTANCE__;
 using HINSTANCE = HINSTANCE__*;
 using HookMilliseconds = unsigned long; // DWORD
 using HookSlot = unsigned long long;    // unsigned __int64
 #else
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the hook's own type, named in its symbols
 struct HINSTANCE__;
 using HINSTANCE = HINSTANCE__*;
 using HookMilliseconds = std::uint32_t;

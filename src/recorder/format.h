@@ -12,7 +12,7 @@
 //   'C' a native call: hash (u64); each non-address slot as u32 in push order;
 //       the result's bytes; then, for each address the native may write
 //       through, the bytes found there after the call. The sizes all follow
-//       from the hash (recorder/native_shapes.h).
+//       from the hash (game/native_shapes.h).
 
 #include <cstddef>
 #include <cstdint>

@@ -1,9 +1,8 @@
 #include "recorder/recording.h"
 
+#include "base/log.h"
 #include "platform/tick.h"
 #include "recorder/format.h"
-#include "recorder/native_shapes.h"
-#include "runtime/log.h"
 
 #include <cstdio>
 #include <cstring>
@@ -69,7 +68,8 @@ template <typename T> void recordNumber(Tag tag, T value) {
 
 } // namespace
 
-void startRecording(const char* fileName, std::uint64_t recordingLimit) {
+void startRecording(const char* fileName, std::uint64_t recordingLimit,
+                    std::uint64_t catalogueFingerprint) {
     finish();
     file = std::fopen(fileName, "wb");
     if (file == nullptr) {
@@ -80,7 +80,7 @@ void startRecording(const char* fileName, std::uint64_t recordingLimit) {
     used = 0;
     lastFlushTick = GetTickCount64();
     const std::uint32_t version = formatVersion;
-    const std::uint64_t fingerprint = catalogueFingerprint();
+    const std::uint64_t fingerprint = catalogueFingerprint;
     const unsigned char versionLength = sizeof VOLMIRA_VERSION - 1;
     unsigned char
         header[sizeof magic + sizeof version + sizeof fingerprint + 1 + sizeof VOLMIRA_VERSION];
@@ -98,8 +98,8 @@ void startRecording(const char* fileName, std::uint64_t recordingLimit) {
     written = size;
 }
 
-void start() {
-    startRecording("Volmira.vrec", recordingBound);
+void start(std::uint64_t catalogueFingerprint) {
+    startRecording("Volmira.vrec", recordingBound, catalogueFingerprint);
     recordConfiguration("Volmira.ini");
 }
 

@@ -14,12 +14,14 @@ inline constexpr std::size_t blockCapacity = 64u << 10;
 inline constexpr std::uint64_t flushIntervalMs = 1000;
 
 // Starts Volmira.vrec afresh beside the log, with Volmira.ini as it is now.
-void start();
+// `catalogueFingerprint` is that of the plugin's native catalogue
+// (game/native_shapes.h): a replay refuses a recording made with other shapes.
+void start(std::uint64_t catalogueFingerprint);
 // Flushes and closes the recording; nothing is recorded afterwards.
 void finish();
 
 // The pieces of start(), for any file name and bound.
-void startRecording(const char* fileName, std::uint64_t bound);
+void startRecording(const char* fileName, std::uint64_t bound, std::uint64_t catalogueFingerprint);
 void recordConfiguration(const char* fileName);
 
 // Room for one event of `size` bytes in the current block, or nullptr when

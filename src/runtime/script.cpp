@@ -1,19 +1,20 @@
 #include "runtime/script.h"
 
+#include "base/config.h"
+#include "base/log.h"
 #include "commands/command_tick.h"
 #include "game/script_clock.h"
 #include "platform/text_file.h"
-#include "runtime/config.h"
-#include "runtime/log.h"
 
 #if defined(VOLMIRA_RECORDER)
+#include "game/native_shapes.h"
 #include "recorder/recording.h"
 #endif
 
 void scriptMain() {
     openLog();
 #if defined(VOLMIRA_RECORDER)
-    recorder::start();
+    recorder::start(recorder::catalogueFingerprint());
 #endif
     std::FILE* configuration = platform::openTextForReading("Volmira.ini");
     controlKey = readControlKey(configuration, controlKey);
@@ -26,7 +27,7 @@ void scriptMain() {
 
 void scriptLoop() {
     for (;;) {
-        commandTick();
+        commandTick(controlKey);
         game::wait(0);
     }
 }

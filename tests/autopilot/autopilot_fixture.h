@@ -5,8 +5,8 @@
 #include "airstrips/airstrip.h"
 #include "airstrips/airstrip_catalogue.h"
 #include "autopilot/autopilot_state.h"
+#include "base/log.h"
 #include "game/natives.h"
-#include "runtime/log.h"
 #include "tests/support/ground_natives.h"
 #include "tests/support/plugin_fixture.h"
 

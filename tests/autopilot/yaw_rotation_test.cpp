@@ -1,5 +1,5 @@
 #include "autopilot/yaw_rotation.h"
-#include "runtime/message_buffer.h"
+#include "base/message_buffer.h"
 #include "tests/autopilot/autopilot_fixture.h"
 
 #include <gtest/gtest.h>

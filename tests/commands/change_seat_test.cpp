@@ -1,7 +1,7 @@
+#include "base/log.h"
 #include "commands/change_seat.h"
 #include "game/native_catalogue.h"
 #include "game/natives.h"
-#include "runtime/log.h"
 #include "tests/commands/scripted_world.h"
 
 #include <algorithm>

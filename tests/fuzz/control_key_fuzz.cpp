@@ -1,7 +1,7 @@
 // Volmira.ini as anyone may have left it: any bytes at all. The reader must
 // never crash, and must give what the documented reading rules give.
 
-#include "runtime/config.h"
+#include "base/config.h"
 
 #include <cctype>
 #include <climits>

@@ -2,8 +2,8 @@
 // NaN, infinities, the largest floats, any handle, any seat index, seat names of
 // any length. Every record must stay one line of at most 255 characters.
 
-#include "runtime/log.h"
-#include "runtime/message_buffer.h"
+#include "base/log.h"
+#include "base/message_buffer.h"
 
 #include <bit>
 #include <cstddef>

@@ -1,5 +1,6 @@
+#include "base/log.h"
+#include "game/native_shapes.h"
 #include "recorder/recording.h"
-#include "runtime/log.h"
 #include "sim/replay/recording_file.h"
 #include "tests/support/plugin_fixture.h"
 
@@ -19,7 +20,7 @@ class RecordingTest : public PluginTest {
 
 TEST_F(RecordingTest, HoldsTheIniAsReadAndTheEventsInOrder) {
     writeFile("Volmira.ini", "51\r\n");
-    recorder::start();
+    recorder::start(recorder::catalogueFingerprint());
     recorder::recordTick(1'000'016);
     recorder::recordWait(250);
     recorder::finish();
@@ -34,7 +35,7 @@ TEST_F(RecordingTest, HoldsTheIniAsReadAndTheEventsInOrder) {
 }
 
 TEST_F(RecordingTest, AMissingIniIsRecordedAsMissing) {
-    recorder::start();
+    recorder::start(recorder::catalogueFingerprint());
     recorder::finish();
     EXPECT_FALSE(sim::readRecording("Volmira.vrec").configuration.has_value());
 }
@@ -42,7 +43,7 @@ TEST_F(RecordingTest, AMissingIniIsRecordedAsMissing) {
 // A crash must lose at most the last second: the first wait a second after the
 // last flush hands what was recorded to the system.
 TEST_F(RecordingTest, EventsReachTheFileWithinASecond) {
-    recorder::start();
+    recorder::start(recorder::catalogueFingerprint());
     const auto headerOnly = std::filesystem::file_size("Volmira.vrec");
     recorder::recordTick(1);
     recorder::recordWait(0);
@@ -54,7 +55,7 @@ TEST_F(RecordingTest, EventsReachTheFileWithinASecond) {
 
 TEST_F(RecordingTest, StopsAtItsBoundWithOneLogRecordAndStaysReadable) {
     constexpr std::uint64_t bound = 4096;
-    recorder::startRecording("Volmira.vrec", bound);
+    recorder::startRecording("Volmira.vrec", bound, recorder::catalogueFingerprint());
     recorder::recordConfiguration("Volmira.ini");
     for (std::uint64_t tick = 0; tick < 10'000; ++tick) {
         recorder::recordTick(tick);
@@ -80,7 +81,8 @@ TEST_F(RecordingTest, AFileThatCannotBeOpenedOrWrittenTurnsRecordingOffWithOneLo
     for (const Case& row : cases) {
         SCOPED_TRACE(row.file);
         openLog();
-        recorder::startRecording(row.file, recorder::recordingBound);
+        recorder::startRecording(row.file, recorder::recordingBound,
+                                 recorder::catalogueFingerprint());
         recorder::recordTick(1);
         EXPECT_EQ(recorder::reserve(1), nullptr);
         recorder::finish();

@@ -1,11 +1,12 @@
 #pragma once
 // Records one native call from inside game::invoke, where the types of its
 // arguments say which slots are addresses and how much the native writes there.
-// Included by game/invoker.h, after game::toSlot, in the recorder build only.
+// Included by game/invoker.h in the recorder build only.
 
+#include "game/native_shapes.h"
+#include "game/slots.h"
 #include "platform/hook.h"
 #include "recorder/format.h"
-#include "recorder/native_shapes.h"
 #include "recorder/recording.h"
 
 #include <cstring>

@@ -3,7 +3,8 @@
 // how many slots, which carry addresses the native writes through and how many
 // bytes each, and the size of the result. The fingerprint of this table goes
 // into every recording, so a recording is only replayed by a plugin that makes
-// the same calls with the same shapes.
+// the same calls with the same shapes. It lives beside natives.def, which it is
+// derived from; the recording's format and its file are recorder/'s.
 
 #include "game/types.h"
 #include "game/vector3.h"

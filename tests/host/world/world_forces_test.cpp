@@ -2,7 +2,7 @@
 // entity's own axes, scaled by mass or not, and the speed along the nose.
 
 #include "game/natives.h"
-#include "tests/sim/world_test.h"
+#include "tests/host/world/world_test.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 
 #include "game/natives.h"
 #include "host/stand_in.h"
-#include "tests/sim/world_test.h"
+#include "tests/host/world/world_test.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

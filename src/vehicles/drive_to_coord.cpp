@@ -1,9 +1,10 @@
-#include "commands/drive_to_coord.h"
+#include "vehicles/drive_to_coord.h"
 
 #include "game/natives.h"
 
 namespace {
 
+// The game reads this slot as an int and ignores it (docs/natives.md, TASK_VEHICLE_DRIVE_TO_COORD).
 constexpr float driveTaskSeventhArgument = 20.0f;
 constexpr float stopRange = 0.1f;
 constexpr float driveTaskLastArgument = 1.0f;

@@ -1,5 +1,5 @@
+#include "base/config.h"
 #include "platform/text_file.h"
-#include "runtime/config.h"
 #include "tests/support/plugin_fixture.h"
 
 #include <climits>

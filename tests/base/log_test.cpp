@@ -1,5 +1,5 @@
-#include "runtime/log.h"
-#include "runtime/message_buffer.h"
+#include "base/log.h"
+#include "base/message_buffer.h"
 #include "tests/support/plugin_fixture.h"
 
 #include <csignal>

@@ -1,4 +1,4 @@
-#include "runtime/message_buffer.h"
+#include "base/message_buffer.h"
 
 #include <cstdio>
 #include <cstdlib>

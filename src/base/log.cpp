@@ -1,7 +1,7 @@
-#include "runtime/log.h"
+#include "base/log.h"
 
+#include "base/message_buffer.h"
 #include "platform/text_file.h"
-#include "runtime/message_buffer.h"
 
 #include <cstdarg>
 

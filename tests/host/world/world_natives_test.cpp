@@ -4,7 +4,7 @@
 #include "game/native_catalogue.h"
 #include "game/natives.h"
 #include "host/stand_in.h"
-#include "tests/sim/world_test.h"
+#include "tests/host/world/world_test.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "commands/vehicle_class.h"
+#include "vehicles/vehicle_class.h"
 
 #include "game/natives.h"
 

@@ -1,6 +1,6 @@
-#include "commands/vehicle_class.h"
 #include "game/natives.h"
 #include "tests/commands/scripted_world.h"
+#include "vehicles/vehicle_class.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
