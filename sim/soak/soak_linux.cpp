@@ -2,6 +2,7 @@
 #include "game/native_catalogue.h"
 #include "host/stand_in.h"
 #include "host/world/natives.h"
+#include "sim/checks/path_checks.h"
 #include "sim/outputs/output_file.h"
 #include "sim/process/plugin_loader.h"
 #include "sim/scenario/events.h"
@@ -81,6 +82,7 @@ int runSoak(const SoakOptions& options) {
                                           ? std::filesystem::temp_directory_path() /
                                                 ("volmira-soak-" + std::to_string(options.seed))
                                           : std::filesystem::absolute(options.out);
+    checkOutputFolder(out);
     std::filesystem::create_directories(out);
     std::filesystem::current_path(out);
     std::filesystem::remove_all("Volmira.log");
