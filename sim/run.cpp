@@ -85,6 +85,7 @@ nlohmann::ordered_json runScenario(const Scenario& scenario, const std::filesyst
     if (!options.record.empty()) {
         // The recorder hands its last events to the system when it is unloaded.
         unloadPlugin();
+        std::filesystem::create_directories(options.record.parent_path());
         std::filesystem::copy_file("Volmira.vrec", options.record,
                                    std::filesystem::copy_options::overwrite_existing);
     }

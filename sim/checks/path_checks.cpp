@@ -46,6 +46,21 @@ std::optional<int> newFileRefused(const fs::path& folder) {
     return std::nullopt;
 }
 
+// Why `folder`, which does not exist, could not be made, if it could not.
+std::optional<std::string> whyNotCreatable(const fs::path& folder) {
+    fs::path existing = fs::absolute(folder).parent_path();
+    while (!fs::exists(statusOf(existing, "created")) && existing.has_relative_path()) {
+        existing = existing.parent_path();
+    }
+    if (!fs::is_directory(statusOf(existing, "created"))) {
+        return "cannot be created: " + existing.string() + " is a file";
+    }
+    if (const std::optional<int> error = newFileRefused(existing)) {
+        return "cannot be created in " + existing.string() + ": " + systemReason(*error);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 void checkInputFile(const fs::path& file) {
@@ -75,15 +90,8 @@ void checkOutputFolder(const fs::path& folder) {
         }
         return;
     }
-    fs::path existing = fs::absolute(folder).parent_path();
-    while (!fs::exists(statusOf(existing, "created")) && existing.has_relative_path()) {
-        existing = existing.parent_path();
-    }
-    if (!fs::is_directory(statusOf(existing, "created"))) {
-        refuse(folder, "cannot be created: " + existing.string() + " is a file");
-    }
-    if (const std::optional<int> error = newFileRefused(existing)) {
-        refuse(folder, "cannot be created in " + existing.string() + ": " + systemReason(*error));
+    if (const std::optional<std::string> why = whyNotCreatable(folder)) {
+        refuse(folder, *why);
     }
 }
 
@@ -103,8 +111,14 @@ void checkOutputFile(const fs::path& file) {
         return;
     }
     const fs::path folder = fs::absolute(file).parent_path();
+    if (!fs::exists(statusOf(folder, "written"))) {
+        if (const std::optional<std::string> why = whyNotCreatable(folder)) {
+            refuse(file, "its folder " + folder.string() + " " + *why);
+        }
+        return;
+    }
     if (!fs::is_directory(statusOf(folder, "written"))) {
-        refuse(file, "cannot be written: there is no folder " + folder.string());
+        refuse(file, "cannot be written: " + folder.string() + " is a file");
     }
     if (const std::optional<int> error = newFileRefused(folder)) {
         refuse(file, "cannot be written: " + systemReason(*error));

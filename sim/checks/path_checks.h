@@ -14,7 +14,7 @@ void checkInputFile(const std::filesystem::path& file);
 // A folder to write into: one that takes new files, or one that can be made
 // where the nearest folder that exists takes new ones.
 void checkOutputFolder(const std::filesystem::path& folder);
-// A file to write: no folder, in a folder that exists and takes new files.
+// A file to write: no folder, in a folder that takes new files or can be made.
 void checkOutputFile(const std::filesystem::path& file);
 
 } // namespace sim
