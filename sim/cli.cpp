@@ -41,7 +41,13 @@ int runOne(const std::filesystem::path& scenarioFile, const std::filesystem::pat
     }
     options.plugin = checkedPlugin(options.plugin);
     if (!options.record.empty()) {
-        checkPlugin(recorderPlugin());
+        const std::filesystem::path recorder = recorderPlugin();
+        if (!std::filesystem::exists(recorder)) {
+            throw PluginError(recorder.string() +
+                              ": the recorder build is not there; it is built with everything "
+                              "else, not with volmira-sim alone");
+        }
+        checkPlugin(recorder);
     } else if (!options.plugin.empty()) {
         checkPlugin(options.plugin);
     }
@@ -160,7 +166,20 @@ int parseAndRun(int argc, char** argv) {
     sweepCommand->add_option("--airstrip", sweep.airstrips, "only this airstrip (repeatable)")
         ->check(CLI::Range(1, 9));
 
-    const SoakCommand soak = addSoakCommand(app);
+    SoakOptions soak;
+    CLI::App* soakCommand = nullptr;
+    if (soakAvailable()) {
+        soakCommand = app.add_subcommand(
+            "soak", "random scenarios with faults, invariants checked every frame");
+        soakCommand->add_option("--seed", soak.seed, "seed of the scenarios and faults")
+            ->capture_default_str();
+        soakCommand->add_option("--seconds", soak.seconds, "simulated seconds to run")
+            ->capture_default_str()
+            ->check(CLI::PositiveNumber);
+        soakCommand->add_option(
+            "--out", soak.out,
+            "the game's folder (default: volmira-soak-SEED in the temporary folder)");
+    }
 
     if (const std::optional<std::string> unknown = unknownWord(app, argc, argv)) {
         throw InputError(*unknown);
@@ -179,8 +198,8 @@ int parseAndRun(int argc, char** argv) {
     if (*replay) {
         return replayOne(recordingFile, replayOut, replayPlugin);
     }
-    if (soak.command != nullptr && *soak.command) {
-        return soak.run();
+    if (soakCommand != nullptr && *soakCommand) {
+        return runSoak(soak);
     }
     return runSweep(sweep);
 }

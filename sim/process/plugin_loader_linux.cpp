@@ -30,6 +30,8 @@ void loadPlugin(const std::filesystem::path& module) { host::loadModule(openModu
 
 void checkPlugin(const std::filesystem::path& module) { openModule(module); }
 
+// Built with everything else (cmake --build --preset linux), or alone as the
+// target volmira_recorder_module.
 std::filesystem::path recorderPlugin() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "recorder" /
            "Volmira.so";

@@ -34,12 +34,6 @@ constexpr std::size_t longestLogLine = 255;
 constexpr std::uint64_t memoryAllowance = 1024 * 1024;
 constexpr double bytesPerMiB = 1024.0 * 1024.0;
 
-struct SoakOptions {
-    std::uint64_t seed = 1;
-    double seconds = 600.0;
-    std::filesystem::path out;
-};
-
 void onHang(int) {
     static const char message[] = "not ok - a frame has run for a minute: the plugin hangs\n";
     (void)!write(STDOUT_FILENO, message, sizeof message - 1);
@@ -76,6 +70,8 @@ std::string nativeName(std::uint64_t hash) {
 void verdict(bool ok, const std::string& what) {
     std::printf("%s - %s\n", ok ? "ok" : "not ok", what.c_str());
 }
+
+} // namespace
 
 int runSoak(const SoakOptions& options) {
     const std::filesystem::path out = options.out.empty()
@@ -193,20 +189,6 @@ int runSoak(const SoakOptions& options) {
     return !inconsistentFrame && log.longest() <= longestLogLine && memoryKept ? 0 : 1;
 }
 
-} // namespace
-
-SoakCommand addSoakCommand(CLI::App& app) {
-    auto options = std::make_shared<SoakOptions>();
-    CLI::App* command =
-        app.add_subcommand("soak", "random scenarios with faults, invariants checked every frame");
-    command->add_option("--seed", options->seed, "seed of the scenarios and faults")
-        ->capture_default_str();
-    command->add_option("--seconds", options->seconds, "simulated seconds to run")
-        ->capture_default_str()
-        ->check(CLI::PositiveNumber);
-    command->add_option("--out", options->out,
-                        "the game's folder (default: volmira-soak-SEED in the temporary folder)");
-    return {command, [options] { return runSoak(*options); }};
-}
+bool soakAvailable() { return true; }
 
 } // namespace sim
