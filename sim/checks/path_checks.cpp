@@ -18,6 +18,13 @@ namespace fs = std::filesystem;
 
 std::string systemReason(int error) { return std::strerror(error); }
 
+// An empty argument would quietly stand for the working folder.
+void refuseEmpty(const fs::path& path) {
+    if (path.empty()) {
+        throw InputError("an empty path where a path belongs");
+    }
+}
+
 // The status of `path`, or the reason it cannot be known (a parent folder
 // that cannot be searched); a path that does not exist is no error here.
 fs::file_status statusOf(const fs::path& path, const std::string& verb) {
@@ -64,6 +71,7 @@ std::optional<std::string> whyNotCreatable(const fs::path& folder) {
 } // namespace
 
 void checkInputFile(const fs::path& file) {
+    refuseEmpty(file);
     const fs::file_status status = statusOf(file, "read");
     if (!fs::exists(status)) {
         refuse(file, "no such file");
@@ -80,6 +88,7 @@ void checkInputFile(const fs::path& file) {
 }
 
 void checkOutputFolder(const fs::path& folder) {
+    refuseEmpty(folder);
     const fs::file_status status = statusOf(folder, "written");
     if (fs::exists(status)) {
         if (!fs::is_directory(status)) {
@@ -96,6 +105,7 @@ void checkOutputFolder(const fs::path& folder) {
 }
 
 void checkOutputFile(const fs::path& file) {
+    refuseEmpty(file);
     const fs::file_status status = statusOf(file, "written");
     if (fs::is_directory(status)) {
         refuse(file, "is a folder, not a file");
