@@ -165,7 +165,10 @@ class PathKeepingParser : public nlohmann::detail::json_sax_dom_parser<nlohmann:
     template <typename Exception>
     bool parse_error(std::size_t position, const std::string& token, const Exception& error) {
         if constexpr (std::is_same_v<Exception, nlohmann::json::out_of_range>) {
-            JsonNode(nlohmann::json(), file, pathOfNext()).fail("out of range: " + token);
+            // Appended, not concatenated: GCC 12 warns of an overlap that is not there.
+            std::string what = "out of range: ";
+            what += token;
+            JsonNode(nlohmann::json(), file, pathOfNext()).fail(what);
         }
         return Base::parse_error(position, token, error);
     }
@@ -192,9 +195,12 @@ class PathKeepingParser : public nlohmann::detail::json_sax_dom_parser<nlohmann:
             const Level& at = open[level];
             if (at.array) {
                 const std::size_t values = level + 1 == open.size() ? at.values : at.values - 1;
-                path += "[" + std::to_string(values) + "]";
+                path += '[';
+                path += std::to_string(values);
+                path += ']';
             } else {
-                path += (path.empty() ? "" : ".") + at.key;
+                path += path.empty() ? "" : ".";
+                path += at.key;
             }
         }
         return path;

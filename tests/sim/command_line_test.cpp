@@ -28,6 +28,7 @@ struct Row {
     const char* name;
     // "{dir}" stands for the test's folder; a scenario.json that can be used,
     // a file named file, a folder named folder and a text.vrec are there.
+    // "{recordings}" for the regression recordings of the source tree.
     std::vector<std::string> arguments;
     int status;
     const char* message;
@@ -91,6 +92,9 @@ TEST_P(CommandLineTest, RefusesWithOneLineAndItsStatusAndWritesNothing) {
     for (std::string argument : row.arguments) {
         if (const std::size_t at = argument.find("{dir}"); at != std::string::npos) {
             argument.replace(at, 5, workDirectory.string());
+        }
+        if (const std::size_t at = argument.find("{recordings}"); at != std::string::npos) {
+            argument.replace(at, 12, VOLMIRA_SOURCE_DIR "/tests/recordings");
         }
         arguments.push_back(argument);
     }
@@ -208,6 +212,10 @@ const Row rows[] = {
      {"replay", "{dir}/text.vrec", "--out", "{dir}/out"},
      2,
      "text.vrec: refused: not a Volmira recording"},
+    {"ReplayOutIsAFile",
+     {"replay", "{recordings}/takeover.vrec", "--out", "{dir}/file"},
+     2,
+     "file: is a file, not a folder"},
     {"SweepOutIsAFile", {"sweep", "--out", "{dir}/file"}, 2, "file: is a file, not a folder"},
     {"SweepUnknownModel",
      {"sweep", "--out", "{dir}/out", "--model", "zeppelin"},
