@@ -1,6 +1,9 @@
 #include "sim/cli.h"
 
+#include "sim/checks/path_checks.h"
+#include "sim/exit_status.h"
 #include "sim/outputs/summary.h"
+#include "sim/process/plugin_loader.h"
 #include "sim/replay/recording_file.h"
 #include "sim/replay/replay.h"
 #include "sim/run.h"
@@ -10,25 +13,45 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
-#include <stdexcept>
+#include <optional>
+#include <string>
 
 namespace sim {
 namespace {
 
-constexpr int usageError = 2;
+// A module given with --plugin is a path like any other (exit 2 when it is
+// missing); one that is there but does not load is the plugin's fault (exit 3).
+std::filesystem::path checkedPlugin(const std::filesystem::path& plugin) {
+    if (plugin.empty()) {
+        return plugin;
+    }
+    checkInputFile(plugin);
+    return std::filesystem::absolute(plugin);
+}
 
 int runOne(const std::filesystem::path& scenarioFile, const std::filesystem::path& out,
            RunOptions options) {
-    // Read and checked before anything is written.
     const Scenario scenario = loadScenario(scenarioFile);
-    const std::filesystem::path directory = std::filesystem::absolute(out);
+    checkOutputFolder(out);
     if (!options.record.empty()) {
+        checkOutputFile(options.record);
         options.record = std::filesystem::absolute(options.record);
     }
-    if (!options.plugin.empty()) {
-        options.plugin = std::filesystem::absolute(options.plugin);
+    options.plugin = checkedPlugin(options.plugin);
+    if (!options.record.empty()) {
+        const std::filesystem::path recorder = recorderPlugin();
+        if (!std::filesystem::exists(recorder)) {
+            throw PluginError(recorder.string() +
+                              ": the recorder build is not there; it is built with everything "
+                              "else, not with volmira-sim alone");
+        }
+        checkPlugin(recorder);
+    } else if (!options.plugin.empty()) {
+        checkPlugin(options.plugin);
     }
+    const std::filesystem::path directory = std::filesystem::absolute(out);
     const nlohmann::ordered_json summary = runScenario(scenario, directory, options);
     std::printf("%s: %s", scenarioFile.string().c_str(), describeSummary(summary).c_str());
     for (const char* name : {"Volmira.log", "natives.trace", "screen.txt", "track.csv",
@@ -38,26 +61,74 @@ int runOne(const std::filesystem::path& scenarioFile, const std::filesystem::pat
     if (!options.record.empty()) {
         std::printf("  %-14s %s\n", "recording", options.record.string().c_str());
     }
-    return 0;
+    return exit_status::done;
 }
 
 int replayOne(const std::filesystem::path& file, const std::filesystem::path& out,
               const std::filesystem::path& plugin) {
-    // Refused before anything is written.
-    const Recording recording = readRecording(file);
-    const std::filesystem::path module =
-        plugin.empty() ? plugin : std::filesystem::absolute(plugin);
+    Recording recording;
+    try {
+        recording = readRecording(file);
+    } catch (const RecordingError& error) {
+        throw InputError(file.string() + ": refused: " + error.what());
+    }
+    checkOutputFolder(out);
+    const std::filesystem::path module = checkedPlugin(plugin);
+    if (!module.empty()) {
+        checkPlugin(module);
+    }
     const int status = replayRecording(recording, std::filesystem::absolute(out), module);
-    if (status == 0) {
+    if (status == exit_status::done) {
         std::printf("%s: the plugin did all that was recorded (%zu events)\n",
                     file.string().c_str(), recording.events.size());
     }
     return status;
 }
 
-} // namespace
+bool looksLikeOption(const std::string& word) {
+    return word.size() > 1 && word[0] == '-' &&
+           (word[1] == '-' || (word[1] >= 'a' && word[1] <= 'z') ||
+            (word[1] >= 'A' && word[1] <= 'Z'));
+}
 
-int runCommandLine(int argc, char** argv) {
+// CLI11 names the first thing missing, not the thing that is wrong: an
+// unknown command reads "A subcommand is required", an unknown option before
+// a required argument "SCENARIO is required". Both are looked for first.
+std::optional<std::string> unknownWord(CLI::App& app, int argc, char** argv) {
+    if (argc < 2) {
+        return std::nullopt;
+    }
+    const std::string first = argv[1];
+    CLI::App* scope = &app;
+    std::string where = "volmira-sim";
+    if (!looksLikeOption(first)) {
+        std::string commands;
+        scope = nullptr;
+        for (CLI::App* command : app.get_subcommands([](CLI::App*) { return true; })) {
+            commands += (commands.empty() ? "" : ", ") + command->get_name();
+            if (command->get_name() == first) {
+                scope = command;
+            }
+        }
+        if (scope == nullptr) {
+            return "unknown command \"" + first + "\"; the commands are " + commands;
+        }
+        where += " " + first;
+    }
+    for (int index = scope == &app ? 1 : 2; index < argc; ++index) {
+        const std::string word = argv[index];
+        if (word == "--") {
+            break;
+        }
+        if (looksLikeOption(word) &&
+            scope->get_option_no_throw(word.substr(0, word.find('='))) == nullptr) {
+            return "unknown option " + word + " (see " + where + " --help)";
+        }
+    }
+    return std::nullopt;
+}
+
+int parseAndRun(int argc, char** argv) {
     CLI::App app("volmira-sim: runs the Volmira plugin against a simulated world");
     app.set_version_flag("--version", "volmira-sim " VOLMIRA_VERSION);
     app.require_subcommand(1);
@@ -95,36 +166,61 @@ int runCommandLine(int argc, char** argv) {
     sweepCommand->add_option("--airstrip", sweep.airstrips, "only this airstrip (repeatable)")
         ->check(CLI::Range(1, 9));
 
-    const SoakCommand soak = addSoakCommand(app);
+    SoakOptions soak;
+    CLI::App* soakCommand = nullptr;
+    if (soakAvailable()) {
+        soakCommand = app.add_subcommand(
+            "soak", "random scenarios with faults, invariants checked every frame");
+        soakCommand->add_option("--seed", soak.seed, "seed of the scenarios and faults")
+            ->capture_default_str();
+        soakCommand->add_option("--seconds", soak.seconds, "simulated seconds to run")
+            ->capture_default_str()
+            ->check(CLI::PositiveNumber);
+        soakCommand->add_option(
+            "--out", soak.out,
+            "the game's folder (default: volmira-soak-SEED in the temporary folder)");
+    }
 
+    if (const std::optional<std::string> unknown = unknownWord(app, argc, argv)) {
+        throw InputError(*unknown);
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& helpOrVersion) {
         return app.exit(helpOrVersion);
     } catch (const CLI::ParseError& error) {
         app.exit(error);
-        return usageError;
+        return exit_status::badInput;
     }
+    if (*run) {
+        return runOne(scenarioFile, runOut, runOptions);
+    }
+    if (*replay) {
+        return replayOne(recordingFile, replayOut, replayPlugin);
+    }
+    if (soakCommand != nullptr && *soakCommand) {
+        return runSoak(soak);
+    }
+    return runSweep(sweep);
+}
+
+} // namespace
+
+int runCommandLine(int argc, char** argv) {
     try {
-        if (*run) {
-            return runOne(scenarioFile, runOut, runOptions);
-        }
-        if (*replay) {
-            return replayOne(recordingFile, replayOut, replayPlugin);
-        }
-        if (soak.command != nullptr && *soak.command) {
-            return soak.run();
-        }
-        return runSweep(sweep);
-    } catch (const RecordingError& error) {
-        std::fprintf(stderr, "%s: refused: %s\n", recordingFile.string().c_str(), error.what());
-        return usageError;
-    } catch (const ScenarioError& error) {
-        std::fprintf(stderr, "%s\n", error.what());
-        return usageError;
-    } catch (const std::invalid_argument& error) {
-        std::fprintf(stderr, "%s\n", error.what());
-        return usageError;
+        return parseAndRun(argc, argv);
+    } catch (const InputError& error) {
+        std::fprintf(stderr, "volmira-sim: %s\n", error.what());
+        return exit_status::badInput;
+    } catch (const PluginError& error) {
+        std::fprintf(stderr, "volmira-sim: %s\n", error.what());
+        return exit_status::pluginNotLoaded;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "volmira-sim: stopped: %s\n", error.what());
+        return exit_status::stopped;
+    } catch (...) {
+        std::fprintf(stderr, "volmira-sim: stopped by an unknown failure\n");
+        return exit_status::stopped;
     }
 }
 

@@ -2,11 +2,11 @@
 
 namespace sim {
 
-// volmira-sim's command line: `run SCENARIO --out DIR [--record FILE]`,
-// `replay RECORDING --out DIR`, `sweep --out DIR ...`, `soak ...` and
-// `--version`. Answers the exit status: 0 done, 1 a sweep with failed landings
-// or a replay where the plugin did something else, 2 bad usage, a scenario that
-// cannot be used or a recording refused.
+// volmira-sim's command line: `run SCENARIO --out DIR [--record FILE]
+// [--plugin FILE]`, `replay RECORDING --out DIR [--plugin FILE]`,
+// `sweep --out DIR ...`, `soak ...` and `--version`. Every path and value is
+// checked before the first frame. Answers an exit status of sim/exit_status.h;
+// nothing escapes as an exception.
 int runCommandLine(int argc, char** argv);
 
 } // namespace sim

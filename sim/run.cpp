@@ -6,6 +6,7 @@
 #include "host/world/world.h"
 #include "sim/outputs/flight_picture.h"
 #include "sim/outputs/output_file.h"
+#include "sim/outputs/run_folder.h"
 #include "sim/outputs/screen_output.h"
 #include "sim/outputs/summary.h"
 #include "sim/outputs/track.h"
@@ -32,7 +33,7 @@ bool parked(const world::World& world, const Cast& cast, const StopWhenParked& r
 
 nlohmann::ordered_json runScenario(const Scenario& scenario, const std::filesystem::path& out,
                                    const RunOptions& options) {
-    std::filesystem::create_directories(out);
+    prepareRunFolder(out);
     const WorkingDirectory game(out);
     if (scenario.ini) {
         OutputFile("Volmira.ini").write(*scenario.ini);
@@ -84,6 +85,7 @@ nlohmann::ordered_json runScenario(const Scenario& scenario, const std::filesyst
     if (!options.record.empty()) {
         // The recorder hands its last events to the system when it is unloaded.
         unloadPlugin();
+        std::filesystem::create_directories(options.record.parent_path());
         std::filesystem::copy_file("Volmira.vrec", options.record,
                                    std::filesystem::copy_options::overwrite_existing);
     }

@@ -19,9 +19,9 @@ struct RunOptions {
     std::filesystem::path record;
 };
 
-// Runs the scenario with `out` as the game's folder (created if need be) and
-// writes Volmira.log (the plugin's), natives.trace, screen.txt, track.csv,
-// summary.json and flight.svg there; with `record`, the recorder build's
+// Runs the scenario with `out` as the game's folder (created if need be, and
+// cleared of an earlier run's files) and writes Volmira.log (the plugin's), natives.trace,
+// screen.txt, track.csv, summary.json and flight.svg there; with `record`, the recorder build's
 // Volmira.vrec too, copied to `record` once the plugin is unloaded. Answers the summary. The
 // stand-in hook and the plugin keep their state afterwards: one run per process.
 nlohmann::ordered_json runScenario(const Scenario& scenario, const std::filesystem::path& out,

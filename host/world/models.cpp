@@ -1,6 +1,8 @@
 #include "host/world/models.h"
 
+#include <algorithm>
 #include <cctype>
+#include <vector>
 
 namespace world {
 
@@ -50,6 +52,21 @@ const Model* ModelCatalogue::byName(std::string_view name) const { return byHash
 const Model* ModelCatalogue::byHash(Hash hash) const {
     auto found = models.find(hash);
     return found != models.end() ? &found->second : nullptr;
+}
+
+std::string ModelCatalogue::nameList(std::optional<VehicleClass> only) const {
+    std::vector<std::string> names;
+    for (const auto& [hash, model] : models) {
+        if (!only || model.vehicleClass == *only) {
+            names.push_back(model.name);
+        }
+    }
+    std::sort(names.begin(), names.end());
+    std::string list;
+    for (const std::string& name : names) {
+        list += (list.empty() ? "" : ", ") + name;
+    }
+    return list;
 }
 
 } // namespace world

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,9 @@ class ModelCatalogue {
     void add(Model model);
     const Model* byName(std::string_view name) const;
     const Model* byHash(Hash hash) const;
+    // "airliner, fighter, ...": the names in alphabetical order, of one class
+    // or of all, for telling someone who named another what there is.
+    std::string nameList(std::optional<VehicleClass> only = std::nullopt) const;
 
   private:
     std::map<Hash, Model> models;

@@ -1,13 +1,22 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
+
+// A plugin module that cannot be loaded; the message names it and says why.
+// volmira-sim exits with a status of its own for it.
+struct PluginError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 // Attaches the plugin to the stand-in hook the way the platform's loader does.
 void loadPlugin();
 // Attaches the plugin in `module` instead (a Volmira.asi on Windows, a
-// Volmira.so built by cmake/shared-object-plugin.cmake on Linux). A module that
-// cannot be loaded ends the process with a message, as the default one does.
+// Volmira.so built by cmake/shared-object-plugin.cmake on Linux). Throws
+// PluginError when it cannot be loaded.
 void loadPlugin(const std::filesystem::path& module);
+// Throws PluginError unless `module` can be loaded, before a run writes anything.
+void checkPlugin(const std::filesystem::path& module);
 // The recorder build, in recorder/ beside the simulator.
 std::filesystem::path recorderPlugin();
 // Detaches the plugin as the loader does when it unloads it (reason 0).

@@ -2,8 +2,6 @@
 #include "sim/process/import_redirect.h"
 #include "sim/process/plugin_loader.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <windows.h>
@@ -14,9 +12,9 @@ HMODULE plugin = nullptr;
 
 ULONGLONG WINAPI virtualClock() { return host::pluginTick(); }
 
-[[noreturn]] void loaderFault(const char* what) {
-    std::fprintf(stderr, "volmira-sim: %s (error %lu)\n", what, GetLastError());
-    std::exit(1);
+[[noreturn]] void loaderFault(const std::filesystem::path& module, const char* what) {
+    throw PluginError(module.string() + ": " + what + " (error " + std::to_string(GetLastError()) +
+                      ")");
 }
 
 // Volmira.asi is taken from beside the simulator, as the hook takes it from the game folder.
@@ -37,14 +35,24 @@ std::filesystem::path recorderPlugin() { return simulatorFolder() / "recorder" /
 void loadPlugin(const std::filesystem::path& module) {
     plugin = LoadLibraryW(module.c_str());
     if (plugin == nullptr) {
-        loaderFault("cannot load Volmira.asi");
+        loaderFault(module, "cannot be loaded");
     }
     // The plugin's 100 ms gates read KERNEL32's clock; the virtual one makes a run
     // as deterministic as on Linux, frames running as fast as the machine allows.
     if (!redirectImport(plugin, "KERNEL32.dll", "GetTickCount64",
                         reinterpret_cast<const void*>(&virtualClock))) {
-        loaderFault("Volmira.asi does not import GetTickCount64");
+        loaderFault(module, "does not import GetTickCount64");
     }
+}
+
+// Mapped as an image only: its imports are not bound and DllMain does not
+// run, so nothing registers with the stand-in hook before the run.
+void checkPlugin(const std::filesystem::path& module) {
+    HMODULE image = LoadLibraryExW(module.c_str(), nullptr, DONT_RESOLVE_DLL_REFERENCES);
+    if (image == nullptr) {
+        loaderFault(module, "cannot be loaded");
+    }
+    FreeLibrary(image);
 }
 
 void unloadPlugin() {

@@ -2,14 +2,48 @@
 
 #include "game/native_catalogue.h"
 #include "game/native_shapes.h"
+#include "game/types.h"
+#include "game/vector3.h"
 #include "host/stand_in.h"
 
+#include <bit>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
+#include <type_traits>
 
 namespace sim {
 namespace {
+
+template <typename R, typename... Args> constexpr std::uint32_t floatSlotsOf(R (*)(Args...)) {
+    std::uint32_t slots = 0;
+    std::size_t slot = 0;
+    ((slots |= std::is_same_v<Args, float> ? 1u << slot : 0u, ++slot), ...);
+    return slots;
+}
+
+struct FloatSlots {
+    std::uint64_t hash;
+    std::uint32_t slots; // bit i set: slot i carries a float's bits
+};
+
+constexpr FloatSlots floatSlotTable[] = {
+#define VOLMIRA_NATIVE(name, hash, result, ...)                                                    \
+    {hash, floatSlotsOf(static_cast<result (*)(__VA_ARGS__)>(nullptr))},
+#define VOLMIRA_NATIVE_BY_HASH VOLMIRA_NATIVE
+#include "game/natives.def"
+#undef VOLMIRA_NATIVE_BY_HASH
+#undef VOLMIRA_NATIVE
+};
+
+std::uint32_t floatSlots(std::uint64_t hash) {
+    for (const FloatSlots& entry : floatSlotTable) {
+        if (entry.hash == hash) {
+            return entry.slots;
+        }
+    }
+    return 0;
+}
 
 bool isAddress(const recorder::NativeShape& shape, std::size_t slot) {
     return (shape.addressSlots >> slot & 1u) != 0;
@@ -33,7 +67,8 @@ bool sameSlots(const RecordedEvent& event, const host::NativeCall& call) {
 
 std::string describeCall(std::uint64_t hash, const std::vector<std::uint64_t>& slots) {
     const game::NativeInfo* info = game::findNative(hash);
-    char text[32];
+    const std::uint32_t floats = floatSlots(hash);
+    char text[48];
     std::string line;
     if (info != nullptr) {
         line = info->name;
@@ -48,6 +83,12 @@ std::string describeCall(std::uint64_t hash, const std::vector<std::uint64_t>& s
         }
         if (info != nullptr && slot < 32 && (info->pointerSlots >> slot & 1u) != 0) {
             line += "ptr";
+        } else if (slot < 32 && (floats >> slot & 1u) != 0) {
+            // Bits alone hide that 100.0 and 90.0 differ by a few units of the first digit.
+            std::snprintf(
+                text, sizeof text, "0x%08" PRIX64 " (%.9g)", slots[slot],
+                static_cast<double>(std::bit_cast<float>(static_cast<std::uint32_t>(slots[slot]))));
+            line += text;
         } else {
             std::snprintf(text, sizeof text, "0x%08" PRIX64, slots[slot]);
             line += text;

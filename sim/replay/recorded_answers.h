@@ -41,7 +41,8 @@ class RecordedAnswers {
     std::optional<Divergence> diverged;
 };
 
-// "NAME(0x0000002A, ptr)", names from the catalogue, addresses as ptr.
+// "NAME(0x0000002A, 0x42C80000 (100), ptr)", names from the catalogue, float
+// slots with their value beside their bits, addresses as ptr.
 std::string describeCall(std::uint64_t hash, const std::vector<std::uint64_t>& slots);
 std::string describeEvent(const RecordedEvent& event);
 

@@ -1,6 +1,7 @@
 #include "sim/replay/recording_file.h"
 
 #include "game/native_shapes.h"
+#include "sim/checks/path_checks.h"
 
 #include <cstring>
 #include <fstream>
@@ -46,10 +47,8 @@ class Reader {
 };
 
 Bytes readWhole(const std::filesystem::path& file) {
+    checkInputFile(file);
     std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        throw RecordingError("cannot read " + file.string());
-    }
     return Bytes(std::istreambuf_iterator<char>(stream), {});
 }
 
@@ -116,7 +115,11 @@ void readEvents(Reader& events, Recording& recording, bool& configurationSeen) {
 
 Recording readRecording(const std::filesystem::path& file) {
     const Bytes bytes = readWhole(file);
-    Reader header(bytes.data(), bytes.size(), "not a Volmira recording");
+    return parseRecording(bytes.data(), bytes.size());
+}
+
+Recording parseRecording(const unsigned char* data, std::size_t size) {
+    Reader header(data, size, "not a Volmira recording");
     if (std::memcmp(header.bytes(sizeof recorder::magic), recorder::magic,
                     sizeof recorder::magic) != 0) {
         throw RecordingError("not a Volmira recording");

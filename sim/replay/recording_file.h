@@ -4,18 +4,18 @@
 // by a plugin with another catalogue of natives is refused.
 
 #include "recorder/format.h"
+#include "sim/checks/input_error.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace sim {
 
-struct RecordingError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+struct RecordingError : InputError {
+    using InputError::InputError;
 };
 
 struct RecordedEvent {
@@ -34,7 +34,10 @@ struct Recording {
     std::vector<RecordedEvent> events;        // after the configuration
 };
 
-// Throws RecordingError saying why the file is refused.
+// Throws InputError for a file that cannot be read, RecordingError saying why
+// one that can is refused.
 Recording readRecording(const std::filesystem::path& file);
+// The same for the bytes of a recording.
+Recording parseRecording(const unsigned char* data, std::size_t size);
 
 } // namespace sim

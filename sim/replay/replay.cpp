@@ -6,6 +6,7 @@
 #include "host/world/native_handlers.h"
 #include "host/world/world.h"
 #include "sim/outputs/output_file.h"
+#include "sim/outputs/run_folder.h"
 #include "sim/outputs/screen_output.h"
 #include "sim/outputs/summary.h"
 #include "sim/process/plugin_loader.h"
@@ -26,7 +27,6 @@ constexpr std::uint64_t silentFramesLimit = 36'000;
 constexpr std::size_t logLinesShown = 5;
 
 void writeConfiguration(const Recording& recording) {
-    std::filesystem::remove("Volmira.ini");
     if (recording.configuration) {
         OutputFile("Volmira.ini").write(*recording.configuration);
     }
@@ -65,7 +65,7 @@ void printLastLogLines() {
 
 int replayRecording(const Recording& recording, const std::filesystem::path& out,
                     const std::filesystem::path& plugin) {
-    std::filesystem::create_directories(out);
+    prepareRunFolder(out);
     const WorkingDirectory game(out);
     writeConfiguration(recording);
 

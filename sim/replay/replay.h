@@ -3,15 +3,17 @@
 // must be the next recorded one; the answers, what the natives wrote and the
 // clock all come from the recording.
 
+#include "sim/exit_status.h"
 #include "sim/replay/recording_file.h"
 
 #include <filesystem>
 
 namespace sim {
 
-inline constexpr int replayDiverged = 1;
+inline constexpr int replayDiverged = exit_status::outcome;
 
-// Replays with `out` as the game's folder (created if need be), writing
+// Replays with `out` as the game's folder (created if need be, and cleared of
+// an earlier run's files), writing
 // Volmira.ini as recorded, the plugin's Volmira.log, natives.trace,
 // screen.txt and summary.json there. `plugin` as in RunOptions. Answers 0 when the plugin did
 // all that was recorded; replayDiverged, after saying where on stdout, when it

@@ -3,7 +3,6 @@
 namespace sim {
 namespace {
 
-constexpr const char* pedModel = "a_m_y_pilot_01";
 constexpr const char* objectModel = "prop_box_wood01a";
 
 void seat(world::World& world, const Cast& cast, world::Handle ped,

@@ -32,7 +32,9 @@ class JsonNode {
     std::size_t size() const; // of an array
     JsonNode operator[](std::size_t index) const;
 
+    // Refused outside -1e9 to 1e9.
     double number() const;
+    // Refused outside the range of an int.
     int integer() const;
     std::string text() const;
     world::Vec3 point3() const;
@@ -47,7 +49,8 @@ class JsonNode {
     std::string keyPath;
 };
 
-// Parses `text`, allowing comments; a syntax error is reported with line and column.
+// Parses `text`, allowing comments; a syntax error is reported with line and
+// column, a number too large for a double with its key path.
 nlohmann::json parseJson(const std::string& text, const std::string& file);
 
 } // namespace sim

@@ -5,10 +5,10 @@
 #include "host/world/geometry.h"
 #include "host/world/models.h"
 #include "host/world/terrain.h"
+#include "sim/checks/input_error.h"
 
 #include <filesystem>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -89,8 +89,8 @@ struct Scenario {
 };
 
 // A scenario that cannot be used; the message names the file and the key path.
-struct ScenarioError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+struct ScenarioError : InputError {
+    using InputError::InputError;
 };
 
 Scenario loadScenario(const std::filesystem::path& file);

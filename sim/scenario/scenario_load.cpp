@@ -1,6 +1,7 @@
 // The scenario schema: which keys exist, what they hold, and that every id a
 // scenario mentions names something it defines.
 
+#include "sim/checks/path_checks.h"
 #include "sim/scenario/json_reader.h"
 #include "sim/scenario/scenario.h"
 
@@ -12,6 +13,10 @@
 
 namespace sim {
 namespace {
+
+// A simulated day: a longer run is a slip of the keyboard, and would write
+// gigabytes of trace for weeks.
+constexpr double longestRun = 86'400.0;
 
 double positiveNumber(const JsonNode& node) {
     const double value = node.number();
@@ -214,6 +219,9 @@ Scenario readScenario(const JsonNode& root, const std::string& file) {
     Scenario scenario;
     scenario.file = file;
     scenario.seconds = positiveNumber(root["seconds"]);
+    if (scenario.seconds > longestRun) {
+        root["seconds"].fail("at most 86400 (a simulated day)");
+    }
     if (auto ini = root.optional("ini")) {
         scenario.ini = ini->text();
     }
@@ -233,7 +241,8 @@ Scenario readScenario(const JsonNode& root, const std::string& file) {
             VehicleSetup vehicle{node["id"].text(), node["model"].text(), node["at"].point3(),
                                  headingOf(node), 0.0};
             if (models.byName(vehicle.model) == nullptr) {
-                node["model"].fail("unknown model \"" + vehicle.model + "\"");
+                node["model"].fail("unknown model \"" + vehicle.model + "\"; the models are " +
+                                   models.nameList());
             }
             if (auto speed = node.optional("speed")) {
                 vehicle.speed = speed->number();
@@ -330,10 +339,8 @@ Scenario parseScenario(const std::string& text, const std::string& file) {
 }
 
 Scenario loadScenario(const std::filesystem::path& file) {
+    checkInputFile(file);
     std::ifstream input(file, std::ios::binary);
-    if (!input) {
-        throw ScenarioError(file.string() + ": cannot be read");
-    }
     std::ostringstream text;
     text << input.rdbuf();
     return parseScenario(text.str(), file.string());

@@ -3,17 +3,21 @@
 // in one process, with faults injected, and the plugin's invariants checked on
 // every frame.
 
-#include <CLI/CLI.hpp>
-#include <functional>
+#include <cstdint>
+#include <filesystem>
 
 namespace sim {
 
-struct SoakCommand {
-    CLI::App* command = nullptr; // null where the soak cannot run
-    std::function<int()> run;
+struct SoakOptions {
+    std::uint64_t seed = 1;
+    double seconds = 600.0;
+    std::filesystem::path out; // empty: volmira-soak-SEED in the temporary folder
 };
 
-// Adds the `soak` subcommand; `run` answers the exit status once parsed.
-SoakCommand addSoakCommand(CLI::App& app);
+// False where the soak cannot run: it reads the plugin's own variables and the
+// process's memory, which a Volmira.asi loaded as a module keeps to itself.
+bool soakAvailable();
+// Answers the exit status: 0 when every invariant held, 1 when one broke.
+int runSoak(const SoakOptions& options);
 
 } // namespace sim

@@ -1,5 +1,6 @@
 #include "base/config.h"
 #include "sim/outputs/output_file.h"
+#include "sim/scenario/cast.h"
 #include "sim/scenario/events.h"
 #include "sim/soak/soak_episode.h"
 
@@ -17,7 +18,6 @@ constexpr std::array<const char*, 8> vehicles = {"trainer", "airliner",   "jumbo
 constexpr std::array<double, 5> answerFaultChoices = {0.0, 0.0, 0.0005, 0.005, 0.05};
 // With some 30 natives answering, one episode in three or so has one broken.
 constexpr std::array<double, 3> brokenNativeChoices = {0.0, 0.0, 0.03};
-constexpr const char* pedModel = "a_m_y_pilot_01";
 constexpr double pressSeconds = 0.12;
 constexpr double aimSeconds = 0.5;
 constexpr int longestIni = 64;

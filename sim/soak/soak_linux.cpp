@@ -2,6 +2,7 @@
 #include "game/native_catalogue.h"
 #include "host/stand_in.h"
 #include "host/world/natives.h"
+#include "sim/checks/path_checks.h"
 #include "sim/outputs/output_file.h"
 #include "sim/process/plugin_loader.h"
 #include "sim/scenario/events.h"
@@ -32,12 +33,6 @@ constexpr unsigned hangSeconds = 60;
 constexpr std::size_t longestLogLine = 255;
 constexpr std::uint64_t memoryAllowance = std::uint64_t{1024} * 1024;
 constexpr double bytesPerMiB = 1024.0 * 1024.0;
-
-struct SoakOptions {
-    std::uint64_t seed = 1;
-    double seconds = 600.0;
-    std::filesystem::path out;
-};
 
 void onHang(int) {
     static const char message[] = "not ok - a frame has run for a minute: the plugin hangs\n";
@@ -76,11 +71,14 @@ void verdict(bool ok, const std::string& what) {
     std::printf("%s - %s\n", ok ? "ok" : "not ok", what.c_str());
 }
 
+} // namespace
+
 int runSoak(const SoakOptions& options) {
     const std::filesystem::path out = options.out.empty()
                                           ? std::filesystem::temp_directory_path() /
                                                 ("volmira-soak-" + std::to_string(options.seed))
                                           : std::filesystem::absolute(options.out);
+    checkOutputFolder(out);
     std::filesystem::create_directories(out);
     std::filesystem::current_path(out);
     std::filesystem::remove_all("Volmira.log");
@@ -191,20 +189,6 @@ int runSoak(const SoakOptions& options) {
     return !inconsistentFrame && log.longest() <= longestLogLine && memoryKept ? 0 : 1;
 }
 
-} // namespace
-
-SoakCommand addSoakCommand(CLI::App& app) {
-    auto options = std::make_shared<SoakOptions>();
-    CLI::App* command =
-        app.add_subcommand("soak", "random scenarios with faults, invariants checked every frame");
-    command->add_option("--seed", options->seed, "seed of the scenarios and faults")
-        ->capture_default_str();
-    command->add_option("--seconds", options->seconds, "simulated seconds to run")
-        ->capture_default_str()
-        ->check(CLI::PositiveNumber);
-    command->add_option("--out", options->out,
-                        "the game's folder (default: volmira-soak-SEED in the temporary folder)");
-    return {command, [options] { return runSoak(*options); }};
-}
+bool soakAvailable() { return true; }
 
 } // namespace sim

@@ -1,6 +1,7 @@
 #include "sim/sweep/sweep.h"
 
 #include "host/world/runways.h"
+#include "sim/checks/path_checks.h"
 #include "sim/outputs/output_file.h"
 #include "sim/process/parallel_runs.h"
 #include "sim/sweep/sweep_picture.h"
@@ -87,7 +88,8 @@ int runSweep(const SweepOptions& options) {
     const world::ModelCatalogue models;
     const world::Model* model = models.byName(options.model);
     if (model == nullptr || model->vehicleClass != world::VehicleClass::Plane) {
-        throw std::invalid_argument("no plane model named \"" + options.model + "\"");
+        throw InputError("--model: no plane model named \"" + options.model +
+                         "\"; the plane models are " + models.nameList(world::VehicleClass::Plane));
     }
     std::vector<int> airstrips = options.airstrips;
     if (airstrips.empty()) {
@@ -97,10 +99,11 @@ int runSweep(const SweepOptions& options) {
     }
     for (int airstrip : airstrips) {
         if (world::findRunway(airstrip) == nullptr) {
-            throw std::invalid_argument("no airstrip " + std::to_string(airstrip));
+            throw InputError("--airstrip: no airstrip " + std::to_string(airstrip));
         }
     }
 
+    checkOutputFolder(options.out);
     const std::vector<SweepRun> plan = planSweep(*model, airstrips, options.runs, options.seed);
     std::vector<RunRequest> requests;
     for (const SweepRun& run : plan) {

@@ -19,7 +19,8 @@ struct SweepOptions {
 
 // Writes DIR/runs/airstrip-A/run-NN/ for each run, DIR/sweep.csv and
 // DIR/sweep.svg, and prints the table. Answers 0 when every run landed, 1 if
-// any did not; throws std::invalid_argument for a model or airstrip that does not exist.
+// any did not; throws InputError, before anything is written, for a model or
+// airstrip that does not exist or an output folder that cannot be written.
 int runSweep(const SweepOptions& options);
 
 } // namespace sim

@@ -33,23 +33,36 @@ bool pollControlKey(int controlKey) {
            natives::IS_CONTROL_PRESSED(inputGroup, controlKey) == natives::TRUE;
 }
 
+// The player flies the aircraft being landed now, and the autopilot must stop
+// pushing and turning it. True when it held `playerVehicle`.
+bool takeControlsBack(Vehicle playerVehicle) {
+    if (!cancelLanding(playerVehicle)) {
+        return false;
+    }
+    showFeedNotification("Landing cancelled");
+    logRecord("landing cancelled");
+    return true;
+}
+
 void commandInVehicle(Ped playerPed, Vehicle playerVehicle, Hash vehicleModel) {
     const std::optional<SeatChange> change = changeSeat(playerPed, playerVehicle, vehicleModel);
     if (!change) {
         return;
     }
     if (change->currentSeat != driverSeat) {
-        // Back at the controls of the aircraft being landed: the player flies
-        // it now, and the autopilot must stop pushing and turning it.
-        if (change->tookDriverSeat && cancelLanding(playerVehicle)) {
-            showFeedNotification("Landing cancelled");
-            logRecord("landing cancelled");
+        if (change->tookDriverSeat) {
+            takeControlsBack(playerVehicle);
         }
         return;
     }
     if (natives::IS_WAYPOINT_ACTIVE() != natives::FALSE) {
         travelToWaypoint(change->newDriver, playerVehicle, vehicleModel);
     } else if (vehicleClassOf(vehicleModel) == VehicleClass::Plane) {
+        // With no other seat the player never left the controls: landing the
+        // plane the autopilot holds again would keep it from them for good.
+        if (change->newDriver == playerPed && takeControlsBack(playerVehicle)) {
+            return;
+        }
         showFeedNotification("Landing at closest airstrip");
         startLanding(change->newDriver, playerVehicle);
     }

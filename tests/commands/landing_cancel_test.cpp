@@ -1,5 +1,6 @@
 // Taking the controls of a plane being landed back: a press that brings the
-// player from a passenger seat into its pilot's seat ends the landing, and no
+// player from a passenger seat into its pilot's seat ends the landing, as does
+// a press in the pilot's seat of a held plane without passenger seats; no
 // other seat change does.
 
 #include "autopilot/autopilot_state.h"
@@ -146,13 +147,14 @@ INSTANTIATE_TEST_SUITE_P(
                       {{-1, playerPed}, {0, firstClone}},
                       false,
                       {"feed: Landing at closest airstrip"}},
-        // The player's own ped was handed the landing and never left the seat.
-        SeatChangeRow{"NoPassengerSeatKeepsTheLanding",
+        // The player's own ped was handed the landing and never left the seat:
+        // a second press gives the controls back instead of landing again.
+        SeatChangeRow{"NoPassengerSeatEndsTheLanding",
                       0,
                       heldPlane,
                       {{-1, playerPed}},
-                      false,
-                      {"feed: Landing at closest airstrip"}},
+                      true,
+                      {"feed: Landing cancelled"}},
         SeatChangeRow{"PassengerToPilotOfAnotherPlane",
                       1,
                       otherPlane,

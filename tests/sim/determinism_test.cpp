@@ -35,4 +35,33 @@ TEST_F(DeterminismTest, TwoRunsOfAScenarioWriteTheSameBytes) {
     }
 }
 
+// Without an ini of its own the plugin's key is 0, so an earlier run's
+// Volmira.ini left in the folder would make this plane land: it must not.
+TEST_F(DeterminismTest, AFolderWithAnEarlierRunsFilesGivesTheBytesOfAFreshOne) {
+    writeFile("scenario.json", R"({ "seconds": 10,
+        "vehicles": [ { "id": "plane", "model": "trainer", "at": [-4200, -1800, 320],
+                        "heading": 200, "speed": 50 } ],
+        "player": { "vehicle": "plane", "seat": -1 },
+        "events": [ { "at": 1.0, "control": 51 } ] })");
+    const auto fresh = workDirectory / "fresh";
+    const auto dirty = workDirectory / "dirty";
+    std::filesystem::create_directories(dirty);
+    for (const char* name : {"Volmira.ini", "Volmira.log", "natives.trace", "screen.txt",
+                             "track.csv", "summary.json", "flight.svg", "Volmira.vrec"}) {
+        std::ofstream(dirty / name) << "51\n";
+    }
+    EXPECT_EQ(sim::runInChildProcesses({{workDirectory / "scenario.json", fresh, {}},
+                                        {workDirectory / "scenario.json", dirty, {}}}),
+              (std::vector<bool>{true, true}));
+
+    for (const char* name : {"Volmira.log", "natives.trace", "screen.txt", "track.csv",
+                             "summary.json", "flight.svg"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(contents(fresh / name) == contents(dirty / name));
+    }
+    for (const char* name : {"Volmira.ini", "Volmira.vrec"}) {
+        EXPECT_FALSE(std::filesystem::exists(dirty / name)) << name;
+    }
+}
+
 } // namespace

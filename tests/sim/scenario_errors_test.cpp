@@ -1,12 +1,10 @@
 // A scenario that cannot be used is refused with the file and the key path
-// named, before anything is written.
+// named; tests/sim/command_line_test.cpp shows that nothing is written.
 
-#include "sim/cli.h"
 #include "sim/scenario/scenario.h"
 #include "tests/sim/scenario_test.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -35,7 +33,8 @@ const Row rows[] = {
      "test.json: vehicles[0].at: expected [x, y, z]"},
     {"UnknownModel",
      R"({ "seconds": 10, "vehicles": [ { "id": "z", "model": "zeppelin", "at": [0, 0, 0] } ] })",
-     "test.json: vehicles[0].model: unknown model \"zeppelin\""},
+     "test.json: vehicles[0].model: unknown model \"zeppelin\"; the models are airliner, fighter, "
+     "giant, helicopter, jumbo, motorbike, sedan, trainer"},
     {"BadModelClass",
      R"({ "seconds": 10, "models": { "glider": { "class": "kite", "size": [1, 1, 1] } } })",
      "test.json: models.glider.class: expected \"plane\", \"helicopter\" or \"car\""},
@@ -73,6 +72,20 @@ const Row rows[] = {
      "test.json: events[0]: needs exactly one of a press (hold, control), aim, waypoint, delete"},
     {"EventAfterTheEnd", R"({ "seconds": 10, "events": [ { "at": 12, "control": 51 } ] })",
      "test.json: events[0].at: must be from 0 to before the end of the run"},
+    {"NumberBeyondADoubleInAPoint",
+     R"({ "seconds": 10, "vehicles": [ { "id": "car", "model": "sedan", "at": [0, 0, 1e400] } ] })",
+     "test.json: vehicles[0].at[2]: out of range: 1e400"},
+    {"NumberBeyondADoubleAfterAnArray",
+     R"({ "seconds": 10, "water": [ { "min": [0, 0], "max": [1, 1] } ], "waypoint": [0, -1e999, 0] })",
+     "test.json: waypoint[1]: out of range: -1e999"},
+    {"NumberBeyondTheWorld", R"({ "seconds": 10, "waypoint": [0, 0, 5e9] })",
+     "test.json: waypoint[2]: out of range: must be within -1e9 to 1e9"},
+    {"SeatBeyondAnInt",
+     R"({ "seconds": 10, "vehicles": [ { "id": "car", "model": "sedan", "at": [0, 0, 0] } ],
+          "player": { "vehicle": "car", "seat": 5000000000 } })",
+     "test.json: player.seat: out of range for a whole number"},
+    {"LongerThanADay", R"({ "seconds": 86401 })",
+     "test.json: seconds: at most 86400 (a simulated day)"},
     {"StopRuleOnAPed",
      R"({ "seconds": 10, "peds": [ { "id": "p", "at": [0, 0, 0] } ],
           "until": { "parked": "p", "near": [0, 0, 0], "within": 5 } })",
@@ -93,42 +106,6 @@ TEST_P(ScenarioErrorTest, NamesTheFileAndTheKeyPath) {
 
 INSTANTIATE_TEST_SUITE_P(Malformed, ScenarioErrorTest, testing::ValuesIn(rows),
                          [](const auto& info) { return std::string(info.param.name); });
-
-class CommandLineErrorTest : public testing_support::PluginTest {
-  protected:
-    int run(const std::string& scenario) {
-        std::string program = "volmira-sim";
-        std::string command = "run";
-        std::string file = scenario;
-        std::string option = "--out";
-        std::string out = (workDirectory / "out").string();
-        char* arguments[] = {program.data(), command.data(), file.data(), option.data(),
-                             out.data()};
-        return sim::runCommandLine(5, arguments);
-    }
-};
-
-TEST_F(CommandLineErrorTest, UnusableScenarioExitsWithTwoAndWritesNothing) {
-    struct Case {
-        const char* file;
-        const char* contents; // null: there is no such file
-        const char* message;
-    };
-    const Case cases[] = {
-        {"broken.json", R"({ "seconds": 10, "vehicle": [] })", "broken.json: vehicle: unknown key"},
-        {"absent.json", nullptr, "absent.json: cannot be read"},
-    };
-    for (const Case& row : cases) {
-        SCOPED_TRACE(row.file);
-        if (row.contents != nullptr) {
-            std::ofstream(workDirectory / row.file) << row.contents;
-        }
-        testing::internal::CaptureStderr();
-        EXPECT_EQ(run((workDirectory / row.file).string()), 2);
-        EXPECT_NE(testing::internal::GetCapturedStderr().find(row.message), std::string::npos);
-        EXPECT_FALSE(std::filesystem::exists(workDirectory / "out"));
-    }
-}
 
 TEST(ExampleScenarios, EveryExampleLoads) {
     int examples = 0;

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -138,8 +140,27 @@ TEST_F(ScenarioTest, PlaneDeletedMidLandingIsLetGoAndNeverTouchedAgain) {
     EXPECT_TRUE(entity("clone-1").at("vehicle").is_null());
 }
 
-TEST_F(ScenarioTest, TakingThePilotsSeatBackEndsTheLandingAndThePlaneFliesOnUntouched) {
-    runExample("take-controls-back.json");
+// The player takes the controls of the plane being landed back: from a
+// passenger seat, or, in a plane without one, by pressing again in the
+// pilot's seat.
+struct ControlsBackRow {
+    const char* name;
+    const char* scenario;
+    Strings seatChanges;
+    // Natives naming the plane from the last seat change on: the seat change
+    // itself, then only the player's snapshot of each frame.
+    std::set<std::string> afterwards;
+    std::optional<int> cloneSeat;
+};
+
+void PrintTo(const ControlsBackRow& row, std::ostream* out) { *out << row.name; }
+
+class ControlsBackTest : public ScenarioTest,
+                         public testing::WithParamInterface<ControlsBackRow> {};
+
+TEST_P(ControlsBackTest, EndsTheLandingAndThePlaneFliesOnUntouched) {
+    const ControlsBackRow& row = GetParam();
+    runExample(row.scenario);
 
     const std::string plane = slotText(entity("plane").at("handle").get<unsigned>());
     const auto calls = trace();
@@ -157,29 +178,45 @@ TEST_F(ScenarioTest, TakingThePilotsSeatBackEndsTheLandingAndThePlaneFliesOnUnto
         });
     };
     EXPECT_GT(pushes(calls.begin(), lastSeatChange), 0) << "the landing never pushed the plane";
-    std::set<std::string> afterwards; // natives asked about the plane from then on
+    std::set<std::string> afterwards;
     for (auto call = lastSeatChange; call != calls.end(); ++call) {
         if (namesPlane(*call)) {
             afterwards.insert((*call)[2]);
         }
     }
-    // The seat change itself, then only the player's snapshot of each frame.
-    EXPECT_EQ(afterwards, (std::set<std::string>{"GET_PED_IN_VEHICLE_SEAT", "SET_PED_INTO_VEHICLE",
-                                                 "GET_ENTITY_MODEL"}));
+    EXPECT_EQ(afterwards, row.afterwards);
 
     EXPECT_EQ(logLinesAmong({"seat -1 swap 0", "seat 0 swap 1", "seat 1 swap -1"}),
-              (Strings{"seat -1 swap 0", "seat 0 swap 1", "seat 1 swap -1"}));
+              row.seatChanges);
     const Strings log = logLines();
     ASSERT_GE(log.size(), 2u);
     // Nothing more once the landing is cancelled.
-    EXPECT_EQ(Strings(log.end() - 2, log.end()), (Strings{"seat 1 swap -1", "landing cancelled"}));
+    EXPECT_EQ(Strings(log.end() - 2, log.end()),
+              (Strings{row.seatChanges.back(), "landing cancelled"}));
     EXPECT_NE(std::find(log.begin(), log.end(), "correcting approach"), log.end());
     EXPECT_TRUE(lines("screen.txt").back().ends_with("Landing cancelled"));
     EXPECT_TRUE(entity("plane").at("exists").get<bool>());
     EXPECT_EQ(entity("player").at("vehicle"), "plane");
     EXPECT_EQ(entity("player").at("seat"), -1);
-    EXPECT_EQ(entity("clone-1").at("seat"), 1);
+    if (row.cloneSeat) {
+        EXPECT_EQ(entity("clone-1").at("seat"), *row.cloneSeat);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenarios, ControlsBackTest,
+    testing::Values(ControlsBackRow{"FromThePassengerSeats",
+                                    "take-controls-back.json",
+                                    {"seat -1 swap 0", "seat 0 swap 1", "seat 1 swap -1"},
+                                    {"GET_PED_IN_VEHICLE_SEAT", "SET_PED_INTO_VEHICLE",
+                                     "GET_ENTITY_MODEL"},
+                                    1},
+                    ControlsBackRow{"SecondPressInAOneSeatPlane",
+                                    "cancel-one-seat-landing.json",
+                                    {"seat -1 swap 0", "seat -1 swap 0"},
+                                    {"GET_ENTITY_MODEL"},
+                                    std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScenarioTest, PlaneFullyUnderWaterIsDeletedByTheAutopilot) {
     runExample("plane-sinks.json");

@@ -1,0 +1,138 @@
+#include "sim/checks/path_checks.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <system_error>
+
+namespace sim {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void refuse(const fs::path& path, const std::string& why) {
+    throw InputError(path.string() + ": " + why);
+}
+
+std::string systemReason(int error) { return std::strerror(error); }
+
+// An empty argument would quietly stand for the working folder.
+void refuseEmpty(const fs::path& path) {
+    if (path.empty()) {
+        throw InputError("an empty path where a path belongs");
+    }
+}
+
+// The status of `path`, or the reason it cannot be known (a parent folder
+// that cannot be searched); a path that does not exist is no error here.
+fs::file_status statusOf(const fs::path& path, const std::string& verb) {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (error && error != std::errc::no_such_file_or_directory &&
+        error != std::errc::not_a_directory) {
+        refuse(path, "cannot be " + verb + ": " + error.message());
+    }
+    return status;
+}
+
+// Whether a folder takes a new file is known for sure only by making one:
+// permissions say nothing of a read-only mount, nor of what the system lets
+// the superuser do. The errno of the failure, none when it took it.
+std::optional<int> newFileRefused(const fs::path& folder) {
+    const fs::path probe = folder / ".volmira-sim-probe";
+    errno = 0;
+    std::FILE* file = std::fopen(probe.string().c_str(), "wb");
+    if (file == nullptr) {
+        return errno != 0 ? errno : EACCES;
+    }
+    std::fclose(file);
+    std::error_code ignored;
+    fs::remove(probe, ignored);
+    return std::nullopt;
+}
+
+// Why `folder`, which does not exist, could not be made, if it could not.
+std::optional<std::string> whyNotCreatable(const fs::path& folder) {
+    fs::path existing = fs::absolute(folder).parent_path();
+    while (!fs::exists(statusOf(existing, "created")) && existing.has_relative_path()) {
+        existing = existing.parent_path();
+    }
+    if (!fs::is_directory(statusOf(existing, "created"))) {
+        return "cannot be created: " + existing.string() + " is a file";
+    }
+    if (const std::optional<int> error = newFileRefused(existing)) {
+        return "cannot be created in " + existing.string() + ": " + systemReason(*error);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void checkInputFile(const fs::path& file) {
+    refuseEmpty(file);
+    const fs::file_status status = statusOf(file, "read");
+    if (!fs::exists(status)) {
+        refuse(file, "no such file");
+    }
+    if (fs::is_directory(status)) {
+        refuse(file, "is a folder, not a file");
+    }
+    errno = 0;
+    std::FILE* stream = std::fopen(file.string().c_str(), "rb");
+    if (stream == nullptr) {
+        refuse(file, "cannot be read: " + systemReason(errno != 0 ? errno : EACCES));
+    }
+    std::fclose(stream);
+}
+
+void checkOutputFolder(const fs::path& folder) {
+    refuseEmpty(folder);
+    const fs::file_status status = statusOf(folder, "written");
+    if (fs::exists(status)) {
+        if (!fs::is_directory(status)) {
+            refuse(folder, "is a file, not a folder");
+        }
+        if (const std::optional<int> error = newFileRefused(folder)) {
+            refuse(folder, "cannot be written: " + systemReason(*error));
+        }
+        return;
+    }
+    if (const std::optional<std::string> why = whyNotCreatable(folder)) {
+        refuse(folder, *why);
+    }
+}
+
+void checkOutputFile(const fs::path& file) {
+    refuseEmpty(file);
+    const fs::file_status status = statusOf(file, "written");
+    if (fs::is_directory(status)) {
+        refuse(file, "is a folder, not a file");
+    }
+    if (fs::exists(status)) {
+        // Opened for update, which neither truncates it nor makes it.
+        errno = 0;
+        std::FILE* stream = std::fopen(file.string().c_str(), "r+b");
+        if (stream == nullptr) {
+            refuse(file, "cannot be written: " + systemReason(errno != 0 ? errno : EACCES));
+        }
+        std::fclose(stream);
+        return;
+    }
+    const fs::path folder = fs::absolute(file).parent_path();
+    if (!fs::exists(statusOf(folder, "written"))) {
+        if (const std::optional<std::string> why = whyNotCreatable(folder)) {
+            refuse(file, "its folder " + folder.string() + " " + *why);
+        }
+        return;
+    }
+    if (!fs::is_directory(statusOf(folder, "written"))) {
+        refuse(file, "cannot be written: " + folder.string() + " is a file");
+    }
+    if (const std::optional<int> error = newFileRefused(folder)) {
+        refuse(file, "cannot be written: " + systemReason(*error));
+    }
+}
+
+} // namespace sim

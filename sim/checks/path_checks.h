@@ -1,0 +1,20 @@
+#pragma once
+// Every path a command is given is checked before its first frame: a run that
+// could not write its results never starts, and a refused path leaves nothing
+// behind. Each check throws InputError naming the path and the reason.
+
+#include "sim/checks/input_error.h"
+
+#include <filesystem>
+
+namespace sim {
+
+// A file to read: it exists, is no folder, and opens.
+void checkInputFile(const std::filesystem::path& file);
+// A folder to write into: one that takes new files, or one that can be made
+// where the nearest folder that exists takes new ones.
+void checkOutputFolder(const std::filesystem::path& folder);
+// A file to write: no folder, in a folder that takes new files or can be made.
+void checkOutputFile(const std::filesystem::path& file);
+
+} // namespace sim
