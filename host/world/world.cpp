@@ -1,6 +1,7 @@
 #include "host/world/world.h"
 
 #include "host/world/motion.h"
+#include "host/world/touchdown.h"
 
 #include <utility>
 
@@ -140,6 +141,9 @@ void World::moveVehicle(Entity& vehicle) {
     Task noTask;
     Task& task = driver != nullptr && driver->taskVehicle == vehicle.handle ? driver->task : noTask;
     moveVehicleOneFrame(vehicle, task, ground, frameSeconds);
+    if (vehicle.vehicleModel->vehicleClass == VehicleClass::Plane) {
+        noteFlight(vehicle, ground, seconds());
+    }
     carryOccupants(vehicle);
 }
 
