@@ -14,6 +14,7 @@
 #include "sim/scenario/cast.h"
 #include "sim/scenario/events.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -26,6 +27,11 @@ bool parked(const world::World& world, const Cast& cast, const StopWhenParked& r
     const world::Entity* vehicle = world.find(cast.at(rule.vehicle));
     return vehicle != nullptr && !vehicle->airborne && vehicle->speed < parkedSpeed &&
            world::horizontalDistance(vehicle->position, rule.near) <= rule.within;
+}
+
+bool wrecked(const world::World& world, const Cast& cast, const StopWhenParked& rule) {
+    const world::Entity* vehicle = world.find(cast.at(rule.vehicle));
+    return vehicle != nullptr && vehicle->wrecked;
 }
 
 } // namespace
@@ -61,8 +67,9 @@ nlohmann::ordered_json runScenario(const Scenario& scenario, const std::filesyst
     } else {
         loadPlugin();
     }
-    const std::uint64_t frames = frameAt(scenario.seconds);
+    std::uint64_t frames = frameAt(scenario.seconds);
     std::string ended = "time";
+    bool parkedOnce = false;
     std::string line;
     while (world.frame() < frames) {
         host::runFrames(1);
@@ -74,9 +81,15 @@ nlohmann::ordered_json runScenario(const Scenario& scenario, const std::filesyst
                 trace->write(line);
             }
         }
-        if (scenario.until && parked(world, cast, *scenario.until)) {
-            ended = "until";
+        if (scenario.until && wrecked(world, cast, *scenario.until)) {
+            ended = "wrecked";
             break;
+        }
+        if (scenario.until && !parkedOnce && parked(world, cast, *scenario.until)) {
+            // Watched a while longer: does it stay at rest?
+            parkedOnce = true;
+            ended = "until";
+            frames = std::min(frames, world.frame() + frameAt(scenario.until->then));
         }
     }
     host::setFrameHook({});
