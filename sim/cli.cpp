@@ -4,6 +4,7 @@
 #include "sim/replay/recording_file.h"
 #include "sim/replay/replay.h"
 #include "sim/run.h"
+#include "sim/scenario/ground_file.h"
 #include "sim/scenario/scenario.h"
 #include "sim/soak/soak.h"
 #include "sim/sweep/sweep.h"
@@ -22,6 +23,10 @@ int runOne(const std::filesystem::path& scenarioFile, const std::filesystem::pat
            RunOptions options) {
     // Read and checked before anything is written.
     const Scenario scenario = loadScenario(scenarioFile);
+    if (!options.ground.empty()) {
+        loadGroundGrid(options.ground);
+        options.ground = std::filesystem::absolute(options.ground);
+    }
     const std::filesystem::path directory = std::filesystem::absolute(out);
     if (!options.record.empty()) {
         options.record = std::filesystem::absolute(options.record);
@@ -73,6 +78,8 @@ int runCommandLine(int argc, char** argv) {
     run->add_option("--record", runOptions.record,
                     "run the recorder build and keep its recording in this file");
     run->add_option("--plugin", runOptions.plugin, "load this plugin module instead");
+    run->add_option("--ground", runOptions.ground,
+                    "a height grid sampled in the game, over the world's ground (docs/sim.md)");
 
     std::filesystem::path recordingFile;
     std::filesystem::path replayOut;
@@ -94,6 +101,8 @@ int runCommandLine(int argc, char** argv) {
         ->capture_default_str();
     sweepCommand->add_option("--airstrip", sweep.airstrips, "only this airstrip (repeatable)")
         ->check(CLI::Range(1, 9));
+    sweepCommand->add_option("--ground", sweep.ground,
+                             "a height grid sampled in the game, over the world's ground");
 
     const SoakCommand soak = addSoakCommand(app);
 

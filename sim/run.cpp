@@ -13,6 +13,7 @@
 #include "sim/process/working_directory.h"
 #include "sim/scenario/cast.h"
 #include "sim/scenario/events.h"
+#include "sim/scenario/ground_file.h"
 
 #include <algorithm>
 #include <memory>
@@ -38,6 +39,11 @@ bool wrecked(const world::World& world, const Cast& cast, const StopWhenParked& 
 
 nlohmann::ordered_json runScenario(const Scenario& scenario, const std::filesystem::path& out,
                                    const RunOptions& options) {
+    // Read before the working directory changes, so that a relative path works.
+    std::optional<world::HeightGrid> ground;
+    if (!options.ground.empty()) {
+        ground = loadGroundGrid(options.ground);
+    }
     std::filesystem::create_directories(out);
     const WorkingDirectory game(out);
     if (scenario.ini) {
@@ -45,6 +51,9 @@ nlohmann::ordered_json runScenario(const Scenario& scenario, const std::filesyst
     }
 
     world::World world;
+    if (ground) {
+        world.terrain().useGrid(*ground);
+    }
     const Cast cast = populate(world, scenario);
     EventSchedule events(scenario, cast);
     TrackRecorder track;

@@ -17,6 +17,8 @@ struct RunOptions {
     std::filesystem::path plugin;
     // Where to keep the recording, made with the recorder build; empty for none.
     std::filesystem::path record;
+    // A height grid sampled in the game (docs/sim.md) over the world's ground; empty for none.
+    std::filesystem::path ground;
 };
 
 // Runs the scenario with `out` as the game's folder (created if need be) and

@@ -46,6 +46,9 @@ std::vector<bool> runInChildProcesses(const std::vector<RunRequest>& requests) {
             const RunRequest& request = requests[next];
             std::wstring command = quoted(program) + L" run " + quoted(request.scenario.wstring()) +
                                    L" --out " + quoted(request.out.wstring());
+            if (!request.options.ground.empty()) {
+                command += L" --ground " + quoted(request.options.ground.wstring());
+            }
             STARTUPINFOW startup{};
             startup.cb = sizeof startup;
             startup.dwFlags = STARTF_USESTDHANDLES;

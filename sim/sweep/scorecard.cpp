@@ -3,12 +3,18 @@
 namespace sim {
 namespace {
 
-FirstContact readContact(const nlohmann::ordered_json& contact) {
+world::Vec3 readPoint(const nlohmann::ordered_json& at) {
+    return {at[0].get<double>(), at[1].get<double>(), at[2].get<double>()};
+}
+
+FirstContact readContact(const nlohmann::ordered_json& contact, const world::Runway& runway) {
     FirstContact first;
     first.seconds = contact["seconds"].get<double>();
     first.runway = contact["runway"].get<int>();
-    first.pastLandingEnd = contact["past_landing_end"].get<double>();
-    first.sideways = contact["sideways"].get<double>();
+    const world::Vec3 at = readPoint(contact["position"]);
+    const world::RunwayPosition on = world::positionOnRunway(runway, at.x, at.y);
+    first.pastLandingEnd = on.pastLandingEnd;
+    first.sideways = on.sideways;
     first.onSurface = contact["on_surface"].get<bool>();
     first.sink = contact["sink"].get<double>();
     first.groundSpeed = contact["ground_speed"].get<double>();
@@ -24,7 +30,7 @@ template <typename T> nlohmann::ordered_json orNull(const std::optional<T>& valu
 
 } // namespace
 
-Scorecard scoreLanding(const nlohmann::ordered_json& plane, const world::Vec3& startPoint,
+Scorecard scoreLanding(const nlohmann::ordered_json& plane, const world::Runway& runway,
                        double parkedWithin) {
     Scorecard card;
     if (!plane.contains("flight")) {
@@ -38,16 +44,18 @@ Scorecard scoreLanding(const nlohmann::ordered_json& plane, const world::Vec3& s
     if (contact.is_null()) {
         return card;
     }
-    card.contact = readContact(contact);
+    card.contact = readContact(contact, runway);
     const auto& rest = flight["first_rest"];
     if (!rest.is_null()) {
-        const auto& at = rest["position"];
         card.restSeconds = rest["seconds"].get<double>();
-        card.restDistance = world::horizontalDistance(
-            {at[0].get<double>(), at[1].get<double>(), at[2].get<double>()}, startPoint);
+        card.restDistance = world::horizontalDistance(readPoint(rest["position"]), runway.start);
         card.leftRest = flight["left_rest"].get<bool>();
     }
     card.verdict = contact["outcome"].get<std::string>();
+    // Off every surface, short or not is judged against the runway aimed for.
+    if (card.verdict == "wrecked-short" || card.verdict == "wrecked-off-runway") {
+        card.verdict = card.contact->pastLandingEnd < 0.0 ? "wrecked-short" : "wrecked-off-runway";
+    }
     if (card.verdict == "landed" && !(card.restDistance && *card.restDistance <= parkedWithin)) {
         card.verdict = "not-at-rest";
     }

@@ -3,7 +3,7 @@
 // the world noted about the plane: its first contact with the ground, the lowest
 // it came over the ground before it, and where it came to rest.
 
-#include "host/world/geometry.h"
+#include "host/world/runways.h"
 
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -17,9 +17,11 @@ inline constexpr const char* verdicts[] = {
     "landed",       "hard",  "wrecked-short", "wrecked-off-runway",
     "wrecked-hard", "belly", "no-touchdown",  "not-at-rest"};
 
+// Where and how the plane first met the ground: distances are from the landing
+// end of the airstrip's own runway, whatever surface was closest.
 struct FirstContact {
     double seconds = 0.0;
-    int runway = 0;
+    int runway = 0; // the runway whose surface was closest
     double pastLandingEnd = 0.0;
     double sideways = 0.0;
     bool onSurface = false;
@@ -39,10 +41,10 @@ struct Scorecard {
     bool leftRest = false;              // moved off it afterwards: parking again
 };
 
-// From a plane's entry in summary.json and the start point of its airstrip,
-// where a landing roll is to end; a plane that parks within `parkedWithin` of
-// it has come to rest where it should.
-Scorecard scoreLanding(const nlohmann::ordered_json& plane, const world::Vec3& startPoint,
+// From a plane's entry in summary.json and the runway of its airstrip; a plane
+// that comes to rest within `parkedWithin` of the runway's start point, where
+// a landing roll is to end, has come to rest where it should.
+Scorecard scoreLanding(const nlohmann::ordered_json& plane, const world::Runway& runway,
                        double parkedWithin);
 
 nlohmann::ordered_json scorecardJson(const Scorecard& card);

@@ -3,6 +3,7 @@
 #include "host/world/runways.h"
 #include "sim/outputs/output_file.h"
 #include "sim/process/parallel_runs.h"
+#include "sim/scenario/ground_file.h"
 #include "sim/sweep/sweep_picture.h"
 #include "sim/sweep/sweep_plan.h"
 #include "sim/sweep/sweep_result.h"
@@ -96,8 +97,7 @@ std::string medianAndWorst(std::vector<double> values, double worst) {
 // How far a first contact lies from the touchdown zone: the first 915 m past the
 // landing end (FAA runway marking guidance; the first third on a shorter
 // runway), signed like the distance past the landing end.
-double outsideTouchdownZone(const FirstContact& contact) {
-    const world::Runway& runway = *world::findRunway(contact.runway);
+double outsideTouchdownZone(const FirstContact& contact, const world::Runway& runway) {
     const double length = world::horizontalDistance(runway.start, runway.end);
     const double zoneEnd = std::min(915.0, length / 3.0);
     if (contact.pastLandingEnd < 0.0) {
@@ -135,7 +135,8 @@ void printTable(const std::vector<int>& airstrips, const std::vector<SweepResult
                 sinks.push_back(contact->sink);
                 pasts.push_back(contact->pastLandingEnd);
                 worstSink = std::max(worstSink, contact->sink);
-                const double outside = std::abs(outsideTouchdownZone(*contact));
+                const double outside = std::abs(
+                    outsideTouchdownZone(*contact, *world::findRunway(result.run.airstrip)));
                 if (outside > worstOutside) {
                     worstOutside = outside;
                     worstPast = contact->pastLandingEnd;
@@ -172,13 +173,19 @@ int runSweep(const SweepOptions& options) {
         }
     }
 
+    RunOptions runOptions{false, false, {}, {}, {}};
+    if (!options.ground.empty()) {
+        loadGroundGrid(options.ground);
+        runOptions.ground = std::filesystem::absolute(options.ground);
+    }
+
     const std::vector<SweepRun> plan = planSweep(*model, airstrips, options.runs, options.seed);
     std::vector<RunRequest> requests;
     for (const SweepRun& run : plan) {
         const std::filesystem::path directory = runDirectory(options.out, run);
         std::filesystem::create_directories(directory);
         OutputFile(directory / "scenario.json").write(sweepScenario(run, *model));
-        requests.push_back({directory / "scenario.json", directory, {false, false, {}, {}}});
+        requests.push_back({directory / "scenario.json", directory, runOptions});
     }
     const std::vector<bool> finished = runInChildProcesses(requests);
 

@@ -14,12 +14,14 @@ struct SweepOptions {
     std::string model = "trainer";
     int runs = 10;
     std::uint64_t seed = 1;
-    std::vector<int> airstrips; // empty: all nine
+    std::vector<int> airstrips;   // empty: all nine
+    std::filesystem::path ground; // a height grid over the world's ground; empty for none
 };
 
 // Writes DIR/runs/airstrip-A/run-NN/ for each run, DIR/sweep.csv and
 // DIR/sweep.svg, and prints the table. Answers 0 when every run landed, 1 if
-// any did not; throws std::invalid_argument for a model or airstrip that does not exist.
+// any did not; throws std::invalid_argument for a model or airstrip that does not
+// exist, or a ground file that cannot be used, before anything is written.
 int runSweep(const SweepOptions& options);
 
 } // namespace sim

@@ -55,7 +55,7 @@ SweepResult readSweepResult(const SweepRun& run, bool finished,
         result.distance = world::horizontalDistance(
             {at[0].get<double>(), at[1].get<double>(), at[2].get<double>()}, runway.start);
     }
-    result.card = scoreLanding(plane, runway.start, parkedWithin);
+    result.card = scoreLanding(plane, runway, parkedWithin);
     result.landed = result.card.verdict == "landed";
     result.track = readPlaneTrack(directory / "track.csv");
     return result;
