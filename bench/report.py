@@ -20,6 +20,7 @@ import time
 REPETITIONS = 9
 DEMO_RUNS = 5
 SWEEP_RUNS = 3
+SENSITIVITY_GOAL_SECONDS = 60
 RATIO_GOAL = 1.5
 RECORD_RATIO_GOAL = 1.1
 RECORDER_CALL_GOAL_NS = 50
@@ -121,6 +122,15 @@ def sweep_time(sim, scratch):
         rows = list(csv.DictReader(table))
     simulated = sum(float(row["seconds"]) for row in rows)
     return len(rows), simulated, statistics.median(walls)
+
+
+def sensitivity_time(sim, scratch):
+    """One study: it takes as long as some 30 sweeps."""
+    out = scratch / "sensitivity"
+    wall = wall_seconds([str(sim), "sensitivity", "--out", str(out)])
+    with open(out / "sensitivity.csv", newline="") as table:
+        rows = list(csv.DictReader(table))
+    return len(rows), sum(int(row["runs"]) for row in rows), wall
 
 
 def module_sections(module):
@@ -244,7 +254,7 @@ def recorder_lines(runs, size):
     return lines
 
 
-def write_report(path, context, runs, demo, sweep, recorder, module):
+def write_report(path, context, runs, demo, sweep, study, recorder, module):
     lines = [
         "# Benchmark results",
         "",
@@ -333,6 +343,15 @@ def write_report(path, context, runs, demo, sweep, recorder, module):
         f"| Sweep, {landings} landings on {context['num_cpus']} cores | `volmira-sim sweep --out DIR` | "
         f"{sweep_simulated:,.0f} s | {sweep_wall:.2f} s | {sweep_simulated / sweep_wall:,.0f} | |",
     ]
+    settings, landings, study_wall = study
+    lines += [
+        "",
+        f"The sensitivity study, run once: {settings} settings of the default sweep, "
+        f"{landings:,} landings on {context['num_cpus']} cores, "
+        f"`volmira-sim sensitivity --out DIR`: **{study_wall:.1f} s** of wall time "
+        f"(goal: at most {SENSITIVITY_GOAL_SECONDS} s: "
+        f"{verdict(study_wall <= SENSITIVITY_GOAL_SECONDS)}).",
+    ]
     lines += recorder_lines(*recorder)
     lines.append("")
     lines += size_lines(module)
@@ -349,11 +368,12 @@ def main():
         context, runs = run_benchmarks(binaries / "volmira-bench", scratch)
         demo = demo_speed(binaries / "volmira-sim", source, scratch)
         sweep = sweep_time(binaries / "volmira-sim", scratch)
+        study = sensitivity_time(binaries / "volmira-sim", scratch)
         _, recorder_runs = run_benchmarks(binaries / "volmira-bench-recorder", scratch)
         size = recording_size(binaries / "volmira-sim", source, scratch)
     results = source / "bench" / "results.md"
     module = source / "build" / "windows" / "Volmira.asi"
-    write_report(results, context, runs, demo, sweep, (recorder_runs, size), module)
+    write_report(results, context, runs, demo, sweep, study, (recorder_runs, size), module)
     print(results.read_text())
 
 

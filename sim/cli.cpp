@@ -5,7 +5,9 @@
 #include "sim/replay/recording_file.h"
 #include "sim/replay/replay.h"
 #include "sim/run.h"
+#include "sim/scenario/ground_file.h"
 #include "sim/scenario/scenario.h"
+#include "sim/sensitivity/sensitivity.h"
 #include "sim/soak/soak.h"
 #include "sim/sweep/sweep.h"
 
@@ -23,6 +25,10 @@ int runOne(const std::filesystem::path& scenarioFile, const std::filesystem::pat
            RunOptions options) {
     // Read and checked before anything is written.
     const Scenario scenario = loadScenario(scenarioFile);
+    if (!options.ground.empty()) {
+        loadGroundGrid(options.ground);
+        options.ground = std::filesystem::absolute(options.ground);
+    }
     const std::filesystem::path directory = std::filesystem::absolute(out);
     if (!options.record.empty()) {
         options.record = std::filesystem::absolute(options.record);
@@ -56,6 +62,21 @@ int replayOne(const std::filesystem::path& file, const std::filesystem::path& ou
     return status;
 }
 
+// The options of a sweep, for the sweep and the studies made of sweeps.
+void addSweepOptions(CLI::App& command, SweepOptions& sweep, SettingsOptions& settings) {
+    command.add_option("--out", sweep.out, "the folder to write the outputs into")->required();
+    command.add_option("--model", sweep.model, "the plane model")->capture_default_str();
+    command.add_option("--runs", sweep.runs, "landings per airstrip")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 1000));
+    command.add_option("--seed", sweep.seed, "seed of the start positions")->capture_default_str();
+    command.add_option("--airstrip", sweep.airstrips, "only this airstrip (repeatable)")
+        ->check(CLI::Range(1, 9));
+    command.add_option("--ground", sweep.ground,
+                       "a height grid sampled in the game, over the world's ground");
+    addSettingsOptions(command, settings);
+}
+
 } // namespace
 
 int runCommandLine(int argc, char** argv) {
@@ -74,6 +95,8 @@ int runCommandLine(int argc, char** argv) {
     run->add_option("--record", runOptions.record,
                     "run the recorder build and keep its recording in this file");
     run->add_option("--plugin", runOptions.plugin, "load this plugin module instead");
+    run->add_option("--ground", runOptions.ground,
+                    "a height grid sampled in the game, over the world's ground (docs/sim.md)");
     // The world's guesses and frame rate, for the commands that run the world.
     SettingsOptions runSettings;
     addSettingsOptions(*run, runSettings);
@@ -87,19 +110,16 @@ int runCommandLine(int argc, char** argv) {
     replay->add_option("--plugin", replayPlugin, "load this plugin module instead");
 
     SweepOptions sweep;
-    CLI::App* sweepCommand = app.add_subcommand("sweep", "land many times at every airstrip");
-    sweepCommand->add_option("--out", sweep.out, "the folder to write the outputs into")
-        ->required();
-    sweepCommand->add_option("--model", sweep.model, "the plane model")->capture_default_str();
-    sweepCommand->add_option("--runs", sweep.runs, "landings per airstrip")
-        ->capture_default_str()
-        ->check(CLI::Range(1, 1000));
-    sweepCommand->add_option("--seed", sweep.seed, "seed of the start positions")
-        ->capture_default_str();
-    sweepCommand->add_option("--airstrip", sweep.airstrips, "only this airstrip (repeatable)")
-        ->check(CLI::Range(1, 9));
     SettingsOptions sweepSettings;
-    addSettingsOptions(*sweepCommand, sweepSettings);
+    CLI::App* sweepCommand = app.add_subcommand("sweep", "land many times at every airstrip");
+    addSweepOptions(*sweepCommand, sweep, sweepSettings);
+
+    // The sweep once per setting of the sensitivity study; its settings are the base.
+    SweepOptions study;
+    SettingsOptions studySettings;
+    CLI::App* sensitivity = app.add_subcommand(
+        "sensitivity", "the sweep once per setting: how far each guess moves the verdicts");
+    addSweepOptions(*sensitivity, study, studySettings);
 
     const SoakCommand soak = addSoakCommand(app);
 
@@ -118,6 +138,10 @@ int runCommandLine(int argc, char** argv) {
         }
         if (*sweepCommand) {
             sweep.settings = resolveSettings(sweepSettings);
+        }
+        if (*sensitivity) {
+            study.settings = resolveSettings(studySettings);
+            return runSensitivity(study);
         }
         if (*run) {
             return runOne(scenarioFile, runOut, runOptions);

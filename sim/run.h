@@ -18,6 +18,8 @@ struct RunOptions {
     std::filesystem::path plugin;
     // Where to keep the recording, made with the recorder build; empty for none.
     std::filesystem::path record;
+    // A height grid sampled in the game (docs/sim.md) over the world's ground; empty for none.
+    std::filesystem::path ground;
     // The world's guesses and frame rate for this run.
     WorldSettings settings;
 };

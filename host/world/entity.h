@@ -2,6 +2,7 @@
 // Everything the world knows about one ped, vehicle or object. Deleted
 // entities stay in the store with `exists` false, so handles are never reused.
 
+#include "host/world/flight_log.h"
 #include "host/world/geometry.h"
 #include "host/world/landing_gear.h"
 #include "host/world/models.h"
@@ -45,6 +46,7 @@ struct Entity {
     bool airborne = false;
     bool wrecked = false;
     LandingGear gear;
+    FlightLog flight; // aircraft
 
     // Peds.
     Handle vehicle = 0;

@@ -4,6 +4,7 @@
 
 #include "host/world/assumptions.h"
 #include "host/world/motion.h"
+#include "host/world/touchdown.h"
 
 #include <algorithm>
 #include <cmath>
@@ -148,21 +149,19 @@ void fly(Entity& plane, Task& task, const Terrain& terrain, const Performance& p
     }
     double level = 0.0;
     if (terrain.waterLevel(plane.position.x, plane.position.y, level) && plane.bottom() <= level) {
+        applyContact(plane, judgeContact(plane, true));
         plane.airborne = false; // ditched: the water takes it from here
         return;
     }
     if (plane.bottom() > ground) {
         return;
     }
+    applyContact(plane, judgeContact(plane, false));
     plane.position.z = ground + plane.originHeight();
     plane.verticalSpeed = 0.0;
     plane.slip = {};
     levelOnGround(plane);
     plane.airborne = false;
-    if (!plane.gear.isDown()) {
-        plane.wrecked = true; // on its belly
-        plane.speed = 0.0;
-    }
 }
 
 // Where a task sends a plane that is on the ground, and whether it has to fly there.

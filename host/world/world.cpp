@@ -3,6 +3,7 @@
 #include "host/stand_in.h"
 #include "host/world/assumptions.h"
 #include "host/world/motion.h"
+#include "host/world/touchdown.h"
 
 #include <utility>
 
@@ -144,6 +145,9 @@ void World::moveVehicle(Entity& vehicle) {
     Task noTask;
     Task& task = driver != nullptr && driver->taskVehicle == vehicle.handle ? driver->task : noTask;
     moveVehicleOneFrame(vehicle, task, ground, frameSeconds());
+    if (vehicle.vehicleModel->vehicleClass == VehicleClass::Plane) {
+        noteFlight(vehicle, ground, seconds());
+    }
     carryOccupants(vehicle);
 }
 

@@ -47,6 +47,9 @@ std::vector<bool> runInChildProcesses(const std::vector<RunRequest>& requests) {
             const RunRequest& request = requests[next];
             std::wstring command = quoted(program) + L" run " + quoted(request.scenario.wstring()) +
                                    L" --out " + quoted(request.out.wstring());
+            if (!request.options.ground.empty()) {
+                command += L" --ground " + quoted(request.options.ground.wstring());
+            }
             for (const std::string& setting : changedSettings(request.options.settings)) {
                 // Names and values are plain ASCII.
                 command += L" --assume " + std::wstring(setting.begin(), setting.end());

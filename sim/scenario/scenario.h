@@ -68,11 +68,13 @@ struct Event {
     std::variant<PressControl, Aim, SetWaypoint, Delete> action;
 };
 
-// Ends the run early once `vehicle` stands parked within `within` metres of `near`.
+// Ends the run early: `then` seconds after `vehicle` first stands parked within
+// `within` metres of `near`, or at once if the vehicle is wrecked.
 struct StopWhenParked {
     std::string vehicle;
     world::Vec3 near;
     double within = 0.0;
+    double then = 0.0;
 };
 
 struct Scenario {

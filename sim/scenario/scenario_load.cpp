@@ -321,9 +321,15 @@ Scenario readScenario(const JsonNode& root, const std::string& file) {
         }
     }
     if (auto node = root.optional("until")) {
-        node->allowKeys({"parked", "near", "within"});
+        node->allowKeys({"parked", "near", "within", "then"});
         StopWhenParked until{(*node)["parked"].text(), (*node)["near"].point3(),
-                             positiveNumber((*node)["within"])};
+                             positiveNumber((*node)["within"]), 0.0};
+        if (auto then = node->optional("then")) {
+            until.then = then->number();
+            if (!(until.then >= 0.0)) {
+                then->fail("must not be below 0");
+            }
+        }
         ids.expectVehicle(until.vehicle, (*node)["parked"]);
         scenario.until = until;
     }

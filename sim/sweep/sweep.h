@@ -16,14 +16,16 @@ struct SweepOptions {
     std::string model = "trainer";
     int runs = 10;
     std::uint64_t seed = 1;
-    std::vector<int> airstrips; // empty: all nine
+    std::vector<int> airstrips;   // empty: all nine
+    std::filesystem::path ground; // a height grid over the world's ground; empty for none
     WorldSettings settings;
 };
 
 // Writes DIR/runs/airstrip-A/run-NN/ for each run, DIR/sweep.csv, DIR/sweep.svg
-// and DIR/assumptions.json (the settings it ran with, loadable with --assumptions), and prints the
-// table. Answers 0 when every run landed, 1 if any did not; throws std::invalid_argument for a
-// model or airstrip that does not exist.
+// and DIR/assumptions.json (the settings it ran with, loadable with
+// --assumptions), and prints the table. Answers 0 when every run landed, 1 if
+// any did not; throws std::invalid_argument for a model or airstrip that does
+// not exist, or a ground file that cannot be used, before anything is written.
 int runSweep(const SweepOptions& options);
 
 } // namespace sim

@@ -1,0 +1,15 @@
+#pragma once
+// A height grid a modder sampled in the game, in the plain format docs/sim.md
+// describes ("--ground FILE").
+
+#include "host/world/height_grid.h"
+
+#include <filesystem>
+
+namespace sim {
+
+// Reads and checks the whole file; throws std::invalid_argument naming the file
+// and what is wrong with it.
+world::HeightGrid loadGroundGrid(const std::filesystem::path& file);
+
+} // namespace sim
