@@ -11,6 +11,7 @@ import datetime
 import json
 import pathlib
 import re
+import resource
 import statistics
 import subprocess
 import sys
@@ -125,12 +126,16 @@ def sweep_time(sim, scratch):
 
 
 def sensitivity_time(sim, scratch):
-    """One study: it takes as long as some 30 sweeps."""
+    """One study (it takes as long as some 30 sweeps): its wall time, and the
+    processor time of all its processes, which a busy machine does not inflate."""
     out = scratch / "sensitivity"
+    before = resource.getrusage(resource.RUSAGE_CHILDREN)
     wall = wall_seconds([str(sim), "sensitivity", "--out", str(out)])
+    after = resource.getrusage(resource.RUSAGE_CHILDREN)
+    processor = (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
     with open(out / "sensitivity.csv", newline="") as table:
         rows = list(csv.DictReader(table))
-    return len(rows), sum(int(row["runs"]) for row in rows), wall
+    return len(rows), sum(int(row["runs"]) for row in rows), wall, processor
 
 
 def module_sections(module):
@@ -343,14 +348,16 @@ def write_report(path, context, runs, demo, sweep, study, recorder, module):
         f"| Sweep, {landings} landings on {context['num_cpus']} cores | `volmira-sim sweep --out DIR` | "
         f"{sweep_simulated:,.0f} s | {sweep_wall:.2f} s | {sweep_simulated / sweep_wall:,.0f} | |",
     ]
-    settings, landings, study_wall = study
+    settings, landings, study_wall, study_processor = study
     lines += [
         "",
         f"The sensitivity study, run once: {settings} settings of the default sweep, "
         f"{landings:,} landings on {context['num_cpus']} cores, "
         f"`volmira-sim sensitivity --out DIR`: **{study_wall:.1f} s** of wall time "
         f"(goal: at most {SENSITIVITY_GOAL_SECONDS} s: "
-        f"{verdict(study_wall <= SENSITIVITY_GOAL_SECONDS)}).",
+        f"{verdict(study_wall <= SENSITIVITY_GOAL_SECONDS)}); {study_processor:.1f} s of "
+        f"processor time over all its processes, {study_processor / context['num_cpus']:.1f} s "
+        "a core.",
     ]
     lines += recorder_lines(*recorder)
     lines.append("")

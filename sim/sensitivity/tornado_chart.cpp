@@ -18,7 +18,7 @@ constexpr double top = 70.0;
 constexpr double rowHeight = 26.0;
 constexpr double labelWidth = 200.0;
 constexpr double panelGap = 40.0;
-constexpr double panelWidth = (width - labelWidth - 2 * panelGap) / 2.0;
+constexpr double panelWidth = (width - labelWidth - 3 * panelGap) / 2.0;
 
 using Metric = std::function<std::optional<double>(const StudyOutcome&)>;
 

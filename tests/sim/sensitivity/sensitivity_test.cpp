@@ -6,19 +6,11 @@
 #include "sim/sensitivity/sensitivity_plan.h"
 #include "tests/support/plugin_fixture.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
 #include <set>
 #include <sstream>
 
 namespace {
-
-std::string contents(const std::filesystem::path& file) {
-    std::ifstream input(file, std::ios::binary);
-    std::ostringstream text;
-    text << input.rdbuf();
-    return text.str();
-}
 
 class SensitivityTest : public testing_support::PluginTest {
   protected:
@@ -40,12 +32,12 @@ TEST_F(SensitivityTest, TheSameOptionsWriteTheSameBytesAndEachSettingRunsUnderIt
     const std::filesystem::path second = study("second");
     for (const char* name : {"sensitivity.csv", "sensitivity.svg", "assumptions.json"}) {
         SCOPED_TRACE(name);
-        const std::string text = contents(first / name);
+        const std::string text = readFile((first / name).string());
         EXPECT_FALSE(text.empty());
-        EXPECT_TRUE(text == contents(second / name));
+        EXPECT_TRUE(text == readFile((second / name).string()));
     }
 
-    std::istringstream csv(contents(first / "sensitivity.csv"));
+    std::istringstream csv(readFile((first / "sensitivity.csv").string()));
     std::string line;
     std::getline(csv, line);
     std::getline(csv, line);
