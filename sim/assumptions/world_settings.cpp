@@ -26,6 +26,19 @@ std::string allNames() {
     throw SettingError(what + " (names: " + allNames() + ")");
 }
 
+// Text from the user as it may appear in a one-line message: control bytes
+// (a newline, a NUL that would end the message early) shown as '?'.
+std::string printable(std::string_view text) {
+    std::string shown(text);
+    for (char& character : shown) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (byte < 0x20 || byte == 0x7f) {
+            character = '?';
+        }
+    }
+    return shown;
+}
+
 std::string numberText(double value) {
     char text[32];
     const auto written = std::to_chars(text, text + sizeof text, value);
@@ -83,7 +96,7 @@ void setFrames(WorldSettings& settings, double value, const std::string& what) {
 } // namespace
 
 void assume(WorldSettings& settings, std::string_view setting) {
-    const std::string what = "--assume " + std::string(setting);
+    const std::string what = "--assume " + printable(setting);
     const std::size_t equals = setting.find('=');
     if (equals == std::string_view::npos) {
         refuse(what + ": expected NAME=VALUE");
@@ -114,14 +127,15 @@ void assumeJson(WorldSettings& settings, const std::string& text, const std::str
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {
+        // A syntax error, or a number too large for a double (out_of_range).
         refuse(source + ": not JSON: " + error.what());
     }
     if (!document.is_object()) {
         refuse(source + ": expected a JSON object of names");
     }
     for (const auto& [name, value] : document.items()) {
-        const std::string what = source + ": " + name;
+        const std::string what = source + ": " + printable(name);
         if (const world::ReadingAssumption* reading = findReading(name)) {
             if (!value.is_string()) {
                 refuse(what + ": expected a reading's name as a string");

@@ -45,8 +45,17 @@ struct Refused {
     const char* names; // what the message must say about it
 };
 
+// The setting as a one-line message shows it: control bytes as '?'.
+std::string shown(const char* setting) {
+    std::string text = setting;
+    for (char& character : text) {
+        character = static_cast<unsigned char>(character) < 0x20 ? '?' : character;
+    }
+    return text;
+}
+
 // Names each case in the test list by its setting.
-void PrintTo(const Refused& refused, std::ostream* out) { *out << refused.setting; }
+void PrintTo(const Refused& refused, std::ostream* out) { *out << shown(refused.setting); }
 
 class AssumeRefuses : public testing::TestWithParam<Refused> {};
 
@@ -57,7 +66,7 @@ TEST_P(AssumeRefuses, NamingItAndListingTheNames) {
         FAIL() << GetParam().setting << " was taken";
     } catch (const sim::SettingError& error) {
         const std::string message = error.what();
-        EXPECT_NE(message.find(GetParam().setting), std::string::npos) << message;
+        EXPECT_NE(message.find(shown(GetParam().setting)), std::string::npos) << message;
         EXPECT_NE(message.find(GetParam().names), std::string::npos) << message;
         EXPECT_NE(message.find("planeVerticalResponse, "), std::string::npos) << message;
         EXPECT_NE(message.find("parkInAir=settle|waitForGround"), std::string::npos) << message;
@@ -87,6 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Settings, AssumeRefuses,
                                          Refused{"parkInAir=hover", "no such reading"},
                                          Refused{"parkInAir=1", "no such reading"},
                                          Refused{"parkInAir=Settle", "no such reading"},
+                                         Refused{"parkInAir=settle\n", "no such reading"},
                                          Refused{"framesPerSecond=9", "from 10 to 240"},
                                          Refused{"framesPerSecond=241", "from 10 to 240"},
                                          Refused{"framesPerSecond=59.5", "whole number"}));
@@ -122,6 +132,7 @@ TEST_P(FileRefuses, NamingTheFileAndTheName) {
 INSTANTIATE_TEST_SUITE_P(
     Files, FileRefuses,
     testing::Values(Refused{"", "not JSON"}, Refused{"{", "not JSON"},
+                    Refused{R"({"pilotCeiling": 1e400})", "not JSON"},
                     Refused{"[1, 2]", "expected a JSON object"},
                     Refused{"\"parkInAir\"", "expected a JSON object"},
                     Refused{R"({"pilotCeilng": 100})", "pilotCeilng: unknown name"},
