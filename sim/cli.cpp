@@ -1,5 +1,6 @@
 #include "sim/cli.h"
 
+#include "sim/assumptions/settings_options.h"
 #include "sim/outputs/summary.h"
 #include "sim/replay/recording_file.h"
 #include "sim/replay/replay.h"
@@ -80,6 +81,9 @@ int runCommandLine(int argc, char** argv) {
     run->add_option("--plugin", runOptions.plugin, "load this plugin module instead");
     run->add_option("--ground", runOptions.ground,
                     "a height grid sampled in the game, over the world's ground (docs/sim.md)");
+    // The world's guesses and frame rate, for the commands that run the world.
+    SettingsOptions runSettings;
+    addSettingsOptions(*run, runSettings);
 
     std::filesystem::path recordingFile;
     std::filesystem::path replayOut;
@@ -103,6 +107,8 @@ int runCommandLine(int argc, char** argv) {
         ->check(CLI::Range(1, 9));
     sweepCommand->add_option("--ground", sweep.ground,
                              "a height grid sampled in the game, over the world's ground");
+    SettingsOptions sweepSettings;
+    addSettingsOptions(*sweepCommand, sweepSettings);
 
     const SoakCommand soak = addSoakCommand(app);
 
@@ -115,6 +121,13 @@ int runCommandLine(int argc, char** argv) {
         return usageError;
     }
     try {
+        // Settings are checked before anything is written or run.
+        if (*run) {
+            runOptions.settings = resolveSettings(runSettings);
+        }
+        if (*sweepCommand) {
+            sweep.settings = resolveSettings(sweepSettings);
+        }
         if (*run) {
             return runOne(scenarioFile, runOut, runOptions);
         }

@@ -50,6 +50,7 @@ nlohmann::ordered_json runScenario(const Scenario& scenario, const std::filesyst
         OutputFile("Volmira.ini").write(*scenario.ini);
     }
 
+    applySettings(options.settings);
     world::World world;
     if (ground) {
         world.terrain().useGrid(*ground);

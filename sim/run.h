@@ -2,6 +2,7 @@
 // One run of a scenario: the real plugin against the simulated world, with the
 // outputs written into a directory.
 
+#include "sim/assumptions/world_settings.h"
 #include "sim/scenario/scenario.h"
 
 #include <filesystem>
@@ -19,13 +20,15 @@ struct RunOptions {
     std::filesystem::path record;
     // A height grid sampled in the game (docs/sim.md) over the world's ground; empty for none.
     std::filesystem::path ground;
+    // The world's guesses and frame rate for this run.
+    WorldSettings settings;
 };
 
 // Runs the scenario with `out` as the game's folder (created if need be) and
 // writes Volmira.log (the plugin's), natives.trace, screen.txt, track.csv,
-// summary.json and flight.svg there; with `record`, the recorder build's
-// Volmira.vrec too, copied to `record` once the plugin is unloaded. Answers the summary. The
-// stand-in hook and the plugin keep their state afterwards: one run per process.
+// summary.json (with the settings in force) and flight.svg there; with `record`, the recorder
+// build's Volmira.vrec too, copied to `record` once the plugin is unloaded. Answers the summary.
+// The stand-in hook and the plugin keep their state afterwards: one run per process.
 nlohmann::ordered_json runScenario(const Scenario& scenario, const std::filesystem::path& out,
                                    const RunOptions& options = {});
 

@@ -17,7 +17,7 @@ double ringMiddle(int ring) { return (groundRingEdges[ring] + groundRingEdges[ri
 
 // The nodes give a water cell's surface; its ground lies under it.
 double groundOf(const GroundFigure& figure) {
-    return figure.water ? figure.height - assumed::seabedDepth : figure.height;
+    return figure.water ? figure.height - assumed().seabedDepth : figure.height;
 }
 
 // Linear between the rings' middles and between the sectors' centre lines;
@@ -53,15 +53,15 @@ double aroundAirfield(const AirfieldHeights& airfield, double x, double y) {
 // smoothly everywhere, so the blend has no step where one airfield's figures
 // give way to another's.
 double surroundings(double x, double y) {
-    double closest = assumed::plainDistance;
+    double closest = assumed().plainDistance;
     for (const AirfieldHeights& airfield : airfieldHeights()) {
         closest = std::min(closest, std::hypot(x - airfield.x, y - airfield.y));
     }
-    double weights = std::exp(-(assumed::plainDistance - closest) / assumed::groundBlendScale);
+    double weights = std::exp(-(assumed().plainDistance - closest) / assumed().groundBlendScale);
     double heights = 0.0; // the plain is at sea level
     for (const AirfieldHeights& airfield : airfieldHeights()) {
         const double distance = std::hypot(x - airfield.x, y - airfield.y);
-        const double weight = std::exp(-(distance - closest) / assumed::groundBlendScale);
+        const double weight = std::exp(-(distance - closest) / assumed().groundBlendScale);
         weights += weight;
         heights += weight * aroundAirfield(airfield, x, y);
     }
@@ -85,7 +85,7 @@ double airfieldGround(double x, double y) {
     for (const Runway& runway : runways()) {
         double height = 0.0;
         const double off = distanceFromSurface(runway, x, y, height);
-        runwayShare = std::max(runwayShare, smoothStep(1.0 - off / assumed::runwayBlend));
+        runwayShare = std::max(runwayShare, smoothStep(1.0 - off / assumed().runwayBlend));
         const double weight = 1.0 / ((off + 1.0) * (off + 1.0));
         weights += weight;
         heights += weight * height;

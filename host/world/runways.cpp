@@ -45,9 +45,9 @@ RunwayPosition positionOnRunway(const Runway& runway, double x, double y) {
 double distanceFromSurface(const Runway& runway, double x, double y, double& height) {
     const RunwayPosition at = positionOnRunway(runway, x, y);
     const double beyondEnds =
-        std::max({-assumed::runwayOverrun - at.pastLandingEnd,
-                  at.pastLandingEnd - at.length - assumed::runwayOverrun, 0.0});
-    const double beyondSides = std::max(std::abs(at.sideways) - assumed::runwayHalfWidth, 0.0);
+        std::max({-assumed().runwayOverrun - at.pastLandingEnd,
+                  at.pastLandingEnd - at.length - assumed().runwayOverrun, 0.0});
+    const double beyondSides = std::max(std::abs(at.sideways) - assumed().runwayHalfWidth, 0.0);
     const double share = std::clamp(at.pastLandingEnd / at.length, 0.0, 1.0);
     height = runway.end.z + (runway.start.z - runway.end.z) * share;
     return std::hypot(beyondEnds, beyondSides);

@@ -39,10 +39,10 @@ ContactOutcome outcomeOf(const Contact& contact) {
     if (!contact.gearDown) {
         return ContactOutcome::Belly;
     }
-    if (contact.sink > assumed::wreckSink || std::abs(contact.bank) > assumed::wreckBank) {
+    if (contact.sink > assumed().wreckSink || std::abs(contact.bank) > assumed().wreckBank) {
         return ContactOutcome::WreckedHard;
     }
-    return contact.sink > assumed::hardSink ? ContactOutcome::Hard : ContactOutcome::Landed;
+    return contact.sink > assumed().hardSink ? ContactOutcome::Hard : ContactOutcome::Landed;
 }
 
 } // namespace
@@ -101,12 +101,12 @@ void noteFlight(Entity& plane, const Terrain& terrain, double now) {
         log.firstContact->seconds = now;
     }
     if (!log.firstRest) {
-        if (std::abs(plane.speed) < assumed::restSpeed) {
+        if (std::abs(plane.speed) < assumed().restSpeed) {
             log.firstRest = Rest{now, plane.position};
         }
         return;
     }
-    if (horizontalDistance(plane.position, log.firstRest->at) > assumed::restDrift) {
+    if (horizontalDistance(plane.position, log.firstRest->at) > assumed().restDrift) {
         log.leftRest = true;
     }
 }

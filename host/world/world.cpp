@@ -1,11 +1,14 @@
 #include "host/world/world.h"
 
+#include "host/stand_in.h"
 #include "host/world/motion.h"
 #include "host/world/touchdown.h"
 
 #include <utility>
 
 namespace world {
+
+double frameSeconds() { return 1.0 / static_cast<double>(host::framesPerSecond()); }
 
 World::World(ModelCatalogue catalogue) : modelCatalogue(std::move(catalogue)) {
     player = spawnPed(modelHash("player_zero"), {}, 0.0, "player");
@@ -140,7 +143,7 @@ void World::moveVehicle(Entity& vehicle) {
     Entity* driver = find(occupant(vehicle, driverSeat));
     Task noTask;
     Task& task = driver != nullptr && driver->taskVehicle == vehicle.handle ? driver->task : noTask;
-    moveVehicleOneFrame(vehicle, task, ground, frameSeconds);
+    moveVehicleOneFrame(vehicle, task, ground, frameSeconds());
     if (vehicle.vehicleModel->vehicleClass == VehicleClass::Plane) {
         noteFlight(vehicle, ground, seconds());
     }
@@ -149,14 +152,14 @@ void World::moveVehicle(Entity& vehicle) {
 
 void World::finishPause(Entity& ped) {
     if (auto* pause = std::get_if<PauseTask>(&ped.task)) {
-        pause->secondsLeft -= frameSeconds;
+        pause->secondsLeft -= frameSeconds();
         if (pause->secondsLeft <= 0.0) {
             ped.task = {};
         }
     }
 }
 
-void World::moveOnFoot(Entity& ped) { moveOnFootOneFrame(ped, ground, frameSeconds); }
+void World::moveOnFoot(Entity& ped) { moveOnFootOneFrame(ped, ground, frameSeconds()); }
 
 void World::carryOccupants(const Entity& vehicle) {
     for (Handle occupantHandle : vehicle.seats) {

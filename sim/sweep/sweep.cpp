@@ -30,14 +30,26 @@ double median(std::vector<double> values) {
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
 }
 
-void writeCsv(const std::filesystem::path& file, const std::vector<SweepResult>& results) {
+// The settings away from the defaults, "NAME=VALUE;...", or "defaults".
+std::string settingsColumn(const WorldSettings& settings) {
+    std::string column;
+    for (const std::string& setting : changedSettings(settings)) {
+        column += (column.empty() ? "" : ";") + setting;
+    }
+    return column.empty() ? "defaults" : column;
+}
+
+void writeCsv(const std::filesystem::path& file, const std::vector<SweepResult>& results,
+              const WorldSettings& settings) {
     OutputFile csv(file);
-    csv.write("airstrip,run,start_x,start_y,start_z,heading,verdict,seconds,distance\n");
+    csv.write("airstrip,run,start_x,start_y,start_z,heading,verdict,seconds,distance,fps,"
+              "assumptions\n");
+    const std::string assumptions = settingsColumn(settings);
     for (const SweepResult& result : results) {
         const SweepRun& run = result.run;
-        csv.format("%d,%d,%.1f,%.1f,%.1f,%.1f,%s,%.2f,%.1f\n", run.airstrip, run.index, run.start.x,
-                   run.start.y, run.start.z, run.heading, result.card.verdict.c_str(),
-                   result.seconds, result.distance);
+        csv.format("%d,%d,%.1f,%.1f,%.1f,%.1f,%s,%.2f,%.1f,%d,%s\n", run.airstrip, run.index,
+                   run.start.x, run.start.y, run.start.z, run.heading, result.card.verdict.c_str(),
+                   result.seconds, result.distance, settings.framesPerSecond, assumptions.c_str());
     }
 }
 
@@ -173,7 +185,7 @@ int runSweep(const SweepOptions& options) {
         }
     }
 
-    RunOptions runOptions{false, false, {}, {}, {}};
+    RunOptions runOptions{false, false, {}, {}, {}, options.settings};
     if (!options.ground.empty()) {
         loadGroundGrid(options.ground);
         runOptions.ground = std::filesystem::absolute(options.ground);
@@ -194,19 +206,22 @@ int runSweep(const SweepOptions& options) {
         results.push_back(
             readSweepResult(plan[i], finished[i], runDirectory(options.out, plan[i])));
     }
-    writeCsv(options.out / "sweep.csv", results);
+    writeCsv(options.out / "sweep.csv", results, options.settings);
     writeScorecardCsv(options.out / "scorecard.csv", results);
     writeScorecardJson(options.out / "scorecard.json", results);
+    OutputFile(options.out / "assumptions.json")
+        .write(describeSettings(options.settings).dump(2) + "\n");
     char title[128];
     std::snprintf(title, sizeof title, "sweep: %s, %d runs per airstrip, seed %llu",
                   options.model.c_str(), options.runs,
                   static_cast<unsigned long long>(options.seed));
     writeSweepPicture(options.out / "sweep.svg", results, title);
     printTable(airstrips, results);
-    std::printf("table: %s\nscorecard: %s\npicture: %s\nruns: %s\n",
+    std::printf("table: %s\nscorecard: %s\npicture: %s\nassumptions: %s\nruns: %s\n",
                 (options.out / "sweep.csv").string().c_str(),
                 (options.out / "scorecard.csv").string().c_str(),
                 (options.out / "sweep.svg").string().c_str(),
+                (options.out / "assumptions.json").string().c_str(),
                 (options.out / "runs").string().c_str());
     const bool allLanded = std::all_of(results.begin(), results.end(),
                                        [](const SweepResult& result) { return result.landed; });

@@ -11,8 +11,6 @@
 namespace sim {
 namespace {
 
-constexpr int samplesPerSecond = 60 / static_cast<int>(framesPerSample);
-
 // The plane's track, one point a second.
 std::vector<world::Vec3> readPlaneTrack(const std::filesystem::path& file) {
     std::vector<world::Vec3> track;
