@@ -50,6 +50,18 @@ TEST_F(SweepTest, EveryRunGetsOneVerdictInBothScorecards) {
     for (std::size_t i = 0; i < runs.size(); ++i) {
         EXPECT_EQ(runs[i].at("verdict"), verdicts[i]) << i;
     }
+    // A wreck ends its run there and then.
+    for (int airstrip = 1; airstrip <= 9; ++airstrip) {
+        const std::string& verdict = verdicts[static_cast<std::size_t>(airstrip - 1)];
+        if (verdict.starts_with("wrecked") || verdict == "belly") {
+            std::ifstream summaryFile(options.out / "runs" /
+                                      ("airstrip-" + std::to_string(airstrip)) / "run-00" /
+                                      "summary.json");
+            const nlohmann::json summary = nlohmann::json::parse(summaryFile);
+            EXPECT_EQ(summary.at("ended"), "wrecked") << airstrip;
+            EXPECT_LT(summary.at("seconds").get<double>(), sim::sweepSeconds) << airstrip;
+        }
+    }
     const bool allLanded = std::all_of(verdicts.begin(), verdicts.end(),
                                        [](const std::string& v) { return v == "landed"; });
     EXPECT_EQ(status, allLanded ? 0 : 1) << table;
