@@ -36,6 +36,11 @@
        aircraft takes to follow the wanted vertical speed (pushes add to it). */                 \
     X(planeHeightGain, 0.4, 0.0, 10.0)                                                           \
     X(planeVerticalResponse, 1.0, 0.01, 60.0)                                                    \
+    /* An attitude set from outside (SET_ENTITY_ROTATION) on an aircraft in the                  \
+       air takes effect; its pilot brings pitch and roll back to its own over                    \
+       this many seconds (what is left of the difference dies away at this rate,                 \
+       as the vertical speed follows its wanted value). */                                       \
+    X(attitudeRecovery, 1.0, 0.01, 60.0)                                                         \
     /* Steepest bank a pilot turns with, and the fastest turn it makes. */                       \
     X(planeMaxBankDegrees, 60.0, 1.0, 89.0)                                                      \
     X(planeMaxTurnRate, 30.0, 0.1, 360.0)       /* degrees a second */                           \
@@ -168,7 +173,11 @@
        task's flight height (an int, metres above sea level) never over                          \
        pilotCeiling, with its minimum above the terrain; "holdTargetHeight" holds                \
        the height of the task's target point instead. */                                         \
-    R(planeMissionHeight, PlaneMissionHeight, climbTowardCeiling, holdTargetHeight)
+    R(planeMissionHeight, PlaneMissionHeight, climbTowardCeiling, holdTargetHeight)             \
+    /* The landing gear of a plane placed in flight, unless its scenario says:                   \
+       "down", as the game's own scripts raise it right after creating a plane;                  \
+       "up", tucked away. A plane placed on the ground stands on it either way. */               \
+    R(spawnGear, SpawnGear, down, up)
 // clang-format on
 
 namespace world {

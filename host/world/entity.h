@@ -33,6 +33,10 @@ struct Entity {
     double heading = 0.0;
     double pitch = 0.0;
     double roll = 0.0;
+    // What SET_ENTITY_ROTATION left of pitch and roll beyond what an aircraft's
+    // pilot holds; it dies away in flight (holdAttitude).
+    double pitchOffset = 0.0;
+    double rollOffset = 0.0;
     double speed = 0.0;         // along the heading, m/s
     double verticalSpeed = 0.0; // m/s, up positive
     Vec3 slip;                  // m/s on the ground plane, across the heading (after a push)

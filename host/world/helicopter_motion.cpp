@@ -90,14 +90,14 @@ void moveHelicopter(Entity& helicopter, const Task& task, const Terrain& terrain
     here.y += ahead.y * helicopter.speed * seconds;
     here.z += helicopter.verticalSpeed * seconds;
     slide(helicopter, assumed().slipDecay, seconds);
-    helicopter.pitch = -helicopter.speed / 4.0; // nose down when moving
+    holdAttitude(helicopter, -helicopter.speed / 4.0, 0.0, seconds); // nose down when moving
     const double restingBelow = terrain.groundHeight(here.x, here.y) + helicopter.originHeight();
     if (here.z <= restingBelow) {
         here.z = restingBelow;
         helicopter.verticalSpeed = 0.0;
         helicopter.speed = 0.0;
         helicopter.slip = {};
-        helicopter.pitch = 0.0;
+        levelOnGround(helicopter);
         helicopter.airborne = false;
     }
 }

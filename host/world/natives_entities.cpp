@@ -143,6 +143,11 @@ void installEntityNatives(World& world) {
     });
     answer(natives::SET_ENTITY_ROTATION.hash, [&world](host::NativeCall& call) {
         if (Entity* entity = world.find(call.handleArg(0))) {
+            // An aircraft in flight keeps the attitude until its pilot takes it back.
+            if (entity->airborne) {
+                entity->pitchOffset += call.floatArg(1) - entity->pitch;
+                entity->rollOffset += call.floatArg(2) - entity->roll;
+            }
             entity->pitch = call.floatArg(1);
             entity->roll = call.floatArg(2);
             entity->heading = normalizeHeading(call.floatArg(3));

@@ -120,7 +120,7 @@ void fly(Entity& plane, Task& task, const Terrain& terrain, const Performance& p
     const double turn = turnToward(plane.heading, headingTo(plane.position, goal.aim),
                                    turnRate(plane.speed) * seconds);
     const double turnRadiansPerSecond = turn / seconds / degreesPerRadian;
-    plane.roll = -std::atan(plane.speed * turnRadiansPerSecond / gravity) * degreesPerRadian;
+    const double roll = -std::atan(plane.speed * turnRadiansPerSecond / gravity) * degreesPerRadian;
     // However hard it is pushed back, a plane in flight keeps its slowest
     // flying speed: the engine and the flight model hold it there.
     plane.speed = std::max(performance.slowest,
@@ -132,7 +132,8 @@ void fly(Entity& plane, Task& task, const Terrain& terrain, const Performance& p
     plane.verticalSpeed += (wantedClimb - plane.verticalSpeed) *
                            std::min(1.0, seconds / assumed().planeVerticalResponse);
     // The airflow keeps the nose along the flight path.
-    plane.pitch = std::atan2(plane.verticalSpeed, plane.speed) * degreesPerRadian;
+    holdAttitude(plane, std::atan2(plane.verticalSpeed, plane.speed) * degreesPerRadian, roll,
+                 seconds);
 
     const Vec3 ahead = forward(plane.heading);
     plane.position.x += ahead.x * plane.speed * seconds;
@@ -159,8 +160,7 @@ void fly(Entity& plane, Task& task, const Terrain& terrain, const Performance& p
     plane.position.z = ground + plane.originHeight();
     plane.verticalSpeed = 0.0;
     plane.slip = {};
-    plane.pitch = 0.0;
-    plane.roll = 0.0;
+    levelOnGround(plane);
     plane.airborne = false;
 }
 

@@ -1,6 +1,7 @@
 #include "host/world/world.h"
 
 #include "host/stand_in.h"
+#include "host/world/assumptions.h"
 #include "host/world/motion.h"
 #include "host/world/touchdown.h"
 
@@ -35,9 +36,9 @@ Handle World::spawnVehicle(const Model& model, const Vec3& at, double heading, d
     if (!vehicle.airborne) {
         standOnGround(vehicle);
     }
-    // Aircraft in flight have their gear tucked away; on the ground it stands on it.
+    // On the ground it stands on its gear; in flight the gear is as assumed.
     vehicle.gear = LandingGear(model.gear);
-    vehicle.gear.setDown(!vehicle.airborne);
+    vehicle.gear.setDown(!vehicle.airborne || assumed().spawnGear == SpawnGear::down);
     return add(std::move(vehicle));
 }
 

@@ -30,6 +30,8 @@ struct VehicleSetup {
     world::Vec3 at;
     double heading = 0.0;
     double speed = 0.0;
+    // The gear of an aircraft placed in flight; none: as the world assumes.
+    std::optional<bool> gearDown;
 };
 
 // A ped standing somewhere, or seated (then where it stands does not matter).
