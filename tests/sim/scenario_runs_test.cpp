@@ -72,9 +72,9 @@ class LandingTest : public ScenarioTest {
     }
 };
 
-TEST_F(LandingTest, FixedGearTrainerComesDownShortOfTheRunwayOnTheFinalApproach) {
+TEST_F(LandingTest, FixedGearTrainerComesDownShortOfTheRunwayOnTheLandingLeg) {
     runExample("land-at-closest.json");
-    expectWreckedShort({"final approach"}, 0);
+    expectWreckedShort({"final approach", "landing"}, 0);
 }
 
 TEST_F(LandingTest, RetractableGearAirlinerComesDownShortWithItsGearStillTravelling) {
