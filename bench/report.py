@@ -96,9 +96,11 @@ def median_ns(runs, name):
     return statistics.median(run["cpu_time"] for run in runs[name])
 
 
-def wall_seconds(command):
+def wall_seconds(command, accepted=(0,)):
     start = time.perf_counter()
-    subprocess.run(command, check=True, stdout=subprocess.DEVNULL)
+    status = subprocess.run(command, stdout=subprocess.DEVNULL).returncode
+    if status not in accepted:
+        sys.exit(f"{' '.join(command)}: exit status {status}")
     return time.perf_counter() - start
 
 
@@ -116,7 +118,8 @@ def demo_speed(sim, source, scratch):
 
 def sweep_time(sim, scratch):
     walls = [
-        wall_seconds([str(sim), "sweep", "--out", str(scratch / f"sweep-{run}")])
+        # Exit status 1 only says that not every run landed.
+        wall_seconds([str(sim), "sweep", "--out", str(scratch / f"sweep-{run}")], accepted=(0, 1))
         for run in range(SWEEP_RUNS)
     ]
     with open(scratch / "sweep-0" / "sweep.csv", newline="") as table:

@@ -62,8 +62,7 @@
     X(liftOffShare, 0.55, 0.01, 1.0)                                                             \
     X(takeOffAcceleration, 4.0, 0.01, 100.0)    /* m/s² */                                       \
     X(liftOffClimb, 2.0, 0.0, 100.0)            /* m/s */                                        \
-    /* A plane that reaches the ground without gear down is wrecked on its belly.                \
-       Sideways slip, after a push across the heading, dies away in this many                    \
+    /* Sideways slip, after a push across the heading, dies away in this many                    \
        seconds: the aircraft's pilot (or its tyres, on the ground) takes it out. */              \
     X(slipDecay, 1.0, 0.01, 60.0)                                                                \
     /* --- Landing gear ----------------------------------------------------- */                 \
@@ -126,17 +125,17 @@
     /* A vehicle in the water loses speed at this rate and sinks at this speed. */               \
     X(waterDrag, 5.0, 0.0, 100.0)               /* m/s² */                                       \
     X(sinkingSpeed, 1.0, 0.0, 100.0)            /* m/s */                                        \
-    /* The ground near the airfields is the path nodes' figures                                  \
-       (airfield_heights.cpp), which give a water cell's surface but not its depth:              \
-       its ground lies this far under the surface. */                                            \
+    /* The ground near the airfields is the path nodes' figures (airfield_heights.cpp),          \
+       which give a water cell's surface but not its depth: its ground lies this far             \
+       under the surface. */                                                                     \
     X(seabedDepth, 5.0, 0.0, 1000.0)            /* m */                                          \
     /* The figures reach 8 km from each airfield's centre; from about this far from              \
        every airfield the ground gives way to a plain at sea level. */                           \
-    X(plainDistance, 9000.0, 0.0, 100000.0)     /* m */                                          \
+    X(plainDistance, 9000.0, 8000.0, 100000.0)  /* m */                                          \
     /* Where two airfields' figures (or one's and the plain) meet, each counts by                \
        e^(-d/scale), d how much farther it is than the closest: the ground passes                \
        from one to the other over a few times this distance. */                                  \
-    X(groundBlendScale, 250.0, 1.0, 100000.0)   /* m */                                          \
+    X(groundBlendScale, 250.0, 10.0, 10000.0)   /* m */                                          \
     /* Each runway's surface: flat at the runway's height, this wide either side of              \
        its axis and this much longer than the runway at each end; from its edge the              \
        ground passes smoothly to the ground around it over the blend distance. */                \
@@ -144,22 +143,22 @@
     X(runwayOverrun, 120.0, 0.0, 10000.0)       /* m */                                          \
     X(runwayBlend, 400.0, 1.0, 10000.0)         /* m */                                          \
     /* --- Contact with the ground ----------------------------------------- */                  \
-    /* A plane's first contact with the ground after flying. Off a runway's surface,             \
-       on water or with the gear not down it is wrecked; on the surface, it is a hard            \
+    /* A plane's contact with the ground after flying. Off a runway's surface, on                \
+       water or with the gear not down it is wrecked; on the surface, it is a hard               \
        landing above the structural design sink of 14 CFR 25.473 (10 ft/s) and a                 \
        wreck above the sink at which gear built for that reaches its ultimate load:              \
        1.5 times the limit load (the factor of safety of 14 CFR 25.303), the gear's              \
        force growing with the square of the sink, so 3.05 * sqrt(1.5). A bank beyond             \
-       the 12° of ONERA's automatic-landing benchmark (ruidaidev/CALC) puts a wing               \
-       tip or propeller on the ground: wrecked too. A wrecked plane stops where it is            \
-       and never moves under a task again. */                                                    \
+       the 12 degrees of ONERA's automatic-landing benchmark (ruidaidev/CALC) puts a             \
+       wing tip or propeller on the ground: wrecked too. A wrecked plane stops where             \
+       it is and never moves under a task again. */                                              \
     X(hardSink, 3.05, 0.0, 100.0)               /* m/s */                                        \
     X(wreckSink, 3.74, 0.0, 100.0)              /* m/s */                                        \
-    X(wreckBank, 12.0, 0.0, 90.0)               /* degrees */                                    \
+    X(wreckBank, 12.0, 0.0, 180.0)              /* degrees */                                    \
     /* After its first contact a plane is at rest once slower than this (ArduPilot's             \
        autotest takes a landed plane's ground speed to under 0.5 m/s), and has left              \
        that rest once this far from where it came to rest. */                                    \
-    X(restSpeed, 0.5, 0.0, 100.0)               /* m/s */                                        \
+    X(restSpeed, 0.5, 0.01, 100.0)              /* m/s */                                        \
     X(restDrift, 1.0, 0.0, 1000.0)              /* m */
 
 // Where the references leave a behaviour open rather than a number: each row is

@@ -21,11 +21,11 @@ struct SweepOptions {
     WorldSettings settings;
 };
 
-// Writes DIR/runs/airstrip-A/run-NN/ for each run, DIR/sweep.csv, DIR/sweep.svg
-// and DIR/assumptions.json (the settings it ran with, loadable with
-// --assumptions), and prints the table. Answers 0 when every run landed, 1 if
-// any did not; throws std::invalid_argument for a model or airstrip that does
-// not exist, or a ground file that cannot be used, before anything is written.
+// Writes DIR/runs/airstrip-A/run-NN/ for each run, DIR/sweep.csv, DIR/scorecard.csv,
+// DIR/scorecard.json, DIR/sweep.svg and DIR/assumptions.json (the settings it ran with,
+// loadable with --assumptions), and prints the table. Answers 0 when every run landed, 1 if any
+// did not; throws std::invalid_argument for a model or airstrip that does not exist, or a ground
+// file that cannot be used, before anything is written.
 int runSweep(const SweepOptions& options);
 
 } // namespace sim

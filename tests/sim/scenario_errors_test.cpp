@@ -81,6 +81,10 @@ const Row rows[] = {
      R"({ "seconds": 10, "peds": [ { "id": "p", "at": [0, 0, 0] } ],
           "until": { "parked": "p", "near": [0, 0, 0], "within": 5 } })",
      "test.json: until.parked: \"p\" is not a vehicle"},
+    {"WatchingOnForNegativeTime",
+     R"({ "seconds": 10, "vehicles": [ { "id": "car", "model": "sedan", "at": [0, 0, 0] } ],
+          "until": { "parked": "car", "near": [0, 0, 0], "within": 5, "then": -1 } })",
+     "test.json: until.then: must not be below 0"},
 };
 
 class ScenarioErrorTest : public testing::TestWithParam<Row> {};

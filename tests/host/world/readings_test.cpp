@@ -12,17 +12,17 @@ namespace {
 
 class ReadingsTest : public sim_testing::WorldTest {
   protected:
-    static constexpr double start = -20000.0;
-
     void TearDown() override {
         world::setAssumptions({});
         WorldTest::TearDown();
     }
 
-    // A plane flying north at 300 m over the plain at sea level, far from the
-    // airfields' hills, with its pilot; answers the pilot.
+    // Far from every airfield, where the ground is the sea-level plain.
+    static constexpr float east = 20000.0f;
+
+    // A plane flying north at 300 m with its pilot; answers the pilot.
     world::Handle flyingPlane(const char* model, world::Handle& plane) {
-        plane = spawn(model, {0, start, 300}, 0.0, 50.0).handle;
+        plane = spawn(model, {east, 0, 300}, 0.0, 50.0).handle;
         return driverFor(*world.find(plane)).handle;
     }
 };
@@ -41,7 +41,7 @@ TEST_F(ReadingsTest, ParkInAirSettlesOrWaitsForTheGround) {
         world::Handle plane = 0;
         const world::Handle pilot = flyingPlane("trainer", plane);
         runOnScriptFiber([&] {
-            natives::TASK_VEHICLE_PARK(pilot, plane, 0.0f, start + 5000.0f, 0.0f, 0.0f, 1, 20.0f,
+            natives::TASK_VEHICLE_PARK(pilot, plane, east, 5000.0f, 0.0f, 0.0f, 1, 20.0f,
                                        natives::TRUE);
         });
         host::runFrames(60 * 60);
@@ -69,7 +69,7 @@ TEST_F(ReadingsTest, PlaneMissionHeightClimbsTowardTheCeilingOrHoldsTheTargetsHe
         const world::Handle pilot = flyingPlane("airliner", plane);
         // The landing leg as the plugin gives it: 2.0 and 0.0 in the two int slots.
         runOnScriptFiber([&] {
-            natives::TASK_PLANE_MISSION(pilot, plane, 0, 0, 0.0f, 50000.0f, 100.0f, 4, 50.0f, 10.0f,
+            natives::TASK_PLANE_MISSION(pilot, plane, 0, 0, east, 50000.0f, 100.0f, 4, 50.0f, 10.0f,
                                         -1.0f, 2.0f, 0.0f, natives::FALSE);
         });
         host::runFrames(60 * 60);
@@ -93,7 +93,7 @@ TEST_F(ReadingsTest, FrameRateSetsTheFrameTimeOfTheWorldAndTheClock) {
     EXPECT_NEAR(world.seconds(), 1.0, 1e-12);
     EXPECT_EQ(host::currentTick() - tickBefore, 1000U);
     // A plane flying straight covers the same ground in a second at any frame rate.
-    EXPECT_NEAR(world.find(plane)->position.y, start + 50.0, 1e-9);
+    EXPECT_NEAR(world.find(plane)->position.y, 50.0, 1e-9);
     host::setFramesPerSecond(host::defaultFramesPerSecond);
 }
 
