@@ -25,7 +25,8 @@ constexpr Range ranges[] = {
     {"planeSettleShare", 0.4, 0.8},
     {"planeSettleBelow", 0.5, 5.0},
     {"attitudeRecovery", 0.25, 3.0},
-    {"taxiBraking", 1.5, 5.0},            {"wreckSink", 3.05, 4.6},
+    {"taxiBraking", 1.5, 5.0},
+    {"wreckSink", 3.05, 4.6},
 };
 
 constexpr int frameRates[] = {30, 60, 144};
