@@ -11,6 +11,7 @@ import datetime
 import json
 import pathlib
 import re
+import resource
 import statistics
 import subprocess
 import sys
@@ -20,6 +21,7 @@ import time
 REPETITIONS = 9
 DEMO_RUNS = 5
 SWEEP_RUNS = 3
+SENSITIVITY_GOAL_SECONDS = 60
 RATIO_GOAL = 1.5
 RECORD_RATIO_GOAL = 1.1
 RECORDER_CALL_GOAL_NS = 50
@@ -94,9 +96,11 @@ def median_ns(runs, name):
     return statistics.median(run["cpu_time"] for run in runs[name])
 
 
-def wall_seconds(command):
+def wall_seconds(command, accepted=(0,)):
     start = time.perf_counter()
-    subprocess.run(command, check=True, stdout=subprocess.DEVNULL)
+    status = subprocess.run(command, stdout=subprocess.DEVNULL).returncode
+    if status not in accepted:
+        sys.exit(f"{' '.join(command)}: exit status {status}")
     return time.perf_counter() - start
 
 
@@ -114,13 +118,27 @@ def demo_speed(sim, source, scratch):
 
 def sweep_time(sim, scratch):
     walls = [
-        wall_seconds([str(sim), "sweep", "--out", str(scratch / f"sweep-{run}")])
+        # Exit status 1 only says that not every run landed.
+        wall_seconds([str(sim), "sweep", "--out", str(scratch / f"sweep-{run}")], accepted=(0, 1))
         for run in range(SWEEP_RUNS)
     ]
     with open(scratch / "sweep-0" / "sweep.csv", newline="") as table:
         rows = list(csv.DictReader(table))
     simulated = sum(float(row["seconds"]) for row in rows)
     return len(rows), simulated, statistics.median(walls)
+
+
+def sensitivity_time(sim, scratch):
+    """One study (it takes as long as some 30 sweeps): its wall time, and the
+    processor time of all its processes, which a busy machine does not inflate."""
+    out = scratch / "sensitivity"
+    before = resource.getrusage(resource.RUSAGE_CHILDREN)
+    wall = wall_seconds([str(sim), "sensitivity", "--out", str(out)])
+    after = resource.getrusage(resource.RUSAGE_CHILDREN)
+    processor = (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
+    with open(out / "sensitivity.csv", newline="") as table:
+        rows = list(csv.DictReader(table))
+    return len(rows), sum(int(row["runs"]) for row in rows), wall, processor
 
 
 def module_sections(module):
@@ -244,7 +262,7 @@ def recorder_lines(runs, size):
     return lines
 
 
-def write_report(path, context, runs, demo, sweep, recorder, module):
+def write_report(path, context, runs, demo, sweep, study, recorder, module):
     lines = [
         "# Benchmark results",
         "",
@@ -333,6 +351,17 @@ def write_report(path, context, runs, demo, sweep, recorder, module):
         f"| Sweep, {landings} landings on {context['num_cpus']} cores | `volmira-sim sweep --out DIR` | "
         f"{sweep_simulated:,.0f} s | {sweep_wall:.2f} s | {sweep_simulated / sweep_wall:,.0f} | |",
     ]
+    settings, landings, study_wall, study_processor = study
+    lines += [
+        "",
+        f"The sensitivity study, run once: {settings} settings of the default sweep, "
+        f"{landings:,} landings on {context['num_cpus']} cores, "
+        f"`volmira-sim sensitivity --out DIR`: **{study_wall:.1f} s** of wall time "
+        f"(goal: at most {SENSITIVITY_GOAL_SECONDS} s: "
+        f"{verdict(study_wall <= SENSITIVITY_GOAL_SECONDS)}); {study_processor:.1f} s of "
+        f"processor time over all its processes, {study_processor / context['num_cpus']:.1f} s "
+        "a core.",
+    ]
     lines += recorder_lines(*recorder)
     lines.append("")
     lines += size_lines(module)
@@ -349,11 +378,12 @@ def main():
         context, runs = run_benchmarks(binaries / "volmira-bench", scratch)
         demo = demo_speed(binaries / "volmira-sim", source, scratch)
         sweep = sweep_time(binaries / "volmira-sim", scratch)
+        study = sensitivity_time(binaries / "volmira-sim", scratch)
         _, recorder_runs = run_benchmarks(binaries / "volmira-bench-recorder", scratch)
         size = recording_size(binaries / "volmira-sim", source, scratch)
     results = source / "bench" / "results.md"
     module = source / "build" / "windows" / "Volmira.asi"
-    write_report(results, context, runs, demo, sweep, (recorder_runs, size), module)
+    write_report(results, context, runs, demo, sweep, study, (recorder_runs, size), module)
     print(results.read_text())
 
 

@@ -1,5 +1,6 @@
 #include "sim/cli.h"
 
+#include "sim/assumptions/settings_options.h"
 #include "sim/checks/path_checks.h"
 #include "sim/exit_status.h"
 #include "sim/outputs/summary.h"
@@ -7,7 +8,9 @@
 #include "sim/replay/recording_file.h"
 #include "sim/replay/replay.h"
 #include "sim/run.h"
+#include "sim/scenario/ground_file.h"
 #include "sim/scenario/scenario.h"
+#include "sim/sensitivity/sensitivity.h"
 #include "sim/soak/soak.h"
 #include "sim/sweep/sweep.h"
 
@@ -35,6 +38,10 @@ int runOne(const std::filesystem::path& scenarioFile, const std::filesystem::pat
            RunOptions options) {
     const Scenario scenario = loadScenario(scenarioFile);
     checkOutputFolder(out);
+    if (!options.ground.empty()) {
+        loadGroundGrid(options.ground);
+        options.ground = std::filesystem::absolute(options.ground);
+    }
     if (!options.record.empty()) {
         checkOutputFile(options.record);
         options.record = std::filesystem::absolute(options.record);
@@ -91,6 +98,21 @@ bool looksLikeOption(const std::string& word) {
             (word[1] >= 'A' && word[1] <= 'Z'));
 }
 
+// The options of a sweep, for the sweep and the studies made of sweeps.
+void addSweepOptions(CLI::App& command, SweepOptions& sweep, SettingsOptions& settings) {
+    command.add_option("--out", sweep.out, "the folder to write the outputs into")->required();
+    command.add_option("--model", sweep.model, "the plane model")->capture_default_str();
+    command.add_option("--runs", sweep.runs, "landings per airstrip")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 1000));
+    command.add_option("--seed", sweep.seed, "seed of the start positions")->capture_default_str();
+    command.add_option("--airstrip", sweep.airstrips, "only this airstrip (repeatable)")
+        ->check(CLI::Range(1, 9));
+    command.add_option("--ground", sweep.ground,
+                       "a height grid sampled in the game, over the world's ground");
+    addSettingsOptions(command, settings);
+}
+
 // CLI11 names the first thing missing, not the thing that is wrong: an
 // unknown command reads "A subcommand is required", an unknown option before
 // a required argument "SCENARIO is required". Both are looked for first.
@@ -144,6 +166,11 @@ int parseAndRun(int argc, char** argv) {
     run->add_option("--record", runOptions.record,
                     "run the recorder build and keep its recording in this file");
     run->add_option("--plugin", runOptions.plugin, "load this plugin module instead");
+    run->add_option("--ground", runOptions.ground,
+                    "a height grid sampled in the game, over the world's ground (docs/sim.md)");
+    // The world's guesses and frame rate, for the commands that run the world.
+    SettingsOptions runSettings;
+    addSettingsOptions(*run, runSettings);
 
     std::filesystem::path recordingFile;
     std::filesystem::path replayOut;
@@ -154,17 +181,16 @@ int parseAndRun(int argc, char** argv) {
     replay->add_option("--plugin", replayPlugin, "load this plugin module instead");
 
     SweepOptions sweep;
+    SettingsOptions sweepSettings;
     CLI::App* sweepCommand = app.add_subcommand("sweep", "land many times at every airstrip");
-    sweepCommand->add_option("--out", sweep.out, "the folder to write the outputs into")
-        ->required();
-    sweepCommand->add_option("--model", sweep.model, "the plane model")->capture_default_str();
-    sweepCommand->add_option("--runs", sweep.runs, "landings per airstrip")
-        ->capture_default_str()
-        ->check(CLI::Range(1, 1000));
-    sweepCommand->add_option("--seed", sweep.seed, "seed of the start positions")
-        ->capture_default_str();
-    sweepCommand->add_option("--airstrip", sweep.airstrips, "only this airstrip (repeatable)")
-        ->check(CLI::Range(1, 9));
+    addSweepOptions(*sweepCommand, sweep, sweepSettings);
+
+    // The sweep once per setting of the sensitivity study; its settings are the base.
+    SweepOptions study;
+    SettingsOptions studySettings;
+    CLI::App* sensitivity = app.add_subcommand(
+        "sensitivity", "the sweep once per setting: how far each guess moves the verdicts");
+    addSweepOptions(*sensitivity, study, studySettings);
 
     SoakOptions soak;
     CLI::App* soakCommand = nullptr;
@@ -192,8 +218,14 @@ int parseAndRun(int argc, char** argv) {
         app.exit(error);
         return exit_status::badInput;
     }
+    // Settings are checked before anything is written or run.
     if (*run) {
+        runOptions.settings = resolveSettings(runSettings);
         return runOne(scenarioFile, runOut, runOptions);
+    }
+    if (*sensitivity) {
+        study.settings = resolveSettings(studySettings);
+        return runSensitivity(study);
     }
     if (*replay) {
         return replayOne(recordingFile, replayOut, replayPlugin);
@@ -201,6 +233,7 @@ int parseAndRun(int argc, char** argv) {
     if (soakCommand != nullptr && *soakCommand) {
         return runSoak(soak);
     }
+    sweep.settings = resolveSettings(sweepSettings);
     return runSweep(sweep);
 }
 

@@ -14,7 +14,9 @@
 #include "sim/process/working_directory.h"
 #include "sim/scenario/cast.h"
 #include "sim/scenario/events.h"
+#include "sim/scenario/ground_file.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -29,17 +31,31 @@ bool parked(const world::World& world, const Cast& cast, const StopWhenParked& r
            world::horizontalDistance(vehicle->position, rule.near) <= rule.within;
 }
 
+bool wrecked(const world::World& world, const Cast& cast, const StopWhenParked& rule) {
+    const world::Entity* vehicle = world.find(cast.at(rule.vehicle));
+    return vehicle != nullptr && vehicle->wrecked;
+}
+
 } // namespace
 
 nlohmann::ordered_json runScenario(const Scenario& scenario, const std::filesystem::path& out,
                                    const RunOptions& options) {
+    // Read before the working directory changes, so that a relative path works.
+    std::optional<world::HeightGrid> ground;
+    if (!options.ground.empty()) {
+        ground = loadGroundGrid(options.ground);
+    }
     prepareRunFolder(out);
     const WorkingDirectory game(out);
     if (scenario.ini) {
         OutputFile("Volmira.ini").write(*scenario.ini);
     }
 
+    applySettings(options.settings);
     world::World world;
+    if (ground) {
+        world.terrain().useGrid(*ground);
+    }
     const Cast cast = populate(world, scenario);
     EventSchedule events(scenario, cast);
     TrackRecorder track;
@@ -62,8 +78,9 @@ nlohmann::ordered_json runScenario(const Scenario& scenario, const std::filesyst
     } else {
         loadPlugin();
     }
-    const std::uint64_t frames = frameAt(scenario.seconds);
+    std::uint64_t frames = frameAt(scenario.seconds);
     std::string ended = "time";
+    bool parkedOnce = false;
     std::string line;
     while (world.frame() < frames) {
         host::runFrames(1);
@@ -75,9 +92,15 @@ nlohmann::ordered_json runScenario(const Scenario& scenario, const std::filesyst
                 trace->write(line);
             }
         }
-        if (scenario.until && parked(world, cast, *scenario.until)) {
-            ended = "until";
+        if (scenario.until && wrecked(world, cast, *scenario.until)) {
+            ended = "wrecked";
             break;
+        }
+        if (scenario.until && !parkedOnce && parked(world, cast, *scenario.until)) {
+            // Watched a while longer: does it stay at rest?
+            parkedOnce = true;
+            ended = "until";
+            frames = std::min(frames, world.frame() + frameAt(scenario.until->then));
         }
     }
     host::setFrameHook({});

@@ -2,6 +2,7 @@
 // One run of a scenario: the real plugin against the simulated world, with the
 // outputs written into a directory.
 
+#include "sim/assumptions/world_settings.h"
 #include "sim/scenario/scenario.h"
 
 #include <filesystem>
@@ -17,13 +18,18 @@ struct RunOptions {
     std::filesystem::path plugin;
     // Where to keep the recording, made with the recorder build; empty for none.
     std::filesystem::path record;
+    // A height grid sampled in the game (docs/sim.md) over the world's ground; empty for none.
+    std::filesystem::path ground;
+    // The world's guesses and frame rate for this run.
+    WorldSettings settings;
 };
 
 // Runs the scenario with `out` as the game's folder (created if need be, and
 // cleared of an earlier run's files) and writes Volmira.log (the plugin's), natives.trace,
-// screen.txt, track.csv, summary.json and flight.svg there; with `record`, the recorder build's
-// Volmira.vrec too, copied to `record` once the plugin is unloaded. Answers the summary. The
-// stand-in hook and the plugin keep their state afterwards: one run per process.
+// screen.txt, track.csv, summary.json (with the settings in force) and flight.svg there; with
+// `record`, the recorder build's Volmira.vrec too, copied to `record` once the plugin is unloaded.
+// Answers the summary. The stand-in hook and the plugin keep their state afterwards: one run per
+// process.
 nlohmann::ordered_json runScenario(const Scenario& scenario, const std::filesystem::path& out,
                                    const RunOptions& options = {});
 

@@ -2,6 +2,7 @@
 // Everything the world knows about one ped, vehicle or object. Deleted
 // entities stay in the store with `exists` false, so handles are never reused.
 
+#include "host/world/flight_log.h"
 #include "host/world/geometry.h"
 #include "host/world/landing_gear.h"
 #include "host/world/models.h"
@@ -32,6 +33,10 @@ struct Entity {
     double heading = 0.0;
     double pitch = 0.0;
     double roll = 0.0;
+    // What SET_ENTITY_ROTATION left of pitch and roll beyond what an aircraft's
+    // pilot holds; it dies away in flight (holdAttitude).
+    double pitchOffset = 0.0;
+    double rollOffset = 0.0;
     double speed = 0.0;         // along the heading, m/s
     double verticalSpeed = 0.0; // m/s, up positive
     Vec3 slip;                  // m/s on the ground plane, across the heading (after a push)
@@ -41,6 +46,7 @@ struct Entity {
     bool airborne = false;
     bool wrecked = false;
     LandingGear gear;
+    FlightLog flight; // aircraft
 
     // Peds.
     Handle vehicle = 0;

@@ -42,6 +42,12 @@ void parkOnGround(Entity& vehicle, ParkTask& park, const GroundHandling& handlin
 // Applies what is left of a push across the heading, and lets it die away.
 void slide(Entity& vehicle, double decaySeconds, double seconds);
 
+// Gives an aircraft in flight the pitch and roll its pilot holds, plus what is
+// left of an attitude set from outside, which dies away meanwhile.
+void holdAttitude(Entity& aircraft, double pitch, double roll, double seconds);
+// On the ground the aircraft sits level, and nothing set before is left.
+void levelOnGround(Entity& aircraft);
+
 // Turns `heading` toward `desired` by at most `maxDegrees`; answers the turn made.
 double turnToward(double& heading, double desired, double maxDegrees);
 // Moves `value` toward `target` by at most `up` when rising, `down` when falling.

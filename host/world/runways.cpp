@@ -30,19 +30,28 @@ const Runway* findRunway(int id) {
     return nullptr;
 }
 
-bool runwaySurface(const Runway& runway, double x, double y, double& height) {
-    const double axisX = runway.end.x - runway.start.x;
-    const double axisY = runway.end.y - runway.start.y;
+RunwayPosition positionOnRunway(const Runway& runway, double x, double y) {
+    const double axisX = runway.start.x - runway.end.x;
+    const double axisY = runway.start.y - runway.end.y;
     const double length = std::hypot(axisX, axisY);
-    const double along = ((x - runway.start.x) * axisX + (y - runway.start.y) * axisY) / length;
-    const double across = ((x - runway.start.x) * axisY - (y - runway.start.y) * axisX) / length;
-    if (along < -assumed::runwayOverrun || along > length + assumed::runwayOverrun ||
-        std::abs(across) > assumed::runwayHalfWidth) {
-        return false;
-    }
-    const double share = std::clamp(along / length, 0.0, 1.0);
-    height = runway.start.z + (runway.end.z - runway.start.z) * share;
-    return true;
+    const double past = ((x - runway.end.x) * axisX + (y - runway.end.y) * axisY) / length;
+    const double left = ((y - runway.end.y) * axisX - (x - runway.end.x) * axisY) / length;
+    return {past, left, length};
+}
+
+double distanceFromSurface(const Runway& runway, double x, double y, double& height) {
+    const RunwayPosition at = positionOnRunway(runway, x, y);
+    const double beyondEnds =
+        std::max({-assumed().runwayOverrun - at.pastLandingEnd,
+                  at.pastLandingEnd - at.length - assumed().runwayOverrun, 0.0});
+    const double beyondSides = std::max(std::abs(at.sideways) - assumed().runwayHalfWidth, 0.0);
+    const double share = std::clamp(at.pastLandingEnd / at.length, 0.0, 1.0);
+    height = runway.end.z + (runway.start.z - runway.end.z) * share;
+    return std::hypot(beyondEnds, beyondSides);
+}
+
+bool runwaySurface(const Runway& runway, double x, double y, double& height) {
+    return distanceFromSurface(runway, x, y, height) == 0.0;
 }
 
 } // namespace world

@@ -1,8 +1,8 @@
 #pragma once
 // The nine runways of the world, from the table the plugin's catalogue is built
 // from (src/airstrips/runways.def).
-// The world needs them for its ground: each runway's surface is a raised box
-// around the two runway ends; everywhere else the ground is at height 0.
+// The world needs them for its ground: each runway's surface is a flat strip
+// around the two runway ends, blended into the ground around it.
 
 #include "host/world/geometry.h"
 
@@ -19,7 +19,21 @@ struct Runway {
 std::span<const Runway> runways();
 const Runway* findRunway(int id);
 
-// The runway's surface height under (x, y), or nothing outside its box.
+// Where (x, y) lies against a runway: metres past the landing end along the
+// runway (negative short of it), metres to the side of the centre line (positive
+// to the left, facing the way landings go), and the runway's length.
+struct RunwayPosition {
+    double pastLandingEnd;
+    double sideways;
+    double length;
+};
+RunwayPosition positionOnRunway(const Runway& runway, double x, double y);
+
+// How far (x, y) lies outside the runway's surface, 0 on it, with the height of
+// the surface at its closest point along the runway.
+double distanceFromSurface(const Runway& runway, double x, double y, double& height);
+
+// The runway's surface height under (x, y), or nothing off its surface.
 bool runwaySurface(const Runway& runway, double x, double y, double& height);
 
 } // namespace world

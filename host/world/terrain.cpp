@@ -1,24 +1,18 @@
 #include "host/world/terrain.h"
 
-#include "host/world/runways.h"
+#include "host/world/airfield_ground.h"
 
 #include <algorithm>
 
 namespace world {
 
 double Terrain::groundHeight(double x, double y) const {
-    double ground = 0.0;
-    for (const Runway& runway : runways()) {
-        double surface = 0.0;
-        if (runwaySurface(runway, x, y, surface)) {
-            ground = std::max(ground, surface);
-        }
-    }
-    return ground;
+    const double ground = airfieldGround(x, y);
+    return sampled ? sampled->heightAt(x, y, ground) : ground;
 }
 
 bool Terrain::waterLevel(double x, double y, double& level) const {
-    bool found = false;
+    bool found = airfieldWater(x, y, level);
     for (const WaterArea& area : water) {
         if (x >= area.minX && x <= area.maxX && y >= area.minY && y <= area.maxY &&
             (!found || area.level > level)) {

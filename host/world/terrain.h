@@ -1,9 +1,13 @@
 #pragma once
-// The ground and the water: runway boxes at their runway's height, 0 elsewhere,
-// and rectangular water areas with a surface level.
+// The ground and the water: the ground as the game has it near its airfields
+// (or a grid sampled in the game, where one is given), the water the airfields'
+// figures put there, and rectangular water areas with a surface level.
 
 #include "host/world/geometry.h"
+#include "host/world/height_grid.h"
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace world {
@@ -23,9 +27,11 @@ class Terrain {
 
     void addWater(const WaterArea& area) { water.push_back(area); }
     const std::vector<WaterArea>& waterAreas() const { return water; }
+    void useGrid(HeightGrid grid) { sampled = std::move(grid); }
 
   private:
     std::vector<WaterArea> water;
+    std::optional<HeightGrid> sampled;
 };
 
 } // namespace world

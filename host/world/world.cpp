@@ -1,10 +1,15 @@
 #include "host/world/world.h"
 
+#include "host/stand_in.h"
+#include "host/world/assumptions.h"
 #include "host/world/motion.h"
+#include "host/world/touchdown.h"
 
 #include <utility>
 
 namespace world {
+
+double frameSeconds() { return 1.0 / static_cast<double>(host::framesPerSecond()); }
 
 World::World(ModelCatalogue catalogue) : modelCatalogue(std::move(catalogue)) {
     player = spawnPed(modelHash("player_zero"), {}, 0.0, "player");
@@ -31,9 +36,9 @@ Handle World::spawnVehicle(const Model& model, const Vec3& at, double heading, d
     if (!vehicle.airborne) {
         standOnGround(vehicle);
     }
-    // Aircraft in flight have their gear tucked away; on the ground it stands on it.
+    // On the ground it stands on its gear; in flight the gear is as assumed.
     vehicle.gear = LandingGear(model.gear);
-    vehicle.gear.setDown(!vehicle.airborne);
+    vehicle.gear.setDown(!vehicle.airborne || assumed().spawnGear == SpawnGear::down);
     return add(std::move(vehicle));
 }
 
@@ -139,20 +144,23 @@ void World::moveVehicle(Entity& vehicle) {
     Entity* driver = find(occupant(vehicle, driverSeat));
     Task noTask;
     Task& task = driver != nullptr && driver->taskVehicle == vehicle.handle ? driver->task : noTask;
-    moveVehicleOneFrame(vehicle, task, ground, frameSeconds);
+    moveVehicleOneFrame(vehicle, task, ground, frameSeconds());
+    if (vehicle.vehicleModel->vehicleClass == VehicleClass::Plane) {
+        noteFlight(vehicle, ground, seconds());
+    }
     carryOccupants(vehicle);
 }
 
 void World::finishPause(Entity& ped) {
     if (auto* pause = std::get_if<PauseTask>(&ped.task)) {
-        pause->secondsLeft -= frameSeconds;
+        pause->secondsLeft -= frameSeconds();
         if (pause->secondsLeft <= 0.0) {
             ped.task = {};
         }
     }
 }
 
-void World::moveOnFoot(Entity& ped) { moveOnFootOneFrame(ped, ground, frameSeconds); }
+void World::moveOnFoot(Entity& ped) { moveOnFootOneFrame(ped, ground, frameSeconds()); }
 
 void World::carryOccupants(const Entity& vehicle) {
     for (Handle occupantHandle : vehicle.seats) {

@@ -1,5 +1,6 @@
 #include "sim/outputs/summary.h"
 
+#include "sim/assumptions/world_settings.h"
 #include "sim/outputs/output_file.h"
 
 #include <cmath>
@@ -35,13 +36,44 @@ const char* kindName(world::Kind kind) {
     return "";
 }
 
+nlohmann::ordered_json point(const world::Vec3& at) {
+    return {rounded(at.x), rounded(at.y), rounded(at.z)};
+}
+
+nlohmann::ordered_json describeFlight(const world::FlightLog& log) {
+    nlohmann::ordered_json flight;
+    flight["lowest_clearance"] = rounded(log.lowestClearance);
+    nlohmann::ordered_json& contact = flight["first_contact"];
+    if (const auto& first = log.firstContact) {
+        contact["seconds"] = rounded(first->seconds);
+        contact["position"] = point(first->at);
+        contact["runway"] = first->runway;
+        contact["past_landing_end"] = rounded(first->pastLandingEnd);
+        contact["sideways"] = rounded(first->sideways);
+        contact["on_surface"] = first->onSurface;
+        contact["on_water"] = first->onWater;
+        contact["sink"] = rounded(first->sink);
+        contact["ground_speed"] = rounded(first->groundSpeed);
+        contact["bank"] = rounded(first->bank);
+        contact["pitch"] = rounded(first->pitch);
+        contact["gear_down"] = first->gearDown;
+        contact["outcome"] = world::outcomeName(first->outcome);
+    }
+    nlohmann::ordered_json& rest = flight["first_rest"];
+    if (const auto& first = log.firstRest) {
+        rest["seconds"] = rounded(first->seconds);
+        rest["position"] = point(first->at);
+    }
+    flight["left_rest"] = log.leftRest;
+    return flight;
+}
+
 nlohmann::ordered_json describe(const world::World& world, const world::Entity& entity) {
     nlohmann::ordered_json item;
     item["handle"] = entity.handle;
     item["kind"] = kindName(entity.kind);
     item["exists"] = entity.exists;
-    item["position"] = {rounded(entity.position.x), rounded(entity.position.y),
-                        rounded(entity.position.z)};
+    item["position"] = point(entity.position);
     item["heading"] = rounded(entity.heading);
     item["speed"] = rounded(std::hypot(entity.speed, entity.verticalSpeed));
     if (entity.isPed()) {
@@ -53,6 +85,9 @@ nlohmann::ordered_json describe(const world::World& world, const world::Entity& 
     }
     if (entity.isVehicle()) {
         item["wrecked"] = entity.wrecked;
+    }
+    if (entity.flight.flown) {
+        item["flight"] = describeFlight(entity.flight);
     }
     item["on_ground"] = onGround(world, entity);
     return item;
@@ -72,6 +107,7 @@ nlohmann::ordered_json summarize(const world::World& world, const Scenario& scen
     for (const world::Entity& entity : world.entities()) {
         entities[entity.name] = describe(world, entity);
     }
+    summary["assumptions"] = describeSettings(settingsInForce());
     return summary;
 }
 
@@ -88,7 +124,9 @@ std::string describeSummary(const nlohmann::ordered_json& summary) {
     char line[256];
     std::snprintf(line, sizeof line, "simulated %.2f s, ended by %s; %d clone(s) created\n",
                   summary["seconds"].get<double>(),
-                  summary["ended"] == "until" ? "the stop rule" : "time",
+                  summary["ended"] == "until"     ? "the stop rule"
+                  : summary["ended"] == "wrecked" ? "a wreck"
+                                                  : "time",
                   summary["clones_created"].get<int>());
     std::string text = line;
     for (const auto& [name, entity] : summary["entities"].items()) {

@@ -30,6 +30,8 @@ struct VehicleSetup {
     world::Vec3 at;
     double heading = 0.0;
     double speed = 0.0;
+    // The gear of an aircraft placed in flight; none: as the world assumes.
+    std::optional<bool> gearDown;
 };
 
 // A ped standing somewhere, or seated (then where it stands does not matter).
@@ -66,11 +68,13 @@ struct Event {
     std::variant<PressControl, Aim, SetWaypoint, Delete> action;
 };
 
-// Ends the run early once `vehicle` stands parked within `within` metres of `near`.
+// Ends the run early: `then` seconds after `vehicle` first stands parked within
+// `within` metres of `near`, or at once if the vehicle is wrecked.
 struct StopWhenParked {
     std::string vehicle;
     world::Vec3 near;
     double within = 0.0;
+    double then = 0.0;
 };
 
 struct Scenario {

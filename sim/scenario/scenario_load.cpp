@@ -237,15 +237,23 @@ Scenario readScenario(const JsonNode& root, const std::string& file) {
     if (auto section = root.optional("vehicles")) {
         for (std::size_t i = 0; i < section->size(); ++i) {
             const JsonNode node = (*section)[i];
-            node.allowKeys({"id", "model", "at", "heading", "speed"});
-            VehicleSetup vehicle{node["id"].text(), node["model"].text(), node["at"].point3(),
-                                 headingOf(node), 0.0};
+            node.allowKeys({"id", "model", "at", "heading", "speed", "gear"});
+            VehicleSetup vehicle{
+                node["id"].text(), node["model"].text(), node["at"].point3(), headingOf(node), 0.0,
+                std::nullopt};
             if (models.byName(vehicle.model) == nullptr) {
                 node["model"].fail("unknown model \"" + vehicle.model + "\"; the models are " +
                                    models.nameList());
             }
             if (auto speed = node.optional("speed")) {
                 vehicle.speed = speed->number();
+            }
+            if (auto gear = node.optional("gear")) {
+                const std::string position = gear->text();
+                if (position != "up" && position != "down") {
+                    gear->fail("must be \"up\" or \"down\"");
+                }
+                vehicle.gearDown = position == "down";
             }
             ids.define(vehicle.id, node["id"], true);
             scenario.vehicles.push_back(vehicle);
@@ -322,9 +330,15 @@ Scenario readScenario(const JsonNode& root, const std::string& file) {
         }
     }
     if (auto node = root.optional("until")) {
-        node->allowKeys({"parked", "near", "within"});
+        node->allowKeys({"parked", "near", "within", "then"});
         StopWhenParked until{(*node)["parked"].text(), (*node)["near"].point3(),
-                             positiveNumber((*node)["within"])};
+                             positiveNumber((*node)["within"]), 0.0};
+        if (auto then = node->optional("then")) {
+            until.then = then->number();
+            if (!(until.then >= 0.0)) {
+                then->fail("must not be below 0");
+            }
+        }
         ids.expectVehicle(until.vehicle, (*node)["parked"]);
         scenario.until = until;
     }

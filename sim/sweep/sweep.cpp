@@ -1,137 +1,183 @@
 #include "sim/sweep/sweep.h"
 
 #include "host/world/runways.h"
-#include "sim/checks/path_checks.h"
+#include "sim/outputs/median.h"
 #include "sim/outputs/output_file.h"
-#include "sim/process/parallel_runs.h"
 #include "sim/sweep/sweep_picture.h"
-#include "sim/sweep/sweep_plan.h"
-#include "sim/sweep/sweep_result.h"
+#include "sim/sweep/sweep_runs.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <iterator>
 #include <stdexcept>
 
 namespace sim {
 namespace {
 
-std::filesystem::path runDirectory(const std::filesystem::path& out, const SweepRun& run) {
-    char name[32];
-    std::snprintf(name, sizeof name, "run-%02d", run.index);
-    return out / "runs" / ("airstrip-" + std::to_string(run.airstrip)) / name;
+// The settings away from the defaults, "NAME=VALUE;...", or "defaults".
+std::string settingsColumn(const WorldSettings& settings) {
+    std::string column;
+    for (const std::string& setting : changedSettings(settings)) {
+        column += (column.empty() ? "" : ";") + setting;
+    }
+    return column.empty() ? "defaults" : column;
 }
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
-}
-
-void writeCsv(const std::filesystem::path& file, const std::vector<SweepResult>& results) {
+void writeCsv(const std::filesystem::path& file, const std::vector<SweepResult>& results,
+              const WorldSettings& settings) {
     OutputFile csv(file);
-    csv.write("airstrip,run,start_x,start_y,start_z,heading,landed,seconds,distance,lowest\n");
+    csv.write("airstrip,run,start_x,start_y,start_z,heading,verdict,seconds,distance,fps,"
+              "assumptions\n");
+    const std::string assumptions = settingsColumn(settings);
     for (const SweepResult& result : results) {
         const SweepRun& run = result.run;
-        csv.format("%d,%d,%.1f,%.1f,%.1f,%.1f,%d,%.2f,%.1f,%.1f\n", run.airstrip, run.index,
-                   run.start.x, run.start.y, run.start.z, run.heading, result.landed ? 1 : 0,
-                   result.seconds, result.distance, result.lowest);
+        csv.format("%d,%d,%.1f,%.1f,%.1f,%.1f,%s,%.2f,%.1f,%d,%s\n", run.airstrip, run.index,
+                   run.start.x, run.start.y, run.start.z, run.heading, result.card.verdict.c_str(),
+                   result.seconds, result.distance, settings.framesPerSecond, assumptions.c_str());
     }
 }
 
-// airstrip, runs, landed, median seconds to park, worst distance from the start
-// point, and the lowest any plane came relative to the runway's height.
+// A figure of the scorecard, or nothing where it has none.
+std::string field(const std::optional<double>& value, const char* format = "%.2f") {
+    if (!value) {
+        return "";
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, format, *value);
+    return text;
+}
+
+void writeScorecardCsv(const std::filesystem::path& file, const std::vector<SweepResult>& results) {
+    OutputFile csv(file);
+    csv.write("airstrip,run,verdict,lowest_clearance,contact_seconds,contact_runway,"
+              "past_landing_end,sideways,on_surface,sink,ground_speed,bank,pitch,gear_down,"
+              "rest_seconds,rest_distance,left_rest\n");
+    for (const SweepResult& result : results) {
+        const Scorecard& card = result.card;
+        std::string contact = ",,,,,,,,,,";
+        if (const auto& first = card.contact) {
+            char text[256];
+            std::snprintf(text, sizeof text, "%.2f,%d,%.1f,%.1f,%d,%.2f,%.2f,%.1f,%.1f,%d",
+                          first->seconds, first->runway, first->pastLandingEnd, first->sideways,
+                          first->onSurface ? 1 : 0, first->sink, first->groundSpeed, first->bank,
+                          first->pitch, first->gearDown ? 1 : 0);
+            contact = text;
+        }
+        csv.format("%d,%d,%s,%s,%s,%s,%s,%s\n", result.run.airstrip, result.run.index,
+                   card.verdict.c_str(), field(card.lowestClearance).c_str(), contact.c_str(),
+                   field(card.restSeconds).c_str(), field(card.restDistance, "%.1f").c_str(),
+                   card.restSeconds ? (card.leftRest ? "1" : "0") : "");
+    }
+}
+
+void writeScorecardJson(const std::filesystem::path& file,
+                        const std::vector<SweepResult>& results) {
+    nlohmann::ordered_json runs = nlohmann::ordered_json::array();
+    for (const SweepResult& result : results) {
+        nlohmann::ordered_json run = {{"airstrip", result.run.airstrip}, {"run", result.run.index}};
+        run.update(scorecardJson(result.card));
+        runs.push_back(std::move(run));
+    }
+    OutputFile(file).write(runs.dump(2) + "\n");
+}
+
+std::string medianAndWorst(std::vector<double> values, double worst) {
+    if (values.empty()) {
+        return "-";
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f / %.1f", median(std::move(values)), worst);
+    return text;
+}
+
+// How far a first contact lies from the touchdown zone: the first 915 m past the
+// landing end (FAA runway marking guidance; the first third on a shorter
+// runway), signed like the distance past the landing end.
+double outsideTouchdownZone(const FirstContact& contact, const world::Runway& runway) {
+    const double length = world::horizontalDistance(runway.start, runway.end);
+    const double zoneEnd = std::min(915.0, length / 3.0);
+    if (contact.pastLandingEnd < 0.0) {
+        return contact.pastLandingEnd;
+    }
+    return std::max(0.0, contact.pastLandingEnd - zoneEnd);
+}
+
+// Per airstrip: how many runs got each verdict, and the median and worst
+// first-contact sink and distance past the landing end (worst: farthest from
+// the touchdown zone).
 void printTable(const std::vector<int>& airstrips, const std::vector<SweepResult>& results) {
-    std::printf("%-8s  %4s  %6s  %17s  %14s  %16s\n", "airstrip", "runs", "landed",
-                "median s to park", "worst m away", "lowest m vs rwy");
+    std::printf("%-8s  %4s", "airstrip", "runs");
+    for (const char* verdict : verdicts) {
+        std::printf("  %s", verdict);
+    }
+    std::printf("  %17s  %21s\n", "sink m/s med/max", "past end m med/worst");
     for (int airstrip : airstrips) {
         int runs = 0;
-        int landed = 0;
-        std::vector<double> parkTimes;
-        double worst = 0.0;
-        double lowest = 0.0;
-        bool lost = false;
+        std::vector<int> counts(std::size(verdicts), 0);
+        std::vector<double> sinks;
+        std::vector<double> pasts;
+        double worstSink = 0.0;
+        double worstPast = 0.0;
+        double worstOutside = -1.0;
         for (const SweepResult& result : results) {
             if (result.run.airstrip != airstrip) {
                 continue;
             }
             ++runs;
-            if (result.landed) {
-                ++landed;
-                parkTimes.push_back(result.seconds);
+            for (std::size_t i = 0; i < std::size(verdicts); ++i) {
+                counts[i] += result.card.verdict == verdicts[i] ? 1 : 0;
             }
-            lost = lost || result.distance < 0.0;
-            worst = std::max(worst, result.distance);
-            lowest = std::min(lowest, result.lowest);
+            if (const auto& contact = result.card.contact) {
+                sinks.push_back(contact->sink);
+                pasts.push_back(contact->pastLandingEnd);
+                worstSink = std::max(worstSink, contact->sink);
+                const double outside = std::abs(
+                    outsideTouchdownZone(*contact, *world::findRunway(result.run.airstrip)));
+                if (outside > worstOutside) {
+                    worstOutside = outside;
+                    worstPast = contact->pastLandingEnd;
+                }
+            }
         }
-        char medianText[16] = "-";
-        if (!parkTimes.empty()) {
-            std::snprintf(medianText, sizeof medianText, "%.1f", median(parkTimes));
+        std::printf("%-8d  %4d", airstrip, runs);
+        for (std::size_t i = 0; i < std::size(verdicts); ++i) {
+            std::printf("  %*d", static_cast<int>(std::strlen(verdicts[i])), counts[i]);
         }
-        char worstText[24] = "-";
-        if (lost) {
-            std::snprintf(worstText, sizeof worstText, "plane lost");
-        } else if (runs > 0) {
-            std::snprintf(worstText, sizeof worstText, "%.1f", worst);
-        }
-        char lowestText[16] = "-";
-        if (runs > 0) {
-            std::snprintf(lowestText, sizeof lowestText, "%.1f", lowest);
-        }
-        std::printf("%-8d  %4d  %6d  %17s  %14s  %16s%s\n", airstrip, runs, landed, medianText,
-                    worstText, lowestText, runs == 0 ? "  (no start 2-6 km away leads here)" : "");
+        std::printf("  %17s  %21s%s\n", medianAndWorst(sinks, worstSink).c_str(),
+                    medianAndWorst(pasts, worstPast).c_str(),
+                    runs == 0 ? "  (no start 2-6 km away leads here)" : "");
     }
 }
 
 } // namespace
 
 int runSweep(const SweepOptions& options) {
-    const world::ModelCatalogue models;
-    const world::Model* model = models.byName(options.model);
-    if (model == nullptr || model->vehicleClass != world::VehicleClass::Plane) {
-        throw InputError("--model: no plane model named \"" + options.model +
-                         "\"; the plane models are " + models.nameList(world::VehicleClass::Plane));
-    }
-    std::vector<int> airstrips = options.airstrips;
-    if (airstrips.empty()) {
-        for (const world::Runway& runway : world::runways()) {
-            airstrips.push_back(runway.id);
-        }
-    }
-    for (int airstrip : airstrips) {
-        if (world::findRunway(airstrip) == nullptr) {
-            throw InputError("--airstrip: no airstrip " + std::to_string(airstrip));
-        }
-    }
-
-    checkOutputFolder(options.out);
-    const std::vector<SweepRun> plan = planSweep(*model, airstrips, options.runs, options.seed);
-    std::vector<RunRequest> requests;
-    for (const SweepRun& run : plan) {
-        const std::filesystem::path directory = runDirectory(options.out, run);
-        std::filesystem::create_directories(directory);
-        OutputFile(directory / "scenario.json").write(sweepScenario(run, *model));
-        requests.push_back({directory / "scenario.json", directory, {false, false, {}, {}}});
-    }
-    const std::vector<bool> finished = runInChildProcesses(requests);
-
-    std::vector<SweepResult> results;
-    for (std::size_t i = 0; i < plan.size(); ++i) {
-        results.push_back(
-            readSweepResult(plan[i], *model, finished[i], runDirectory(options.out, plan[i])));
-    }
-    writeCsv(options.out / "sweep.csv", results);
+    const PlannedSweep sweep = planSweepRuns(options);
+    const std::vector<SweepResult> results =
+        readSweepRuns(sweep, runInChildProcesses(sweep.requests));
+    writeCsv(options.out / "sweep.csv", results, options.settings);
+    writeScorecardCsv(options.out / "scorecard.csv", results);
+    writeScorecardJson(options.out / "scorecard.json", results);
+    OutputFile(options.out / "assumptions.json")
+        .write(describeSettings(options.settings).dump(2) + "\n");
     char title[128];
     std::snprintf(title, sizeof title, "sweep: %s, %d runs per airstrip, seed %llu",
                   options.model.c_str(), options.runs,
                   static_cast<unsigned long long>(options.seed));
     writeSweepPicture(options.out / "sweep.svg", results, title);
-    printTable(airstrips, results);
-    std::printf("table: %s\npicture: %s\nruns: %s\n", (options.out / "sweep.csv").string().c_str(),
+    printTable(sweep.airstrips, results);
+    std::printf("table: %s\nscorecard: %s\npicture: %s\nassumptions: %s\nruns: %s\n",
+                (options.out / "sweep.csv").string().c_str(),
+                (options.out / "scorecard.csv").string().c_str(),
                 (options.out / "sweep.svg").string().c_str(),
+                (options.out / "assumptions.json").string().c_str(),
                 (options.out / "runs").string().c_str());
     const bool allLanded = std::all_of(results.begin(), results.end(),
                                        [](const SweepResult& result) { return result.landed; });
-    return allLanded && results.size() == airstrips.size() * static_cast<std::size_t>(options.runs)
+    return allLanded &&
+                   results.size() == sweep.airstrips.size() * static_cast<std::size_t>(options.runs)
                ? 0
                : 1;
 }

@@ -2,6 +2,8 @@
 // volmira-sim sweep: many landings at every airstrip, side by side, and how
 // they went.
 
+#include "sim/assumptions/world_settings.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -14,13 +16,16 @@ struct SweepOptions {
     std::string model = "trainer";
     int runs = 10;
     std::uint64_t seed = 1;
-    std::vector<int> airstrips; // empty: all nine
+    std::vector<int> airstrips;   // empty: all nine
+    std::filesystem::path ground; // a height grid over the world's ground; empty for none
+    WorldSettings settings;
 };
 
-// Writes DIR/runs/airstrip-A/run-NN/ for each run, DIR/sweep.csv and
-// DIR/sweep.svg, and prints the table. Answers 0 when every run landed, 1 if
-// any did not; throws InputError, before anything is written, for a model or
-// airstrip that does not exist or an output folder that cannot be written.
+// Writes DIR/runs/airstrip-A/run-NN/ for each run, DIR/sweep.csv, DIR/scorecard.csv,
+// DIR/scorecard.json, DIR/sweep.svg and DIR/assumptions.json (the settings it ran with,
+// loadable with --assumptions), and prints the table. Answers 0 when every run landed, 1 if any
+// did not; throws InputError, before anything is written, for a model or airstrip that does not
+// exist, a ground file that cannot be used or an output folder that cannot be written.
 int runSweep(const SweepOptions& options);
 
 } // namespace sim

@@ -60,7 +60,7 @@ void writeSweepPicture(const std::filesystem::path& file, const std::vector<Swee
                 std::to_string(counts.second) + "   ";
     }
     svg.text(20, y, line, 13);
-    svg.text(20, y + 20, "green: parked at the airstrip's start point; red: not; dot: the start",
+    svg.text(20, y + 20, "green: landed; red: any other verdict (scorecard.csv); dot: the start",
              12, "start", "#555");
     OutputFile(file).write(svg.finish());
 }

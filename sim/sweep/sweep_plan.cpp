@@ -100,7 +100,8 @@ std::string sweepScenario(const SweepRun& run, const world::Model& model) {
     scenario["events"] = {{{"at", pressAfter}, {"control", 51}}};
     scenario["until"] = {{"parked", "plane"},
                          {"near", {runway.start.x, runway.start.y, runway.start.z}},
-                         {"within", parkedWithin}};
+                         {"within", parkedWithin},
+                         {"then", watchAfterParking}};
     return scenario.dump(2) + "\n";
 }
 

@@ -15,6 +15,8 @@ namespace sim {
 
 inline constexpr double sweepSeconds = 600.0;
 inline constexpr double parkedWithin = 50.0;
+// Once parked, a plane is watched this long more: does it stay at rest?
+inline constexpr double watchAfterParking = 30.0;
 
 struct SweepRun {
     int airstrip;
@@ -33,7 +35,8 @@ std::vector<SweepRun> planSweep(const world::Model& model, const std::vector<int
                                 int runs, std::uint64_t seed);
 
 // The scenario of one run, as JSON text: the player flies the plane and presses
-// the key after 1 s; the run ends once the plane is parked at the airstrip.
+// the key after 1 s; the run ends once the plane is wrecked, or a while after it
+// has parked at the airstrip.
 std::string sweepScenario(const SweepRun& run, const world::Model& model);
 
 } // namespace sim

@@ -11,10 +11,8 @@
 namespace sim {
 namespace {
 
-constexpr int samplesPerSecond = 60 / static_cast<int>(framesPerSample);
-
-// The plane's track, one point a second, and the lowest height it reached.
-std::vector<world::Vec3> readPlaneTrack(const std::filesystem::path& file, double& lowest) {
+// The plane's track, one point a second.
+std::vector<world::Vec3> readPlaneTrack(const std::filesystem::path& file) {
     std::vector<world::Vec3> track;
     std::ifstream input(file);
     std::string line;
@@ -31,7 +29,6 @@ std::vector<world::Vec3> readPlaneTrack(const std::filesystem::path& file, doubl
         if (id != "plane") {
             continue;
         }
-        lowest = track.empty() ? std::stod(z) : std::min(lowest, std::stod(z));
         if (sample++ % samplesPerSecond == 0) {
             track.push_back({std::stod(x), std::stod(y), std::stod(z)});
         }
@@ -41,15 +38,14 @@ std::vector<world::Vec3> readPlaneTrack(const std::filesystem::path& file, doubl
 
 } // namespace
 
-SweepResult readSweepResult(const SweepRun& run, const world::Model& model, bool finished,
+SweepResult readSweepResult(const SweepRun& run, bool finished,
                             const std::filesystem::path& directory) {
-    SweepResult result{run, finished, false, 0.0, -1.0, 0.0, {}};
+    SweepResult result{run, finished, false, 0.0, -1.0, {}, {}};
     if (!finished) {
         return result;
     }
     const nlohmann::ordered_json summary = readSummary(directory / "summary.json");
     result.seconds = summary["seconds"].get<double>();
-    result.landed = summary["ended"] == "until";
     const auto& plane = summary["entities"]["plane"];
     const world::Runway& runway = *world::findRunway(run.airstrip);
     if (plane["exists"].get<bool>()) {
@@ -57,9 +53,9 @@ SweepResult readSweepResult(const SweepRun& run, const world::Model& model, bool
         result.distance = world::horizontalDistance(
             {at[0].get<double>(), at[1].get<double>(), at[2].get<double>()}, runway.start);
     }
-    double lowestOrigin = 0.0;
-    result.track = readPlaneTrack(directory / "track.csv", lowestOrigin);
-    result.lowest = lowestOrigin - model.originHeight - std::min(runway.start.z, runway.end.z);
+    result.card = scoreLanding(plane, runway, parkedWithin);
+    result.landed = result.card.verdict == "landed";
+    result.track = readPlaneTrack(directory / "track.csv");
     return result;
 }
 

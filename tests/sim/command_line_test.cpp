@@ -120,7 +120,7 @@ const Row rows[] = {
     {"UnknownCommand",
      {"bogus"},
      2,
-     "volmira-sim: unknown command \"bogus\"; the commands are run, replay, sweep, soak"},
+     "volmira-sim: unknown command \"bogus\"; the commands are run, replay, sweep, sensitivity, soak"},
     {"UnknownOptionBeforeTheScenario", {"run", "--bogus"}, 2, "unknown option --bogus"},
     {"UnknownOptionAfterTheRest",
      {"run", "{dir}/scenario.json", "--out", "{dir}/out", "--bogus=1"},

@@ -42,6 +42,10 @@ const Row rows[] = {
      R"({ "seconds": 10, "models": { "glider": { "class": "plane", "size": [9, 7, 2],
                                                 "gear": "floats" } } })",
      "test.json: models.glider.gear: expected \"retractable\", \"fixed\" or \"none\""},
+    {"BadGearPosition",
+     R"({ "seconds": 10, "vehicles": [ { "id": "p", "model": "airliner", "at": [0, 0, 300],
+                                         "gear": "half" } ] })",
+     "test.json: vehicles[0].gear: must be \"up\" or \"down\""},
     {"OriginAboveTheRoof",
      R"({ "seconds": 10, "models": { "glider": { "class": "plane", "size": [9, 7, 2],
                                                 "origin_height": 2 } } })",
@@ -90,6 +94,10 @@ const Row rows[] = {
      R"({ "seconds": 10, "peds": [ { "id": "p", "at": [0, 0, 0] } ],
           "until": { "parked": "p", "near": [0, 0, 0], "within": 5 } })",
      "test.json: until.parked: \"p\" is not a vehicle"},
+    {"WatchingOnForNegativeTime",
+     R"({ "seconds": 10, "vehicles": [ { "id": "car", "model": "sedan", "at": [0, 0, 0] } ],
+          "until": { "parked": "car", "near": [0, 0, 0], "within": 5, "then": -1 } })",
+     "test.json: until.then: must not be below 0"},
 };
 
 class ScenarioErrorTest : public testing::TestWithParam<Row> {};

@@ -83,7 +83,7 @@ TEST_F(WorldForcesTest, VehiclesStandOnWheelsBelowTheirOrigin) {
         });
         EXPECT_NEAR(minimum.z, row.minimumZ, 0.001) << row.model;
         EXPECT_NEAR(maximum.z, row.maximumZ, 0.001) << row.model;
-        EXPECT_NEAR(at.z, -row.minimumZ, 0.001) << row.model; // the ground is at 0 here
+        EXPECT_NEAR(at.z, world.terrain().groundHeight(0, 0) - row.minimumZ, 0.001) << row.model;
     }
 }
 

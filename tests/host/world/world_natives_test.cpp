@@ -94,7 +94,8 @@ TEST_F(WorldNativesTest, OnlyAMissionEntityIsDeletedAndItsOccupantsAreLeftWithou
 
 TEST_F(WorldNativesTest, RetractableGearMovesThroughTheGamesStates) {
     host::setFrameHook([this] { world.step(); });
-    const world::Entity& plane = spawn("airliner", {0, 0, 300});
+    world::Entity& plane = spawn("airliner", {0, 0, 300});
+    plane.gear.setDown(false);
     std::vector<int> states;
     const auto command = [&](int gear, int seconds) {
         natives::CONTROL_LANDING_GEAR(plane.handle, gear);

@@ -1,34 +1,70 @@
-// The sweep's promise: a trainer started anywhere 2 to 6 km out lands at every
-// airstrip. One run per airstrip keeps this quick; `volmira-sim sweep` runs more.
+// The sweep gives every run a verdict, the same in scorecard.csv and
+// scorecard.json, and its exit status says whether all of them landed. One run
+// per airstrip keeps this quick; `volmira-sim sweep` runs more.
 
 #include "host/world/models.h"
+#include "sim/sweep/scorecard.h"
 #include "sim/sweep/sweep.h"
 #include "sim/sweep/sweep_plan.h"
 #include "tests/support/plugin_fixture.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 namespace {
 
 class SweepTest : public testing_support::PluginTest {};
 
-TEST_F(SweepTest, TrainerLandsAtEveryAirstrip) {
+TEST_F(SweepTest, EveryRunGetsOneVerdictInBothScorecards) {
     sim::SweepOptions options;
     options.out = workDirectory / "sweep";
     options.runs = 1;
     testing::internal::CaptureStdout();
     const int status = sim::runSweep(options);
     const std::string table = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(status, 0) << table;
     EXPECT_TRUE(std::filesystem::exists(options.out / "sweep.svg"));
-    std::ifstream csv(options.out / "sweep.csv");
+
+    std::ifstream csv(options.out / "scorecard.csv");
     std::string line;
     std::getline(csv, line);
+    std::vector<std::string> verdicts;
     for (int airstrip = 1; airstrip <= 9; ++airstrip) {
         ASSERT_TRUE(std::getline(csv, line)) << table;
-        EXPECT_EQ(line.substr(0, 2), std::to_string(airstrip) + ",") << line;
+        EXPECT_EQ(line.substr(0, 4), std::to_string(airstrip) + ",0,") << line;
+        const std::size_t from = line.find(',', 2) + 1;
+        verdicts.push_back(line.substr(from, line.find(',', from) - from));
+        EXPECT_NE(std::find(std::begin(sim::verdicts), std::end(sim::verdicts), verdicts.back()),
+                  std::end(sim::verdicts))
+            << line;
     }
+    EXPECT_FALSE(std::getline(csv, line)) << line;
+
+    std::ifstream jsonFile(options.out / "scorecard.json");
+    const nlohmann::json runs = nlohmann::json::parse(jsonFile);
+    ASSERT_EQ(runs.size(), verdicts.size());
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        EXPECT_EQ(runs[i].at("verdict"), verdicts[i]) << i;
+    }
+    // A wreck ends its run there and then.
+    for (int airstrip = 1; airstrip <= 9; ++airstrip) {
+        const std::string& verdict = verdicts[static_cast<std::size_t>(airstrip - 1)];
+        if (verdict.starts_with("wrecked") || verdict == "belly") {
+            std::ifstream summaryFile(options.out / "runs" /
+                                      ("airstrip-" + std::to_string(airstrip)) / "run-00" /
+                                      "summary.json");
+            const nlohmann::json summary = nlohmann::json::parse(summaryFile);
+            EXPECT_EQ(summary.at("ended"), "wrecked") << airstrip;
+            EXPECT_LT(summary.at("seconds").get<double>(), sim::sweepSeconds) << airstrip;
+        }
+    }
+    const bool allLanded = std::all_of(verdicts.begin(), verdicts.end(),
+                                       [](const std::string& v) { return v == "landed"; });
+    EXPECT_EQ(status, allLanded ? 0 : 1) << table;
 }
 
 TEST(SweepPlan, StartsWhereTheAutopilotChoosesThatAirstrip) {

@@ -1,0 +1,13 @@
+#pragma once
+// The ground as the game has it near its four airfields: the figures of
+// airfield_heights.h between their rings and sectors, the runways' surfaces
+// blended into them, and the sea-level plain far from every airfield. It has no
+// step anywhere: every part is continuous, and so is the blend of the parts.
+
+namespace world {
+
+double airfieldGround(double x, double y);
+// The water surface over (x, y) where the closest airfield's figures put water.
+bool airfieldWater(double x, double y, double& level);
+
+} // namespace world

@@ -1,0 +1,50 @@
+#pragma once
+// What the world notes about an aircraft's way down: the lowest it came over
+// the ground, its first contact with the ground after flying, and its first rest
+// after that.
+
+#include "host/world/geometry.h"
+
+#include <limits>
+#include <optional>
+
+namespace world {
+
+// What a contact from the air did to the aircraft.
+enum class ContactOutcome { Landed, Hard, WreckedShort, WreckedOffRunway, WreckedHard, Belly };
+
+const char* outcomeName(ContactOutcome outcome);
+bool wrecks(ContactOutcome outcome);
+
+struct Contact {
+    double seconds = -1.0; // world time; the world fills it in the frame it happens
+    Vec3 at;
+    int runway = 0;              // the runway whose surface is closest
+    double pastLandingEnd = 0.0; // metres along it from where landings arrive
+    double sideways = 0.0;       // metres off its centre line, positive to the left
+    bool onSurface = false;      // on that runway's surface (on water: never)
+    bool onWater = false;
+    double sink = 0.0;        // m/s down
+    double groundSpeed = 0.0; // m/s
+    double bank = 0.0;        // degrees
+    double pitch = 0.0;       // degrees
+    bool gearDown = false;
+    ContactOutcome outcome = ContactOutcome::Landed;
+};
+
+struct Rest {
+    double seconds;
+    Vec3 at;
+};
+
+struct FlightLog {
+    bool flown = false;
+    // Lowest height of the wheels above the ground while flying, up to the
+    // first contact.
+    double lowestClearance = std::numeric_limits<double>::infinity();
+    std::optional<Contact> firstContact;
+    std::optional<Rest> firstRest; // after the first contact
+    bool leftRest = false;         // moved off the first rest afterwards
+};
+
+} // namespace world

@@ -1,0 +1,87 @@
+#include "sim/sensitivity/sensitivity.h"
+
+#include "sim/outputs/output_file.h"
+#include "sim/process/parallel_runs.h"
+#include "sim/sensitivity/sensitivity_plan.h"
+#include "sim/sensitivity/study_outcome.h"
+#include "sim/sensitivity/tornado_chart.h"
+#include "sim/sweep/sweep_runs.h"
+
+#include <cstdio>
+
+namespace sim {
+namespace {
+
+std::string sinkText(const StudyOutcome& outcome) {
+    if (!outcome.medianSink) {
+        return "";
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", *outcome.medianSink);
+    return text;
+}
+
+void writeCsv(const std::filesystem::path& file, const std::vector<StudyOutcome>& outcomes) {
+    OutputFile csv(file);
+    csv.write("group,setting,value,runs,landed,landed_share,contacts,median_sink\n");
+    for (const StudyOutcome& outcome : outcomes) {
+        csv.format("%s,%s,%s,%d,%d,%.4f,%d,%s\n", outcome.setting.group.c_str(),
+                   outcome.setting.label.c_str(), outcome.setting.value.c_str(), outcome.runs,
+                   outcome.landed, outcome.landedShare(), outcome.contacts,
+                   sinkText(outcome).c_str());
+    }
+}
+
+void printTable(const std::vector<StudyOutcome>& outcomes) {
+    std::printf("%-36s  %4s  %6s  %8s  %16s\n", "setting", "runs", "landed", "contacts",
+                "median sink m/s");
+    for (const StudyOutcome& outcome : outcomes) {
+        const std::string sink = sinkText(outcome);
+        std::printf("%-36s  %4d  %6d  %8d  %16s\n", outcome.setting.label.c_str(), outcome.runs,
+                    outcome.landed, outcome.contacts, sink.empty() ? "-" : sink.c_str());
+    }
+}
+
+} // namespace
+
+int runSensitivity(const SweepOptions& options) {
+    const std::vector<StudySetting> study = planStudy(options.settings);
+    // Every sweep planned and checked before any runs; then all runs side by side.
+    std::vector<PlannedSweep> sweeps;
+    std::vector<RunRequest> requests;
+    for (const StudySetting& setting : study) {
+        SweepOptions sweep = options;
+        sweep.out = options.out / "settings" / setting.label;
+        sweep.settings = setting.settings;
+        sweeps.push_back(planSweepRuns(sweep));
+        requests.insert(requests.end(), sweeps.back().requests.begin(),
+                        sweeps.back().requests.end());
+    }
+    const std::vector<bool> finished = runInChildProcesses(requests);
+
+    std::vector<StudyOutcome> outcomes;
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < study.size(); ++i) {
+        outcomes.push_back(summarizeStudyRuns(study[i], readSweepRuns(sweeps[i], finished, first)));
+        first += sweeps[i].requests.size();
+    }
+    writeCsv(options.out / "sensitivity.csv", outcomes);
+    char title[160];
+    std::snprintf(title, sizeof title,
+                  "sensitivity: %s, %d runs per airstrip, seed %llu; base lands %d of %d",
+                  options.model.c_str(), options.runs,
+                  static_cast<unsigned long long>(options.seed), outcomes.front().landed,
+                  outcomes.front().runs);
+    writeTornadoChart(options.out / "sensitivity.svg", outcomes, title);
+    OutputFile(options.out / "assumptions.json")
+        .write(describeSettings(options.settings).dump(2) + "\n");
+    printTable(outcomes);
+    std::printf("table: %s\nchart: %s\nbase assumptions: %s\nsweeps: %s\n",
+                (options.out / "sensitivity.csv").string().c_str(),
+                (options.out / "sensitivity.svg").string().c_str(),
+                (options.out / "assumptions.json").string().c_str(),
+                (options.out / "settings").string().c_str());
+    return 0;
+}
+
+} // namespace sim

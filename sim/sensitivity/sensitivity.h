@@ -1,0 +1,16 @@
+#pragma once
+// volmira-sim sensitivity: the sweep once per setting of a study (see
+// sensitivity_plan.h), to show how far each guess moves the verdicts.
+
+#include "sim/sweep/sweep.h"
+
+namespace sim {
+
+// Runs the sweep `options` describes (its settings are the base) once per
+// setting, all runs side by side, into DIR/settings/LABEL/; writes
+// DIR/sensitivity.csv, DIR/sensitivity.svg and DIR/assumptions.json (the
+// base) and prints the table. Answers 0 once it has run; throws
+// InputError for a model or airstrip that does not exist.
+int runSensitivity(const SweepOptions& options);
+
+} // namespace sim

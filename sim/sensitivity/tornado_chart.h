@@ -1,0 +1,18 @@
+#pragma once
+// sensitivity.svg: a tornado chart, one bar a varied guess, sorted by how far
+// it moves the landed share; a second panel shows the median first-contact
+// sink for the same settings.
+
+#include "sim/sensitivity/study_outcome.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace sim {
+
+// `outcomes` starts with the base setting's.
+void writeTornadoChart(const std::filesystem::path& file, const std::vector<StudyOutcome>& outcomes,
+                       const std::string& title);
+
+} // namespace sim

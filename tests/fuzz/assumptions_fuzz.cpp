@@ -1,0 +1,67 @@
+// An assumptions file or an --assume argument as anyone may write it: any
+// bytes at all. The reader must never crash; it either refuses with one line or
+// takes settings that are all within their ranges and that read back the same.
+
+#include "sim/assumptions/world_settings.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+[[noreturn]] void fail(const char* what, const std::string& detail) {
+    std::fprintf(stderr, "%s: %s\n", what, detail.c_str());
+    std::abort();
+}
+
+void checkTaken(const sim::WorldSettings& settings) {
+    for (const world::NumberAssumption& number : world::numberAssumptions()) {
+        const double value = settings.assumptions.*number.field;
+        if (!(value >= number.lowest && value <= number.highest)) {
+            fail("taken out of range", std::string(number.name));
+        }
+    }
+    if (settings.framesPerSecond < host::lowestFramesPerSecond ||
+        settings.framesPerSecond > host::highestFramesPerSecond) {
+        fail("frame rate taken out of range", std::to_string(settings.framesPerSecond));
+    }
+    sim::WorldSettings readBack;
+    sim::assumeJson(readBack, sim::describeSettings(settings).dump(), "described");
+    if (sim::describeSettings(readBack) != sim::describeSettings(settings)) {
+        fail("read back differently", sim::describeSettings(settings).dump());
+    }
+}
+
+void checkRefusal(const sim::SettingError& error) {
+    const std::string message = error.what();
+    if (message.find('\n') != std::string::npos) {
+        fail("refusal of more than one line", message);
+    }
+    if (message.find("(names: ") == std::string::npos) {
+        fail("refusal without the names", message);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    sim::WorldSettings fromFile;
+    try {
+        sim::assumeJson(fromFile, text, "fuzz.json");
+        checkTaken(fromFile);
+    } catch (const sim::SettingError& error) {
+        checkRefusal(error);
+    }
+    sim::WorldSettings fromArgument;
+    try {
+        sim::assume(fromArgument, text);
+        checkTaken(fromArgument);
+    } catch (const sim::SettingError& error) {
+        checkRefusal(error);
+    }
+    return 0;
+}

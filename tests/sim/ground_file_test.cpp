@@ -1,0 +1,79 @@
+// The height-grid file of --ground: a good one is read whole, and each fault
+// is refused with one line naming the file and what is wrong.
+
+#include "sim/scenario/ground_file.h"
+#include "tests/support/plugin_fixture.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+class GroundFileTest : public testing_support::PluginTest {
+  protected:
+    std::filesystem::path write(const std::string& text) {
+        const std::filesystem::path file = workDirectory / "ground.txt";
+        std::ofstream(file, std::ios::binary) << text;
+        return file;
+    }
+};
+
+TEST_F(GroundFileTest, ReadsOriginSpacingSizeAndHeightsWithComments) {
+    const world::HeightGrid grid = sim::loadGroundGrid(write("# sampled by hand\n"
+                                                             "origin 1000 2000\n"
+                                                             "spacing 100 # metres\n"
+                                                             "size 3 3\n"
+                                                             "10 10 10\n"
+                                                             "10 40 10\n"
+                                                             "10 10 10\n"));
+    EXPECT_DOUBLE_EQ(grid.heightAt(1100, 2100, 0.0), 40.0);
+}
+
+struct Fault {
+    const char* name;
+    const char* text;
+    const char* message;
+};
+
+class GroundFileFaultTest : public GroundFileTest, public testing::WithParamInterface<Fault> {};
+
+TEST_P(GroundFileFaultTest, IsRefusedWithOneLine) {
+    const std::filesystem::path file = write(GetParam().text);
+    try {
+        sim::loadGroundGrid(file);
+        FAIL() << "accepted";
+    } catch (const sim::InputError& error) {
+        EXPECT_EQ(error.what(), file.string() + ": " + GetParam().message);
+    }
+}
+
+const Fault faults[] = {
+    {"Empty", "", "expected \"origin\", found the end of the file"},
+    {"NoSpacing", "origin 0 0\nsize 2 2\n1 1 1 1\n", "expected \"spacing\", found \"size\""},
+    {"OriginNotANumber", "origin 0 north\n", "expected the origin's y, found \"north\""},
+    {"SpacingZero", "origin 0 0\nspacing 0\n", "the spacing must be above 0"},
+    {"SizeOfOne", "origin 0 0\nspacing 10\nsize 1 5\n",
+     "the number of columns must be a whole number from 2 to 10000"},
+    {"SizeNotWhole", "origin 0 0\nspacing 10\nsize 2 2.5\n",
+     "the number of rows must be a whole number from 2 to 10000"},
+    {"TooFewHeights", "origin 0 0\nspacing 10\nsize 2 2\n1 2 3\n",
+     "expected a height, found the end of the file"},
+    {"HeightNotANumber", "origin 0 0\nspacing 10\nsize 2 2\n1 2 3 4m\n",
+     "expected a height, found \"4m\""},
+    {"HeightNotFinite", "origin 0 0\nspacing 10\nsize 2 2\n1 2 3 nan\n",
+     "expected a height, found \"nan\""},
+    {"TooManyHeights", "origin 0 0\nspacing 10\nsize 2 2\n1 2 3 4 5\n", "more heights than 2 x 2"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Faults, GroundFileFaultTest, testing::ValuesIn(faults),
+                         [](const testing::TestParamInfo<Fault>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(GroundFileTest, AMissingFileIsRefused) {
+    const std::filesystem::path file = workDirectory / "absent.txt";
+    EXPECT_THROW(sim::loadGroundGrid(file), sim::InputError);
+}
+
+} // namespace

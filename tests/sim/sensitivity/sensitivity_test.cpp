@@ -1,0 +1,95 @@
+// The sensitivity study: the same options give the same bytes, and each
+// setting's runs really run under that setting.
+
+#include "sim/outputs/summary.h"
+#include "sim/sensitivity/sensitivity.h"
+#include "sim/sensitivity/sensitivity_plan.h"
+#include "tests/support/plugin_fixture.h"
+
+#include <gtest/gtest.h>
+#include <set>
+#include <sstream>
+
+namespace {
+
+class SensitivityTest : public testing_support::PluginTest {
+  protected:
+    // One landing at airstrip 1 per setting keeps the study quick.
+    std::filesystem::path study(const char* name) {
+        sim::SweepOptions options;
+        options.out = workDirectory / name;
+        options.runs = 1;
+        options.airstrips = {1};
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(sim::runSensitivity(options), 0);
+        testing::internal::GetCapturedStdout();
+        return options.out;
+    }
+};
+
+TEST_F(SensitivityTest, TheSameOptionsWriteTheSameBytesAndEachSettingRunsUnderIt) {
+    const std::filesystem::path first = study("first");
+    const std::filesystem::path second = study("second");
+    for (const char* name : {"sensitivity.csv", "sensitivity.svg", "assumptions.json"}) {
+        SCOPED_TRACE(name);
+        const std::string text = readFile((first / name).string());
+        EXPECT_FALSE(text.empty());
+        EXPECT_TRUE(text == readFile((second / name).string()));
+    }
+
+    std::istringstream csv(readFile((first / "sensitivity.csv").string()));
+    std::string line;
+    std::getline(csv, line);
+    std::getline(csv, line);
+    EXPECT_EQ(line.rfind("base,base,,1,", 0), 0U) << line;
+    std::set<std::string> labels;
+    while (std::getline(csv, line)) {
+        const std::string label = line.substr(
+            line.find(',') + 1, line.find(',', line.find(',') + 1) - line.find(',') - 1);
+        labels.insert(label);
+        // Each setting's run records the settings it ran under.
+        const nlohmann::ordered_json summary = sim::readSummary(
+            first / "settings" / label / "runs" / "airstrip-1" / "run-00" / "summary.json");
+        const std::string value = line.substr(line.find(',', line.find(',') + 1) + 1);
+        const std::string ran = value.substr(0, value.find(','));
+        const std::string group = line.substr(0, line.find(','));
+        const nlohmann::ordered_json& recorded = summary["assumptions"][group];
+        if (recorded.is_string()) {
+            EXPECT_EQ(recorded.get<std::string>(), ran) << label;
+        } else {
+            EXPECT_EQ(recorded.get<double>(), std::stod(ran)) << label;
+        }
+    }
+    for (const char* label : {"planeVerticalResponse-low", "planeVerticalResponse-high",
+                              "parkInAir-waitForGround", "planeMissionHeight-holdTargetHeight",
+                              "spawnGear-up", "framesPerSecond-30", "framesPerSecond-144"}) {
+        EXPECT_EQ(labels.count(label), 1U) << label;
+    }
+}
+
+TEST(SensitivityPlan, VariesAroundTheBaseAndSkipsWhatTheBaseAlreadyIs) {
+    sim::WorldSettings base;
+    sim::assume(base, "framesPerSecond=30");
+    sim::assume(base, "parkInAir=waitForGround");
+    const std::vector<sim::StudySetting> study = sim::planStudy(base);
+    ASSERT_FALSE(study.empty());
+    EXPECT_EQ(study.front().label, "base");
+    std::set<std::string> labels;
+    for (const sim::StudySetting& setting : study) {
+        labels.insert(setting.label);
+        // Only the varied setting differs from the base.
+        const std::vector<std::string> changed = sim::changedSettings(setting.settings);
+        if (setting.group != "base" && setting.group != "framesPerSecond" &&
+            setting.group != "parkInAir") {
+            EXPECT_EQ(changed.size(), 3U) << setting.label;
+            EXPECT_EQ(setting.settings.framesPerSecond, 30) << setting.label;
+        }
+    }
+    EXPECT_EQ(labels.count("framesPerSecond-60"), 1U);
+    EXPECT_EQ(labels.count("framesPerSecond-144"), 1U);
+    EXPECT_EQ(labels.count("framesPerSecond-30"), 0U);
+    EXPECT_EQ(labels.count("parkInAir-settle"), 1U);
+    EXPECT_EQ(labels.count("parkInAir-waitForGround"), 0U);
+}
+
+} // namespace
