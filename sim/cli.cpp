@@ -1,5 +1,7 @@
 #include "sim/cli.h"
 
+#include "sim/compare/compare.h"
+#include "sim/compare/recorded_start.h"
 #include "sim/outputs/summary.h"
 #include "sim/replay/recording_file.h"
 #include "sim/replay/replay.h"
@@ -97,6 +99,14 @@ int runCommandLine(int argc, char** argv) {
 
     const SoakCommand soak = addSoakCommand(app);
 
+    // compare: a recording from the game held against the world.
+    std::filesystem::path compareFile;
+    std::filesystem::path compareOut;
+    CLI::App* compare =
+        app.add_subcommand("compare", "hold a recording against the world flown from its start");
+    compare->add_option("RECORDING", compareFile, "the recording (Volmira.vrec)")->required();
+    compare->add_option("--out", compareOut, "the folder to write the outputs into")->required();
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& helpOrVersion) {
@@ -112,11 +122,18 @@ int runCommandLine(int argc, char** argv) {
         if (*replay) {
             return replayOne(recordingFile, replayOut, replayPlugin);
         }
+        if (*compare) {
+            recordingFile = compareFile;
+            return compareRecording(compareFile, std::filesystem::absolute(compareOut));
+        }
         if (soak.command != nullptr && *soak.command) {
             return soak.run();
         }
         return runSweep(sweep);
     } catch (const RecordingError& error) {
+        std::fprintf(stderr, "%s: refused: %s\n", recordingFile.string().c_str(), error.what());
+        return usageError;
+    } catch (const StartError& error) {
         std::fprintf(stderr, "%s: refused: %s\n", recordingFile.string().c_str(), error.what());
         return usageError;
     } catch (const ScenarioError& error) {

@@ -2,10 +2,14 @@
 // One run of a scenario: the real plugin against the simulated world, with the
 // outputs written into a directory.
 
+#include "host/native_call.h"
+#include "host/world/world.h"
 #include "sim/scenario/scenario.h"
 
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 namespace sim {
 
@@ -17,6 +21,8 @@ struct RunOptions {
     std::filesystem::path plugin;
     // Where to keep the recording, made with the recorder build; empty for none.
     std::filesystem::path record;
+    // Shown the world and the plugin's calls after every frame.
+    std::function<void(const world::World&, const std::vector<host::NativeCall>&)> watch;
 };
 
 // Runs the scenario with `out` as the game's folder (created if need be) and

@@ -27,6 +27,10 @@ Cast populate(world::World& world, const Scenario& scenario) {
     for (const VehicleSetup& vehicle : scenario.vehicles) {
         cast[vehicle.id] = world.spawnVehicle(*world.models().byName(vehicle.model), vehicle.at,
                                               vehicle.heading, vehicle.speed, vehicle.id);
+        world::Entity& spawned = *world.find(cast[vehicle.id]);
+        if (spawned.airborne) {
+            spawned.verticalSpeed = vehicle.verticalSpeed;
+        }
     }
     for (const PedSetup& ped : scenario.peds) {
         cast[ped.id] = world.spawnPed(world::modelHash(pedModel), ped.at, ped.heading, ped.id);

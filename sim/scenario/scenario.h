@@ -30,6 +30,7 @@ struct VehicleSetup {
     world::Vec3 at;
     double heading = 0.0;
     double speed = 0.0;
+    double verticalSpeed = 0.0; // m/s, up positive; aircraft in flight only
 };
 
 // A ped standing somewhere, or seated (then where it stands does not matter).

@@ -229,7 +229,7 @@ Scenario readScenario(const JsonNode& root, const std::string& file) {
     if (auto section = root.optional("vehicles")) {
         for (std::size_t i = 0; i < section->size(); ++i) {
             const JsonNode node = (*section)[i];
-            node.allowKeys({"id", "model", "at", "heading", "speed"});
+            node.allowKeys({"id", "model", "at", "heading", "speed", "vertical_speed"});
             VehicleSetup vehicle{node["id"].text(), node["model"].text(), node["at"].point3(),
                                  headingOf(node), 0.0};
             if (models.byName(vehicle.model) == nullptr) {
@@ -237,6 +237,9 @@ Scenario readScenario(const JsonNode& root, const std::string& file) {
             }
             if (auto speed = node.optional("speed")) {
                 vehicle.speed = speed->number();
+            }
+            if (auto climb = node.optional("vertical_speed")) {
+                vehicle.verticalSpeed = climb->number();
             }
             ids.define(vehicle.id, node["id"], true);
             scenario.vehicles.push_back(vehicle);

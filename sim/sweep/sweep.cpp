@@ -107,7 +107,7 @@ int runSweep(const SweepOptions& options) {
         const std::filesystem::path directory = runDirectory(options.out, run);
         std::filesystem::create_directories(directory);
         OutputFile(directory / "scenario.json").write(sweepScenario(run, *model));
-        requests.push_back({directory / "scenario.json", directory, {false, false, {}, {}}});
+        requests.push_back({directory / "scenario.json", directory, {false, false, {}, {}, {}}});
     }
     const std::vector<bool> finished = runInChildProcesses(requests);
 
