@@ -45,12 +45,12 @@ StartEstimate estimateStart(const FlightReads& reads) {
     const double dy = last->second.y - first.y;
     start.speed = std::hypot(dx, dy) / seconds;
     start.verticalSpeed = (last->second.z - first.z) / seconds;
-    if (start.speed >= standingSpeed) {
-        start.heading = world::headingFromVector(dx, dy);
-    } else {
+    if (start.speed < standingSpeed) {
         start.speed = 0.0;
         start.verticalSpeed = 0.0;
+        return start;
     }
+    start.heading = world::headingFromVector(dx, dy);
     // Back along the line to frame 0, so that the world's first step brings
     // the vehicle to where the game's first read found it.
     const double back = static_cast<double>(firstFrame) * world::frameSeconds;
