@@ -29,6 +29,7 @@ HINSTANCE pluginModule = fakeModule;
 ModuleNotification loadedEntry = nullptr;
 Script script;
 std::uint64_t frame = 0;
+int frameRate = defaultFramesPerSecond;
 std::uint64_t tick = clockStartMs;
 bool onScriptFiber = false;
 
@@ -71,7 +72,7 @@ void restartScript() { script.needsStart = script.entry != nullptr; }
 void runFrames(std::uint64_t count) {
     for (std::uint64_t i = 0; i < count; ++i) {
         ++frame;
-        tick = clockStartMs + frame * 1000 / framesPerSecond;
+        tick = clockStartMs + frame * 1000 / static_cast<std::uint64_t>(frameRate);
         if (frameHook) {
             frameHook();
         }
@@ -87,6 +88,10 @@ void runFrames(std::uint64_t count) {
         onScriptFiber = false;
     }
 }
+
+int framesPerSecond() { return frameRate; }
+
+void setFramesPerSecond(int frames) { frameRate = frames; }
 
 std::uint64_t currentFrame() { return frame; }
 std::uint64_t currentTick() { return tick; }

@@ -12,7 +12,9 @@
 namespace host {
 
 inline constexpr std::uint64_t clockStartMs = 1'000'000;
-inline constexpr std::uint64_t framesPerSecond = 60;
+inline constexpr int defaultFramesPerSecond = 60;
+inline constexpr int lowestFramesPerSecond = 10;
+inline constexpr int highestFramesPerSecond = 240;
 
 using ModuleNotification = int (*)(HINSTANCE module, unsigned long reason);
 using NativeHandler = std::function<void(NativeCall&)>;
@@ -33,6 +35,11 @@ int loadModule(ModuleNotification entry);
 int unloadModule();
 // Starts the registered script afresh on its next frame, as a hook reloading scripts does.
 void restartScript();
+
+// Frames a simulated second; set before the first frame of a run, within
+// lowest..highestFramesPerSecond.
+int framesPerSecond();
+void setFramesPerSecond(int frames);
 
 // Runs `count` frames: each advances the clock, runs the frame hook, then resumes
 // the script if its wait is over.

@@ -1,5 +1,6 @@
 #include "sim/cli.h"
 
+#include "sim/assumptions/settings_options.h"
 #include "sim/compare/compare.h"
 #include "sim/compare/recorded_start.h"
 #include "sim/outputs/summary.h"
@@ -75,6 +76,9 @@ int runCommandLine(int argc, char** argv) {
     run->add_option("--record", runOptions.record,
                     "run the recorder build and keep its recording in this file");
     run->add_option("--plugin", runOptions.plugin, "load this plugin module instead");
+    // The world's guesses and frame rate, for the commands that run the world.
+    SettingsOptions runSettings;
+    addSettingsOptions(*run, runSettings);
 
     std::filesystem::path recordingFile;
     std::filesystem::path replayOut;
@@ -96,6 +100,8 @@ int runCommandLine(int argc, char** argv) {
         ->capture_default_str();
     sweepCommand->add_option("--airstrip", sweep.airstrips, "only this airstrip (repeatable)")
         ->check(CLI::Range(1, 9));
+    SettingsOptions sweepSettings;
+    addSettingsOptions(*sweepCommand, sweepSettings);
 
     const SoakCommand soak = addSoakCommand(app);
 
@@ -116,6 +122,13 @@ int runCommandLine(int argc, char** argv) {
         return usageError;
     }
     try {
+        // Settings are checked before anything is written or run.
+        if (*run) {
+            runOptions.settings = resolveSettings(runSettings);
+        }
+        if (*sweepCommand) {
+            sweep.settings = resolveSettings(sweepSettings);
+        }
         if (*run) {
             return runOne(scenarioFile, runOut, runOptions);
         }

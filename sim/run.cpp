@@ -38,6 +38,7 @@ nlohmann::ordered_json runScenario(const Scenario& scenario, const std::filesyst
         OutputFile("Volmira.ini").write(*scenario.ini);
     }
 
+    applySettings(options.settings);
     world::World world;
     const Cast cast = populate(world, scenario);
     EventSchedule events(scenario, cast);

@@ -4,6 +4,7 @@
 
 #include "host/native_call.h"
 #include "host/world/world.h"
+#include "sim/assumptions/world_settings.h"
 #include "sim/scenario/scenario.h"
 
 #include <filesystem>
@@ -21,15 +22,17 @@ struct RunOptions {
     std::filesystem::path plugin;
     // Where to keep the recording, made with the recorder build; empty for none.
     std::filesystem::path record;
+    // The world's guesses and frame rate for this run.
+    WorldSettings settings;
     // Shown the world and the plugin's calls after every frame.
     std::function<void(const world::World&, const std::vector<host::NativeCall>&)> watch;
 };
 
 // Runs the scenario with `out` as the game's folder (created if need be) and
 // writes Volmira.log (the plugin's), natives.trace, screen.txt, track.csv,
-// summary.json and flight.svg there; with `record`, the recorder build's
-// Volmira.vrec too, copied to `record` once the plugin is unloaded. Answers the summary. The
-// stand-in hook and the plugin keep their state afterwards: one run per process.
+// summary.json (with the settings in force) and flight.svg there; with `record`, the recorder
+// build's Volmira.vrec too, copied to `record` once the plugin is unloaded. Answers the summary.
+// The stand-in hook and the plugin keep their state afterwards: one run per process.
 nlohmann::ordered_json runScenario(const Scenario& scenario, const std::filesystem::path& out,
                                    const RunOptions& options = {});
 

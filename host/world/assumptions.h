@@ -5,128 +5,177 @@
 // values the plugin passes. Each guess below is named, so that when evidence
 // from the game arrives it changes here and nowhere else. docs/natives.md
 // lists the same numbers in its table of assumptions.
+//
+// Each row is X(name, default, lowest accepted, highest accepted): any of them
+// can be set for one run (volmira-sim's --assume and --assumptions) within its
+// range, which keeps the world's arithmetic sound (no division by zero, no
+// negative rates), not within what is plausible for the game.
 
-namespace world::assumed {
+#include <array>
+#include <span>
+#include <string_view>
 
-// --- Pilots of planes -------------------------------------------------------
+// clang-format off
+#define VOLMIRA_WORLD_NUMBERS(X)                                                                  \
+    /* --- Pilots of planes ------------------------------------------------- */                 \
+    /* Highest a pilot flies, whatever flight height its task asks for. The public               \
+       references put the game's default ceiling at about 2,700 m. */                            \
+    X(pilotCeiling, 2700.0, 0.0, 100000.0)                                                       \
+    /* A plane's top speed under a task is the model's cruise speed.                             \
+       A GOTO mission that is over (inside its reached distance) leaves the plane                \
+       flying on straight and level; so does any mission the world does not fly.                 \
+       How a pilot changes speed and height, as shares of the model's cruise speed. */           \
+    X(planeAcceleration, 2.0, 0.01, 100.0)      /* m/s² */                                       \
+    X(planeDeceleration, 3.0, 0.01, 100.0)      /* m/s² */                                       \
+    X(planeClimbShare, 0.16, 0.0, 1.0)          /* of cruise, m/s up */                          \
+    X(planeDescentShare, 0.2, 0.0, 1.0)         /* of cruise, m/s down */                        \
+    /* The slowest a pilot flies, whatever speed its task asks for or a push leaves              \
+       it with: the game's planes stall, and the references do not say where. */                 \
+    X(planeMinimumSpeedShare, 0.4, 0.0, 1.0)    /* of cruise */                                  \
+    /* Wanted vertical speed per metre of height error, and how many seconds the                 \
+       aircraft takes to follow the wanted vertical speed (pushes add to it). */                 \
+    X(planeHeightGain, 0.4, 0.0, 10.0)                                                           \
+    X(planeVerticalResponse, 1.0, 0.01, 60.0)                                                    \
+    /* Steepest bank a pilot turns with, and the fastest turn it makes. */                       \
+    X(planeMaxBankDegrees, 60.0, 1.0, 89.0)                                                      \
+    X(planeMaxTurnRate, 30.0, 0.1, 360.0)       /* degrees a second */                           \
+    /* A pilot on a drive task keeps at least this far above the ground, and tucks               \
+       the gear away (retractable gear only) when it is this high. */                            \
+    X(planeDriveClearance, 50.0, 0.0, 10000.0)                                                   \
+    /* A leg with a wanted heading joins the line through its target along that                  \
+       heading, aiming this far ahead on it. */                                                  \
+    X(planeLineLookahead, 250.0, 0.0, 10000.0)                                                   \
+    /* A plane given a park task in the air comes down onto the ground below it at               \
+       this share of cruise, aiming this far under the ground so that it settles                 \
+       (when parkInAir reads "settle"). */                                                       \
+    X(planeSettleShare, 0.6, 0.0, 1.0)                                                           \
+    X(planeSettleBelow, 2.0, 0.0, 100.0)                                                         \
+    /* Taking off: a task whose height is this far above the ground under a plane                \
+       standing on it makes the pilot take off, lifting off at this share of                     \
+       cruise after a run at the given acceleration, then climbing at this rate. */              \
+    X(takeOffHeight, 20.0, 0.0, 10000.0)                                                         \
+    X(liftOffShare, 0.55, 0.01, 1.0)                                                             \
+    X(takeOffAcceleration, 4.0, 0.01, 100.0)    /* m/s² */                                       \
+    X(liftOffClimb, 2.0, 0.0, 100.0)            /* m/s */                                        \
+    /* A plane that reaches the ground without gear down is wrecked on its belly.                \
+       Sideways slip, after a push across the heading, dies away in this many                    \
+       seconds: the aircraft's pilot (or its tyres, on the ground) takes it out. */              \
+    X(slipDecay, 1.0, 0.01, 60.0)                                                                \
+    /* --- Landing gear ----------------------------------------------------- */                 \
+    /* Seconds retractable gear takes to go fully down or up. */                                 \
+    X(gearTravelSeconds, 2.5, 0.01, 60.0)                                                        \
+    /* --- On the ground ---------------------------------------------------- */                 \
+    /* Planes taxiing: top speed, acceleration, braking, turn radius at speed and                \
+       the slowest turn rate (they pivot on the spot for a target behind). */                    \
+    X(taxiSpeed, 10.0, 0.1, 100.0)              /* m/s */                                        \
+    X(taxiAcceleration, 2.0, 0.01, 100.0)       /* m/s² */                                       \
+    X(taxiBraking, 3.0, 0.01, 100.0)            /* m/s² */                                       \
+    X(taxiTurnRadius, 15.0, 0.1, 1000.0)        /* m */                                          \
+    X(taxiPivotRate, 12.0, 0.1, 360.0)          /* degrees a second */                           \
+    X(taxiArrival, 3.0, 0.0, 100.0)             /* m: a taxi target counts as reached */         \
+    /* Cars: acceleration, braking, turn radius, pivot rate, and their reversing                 \
+       speed. The world has no roads: every driving style drives in a straight line. */          \
+    X(carAcceleration, 4.0, 0.01, 100.0)        /* m/s² */                                       \
+    X(carBraking, 6.0, 0.01, 100.0)             /* m/s² */                                       \
+    X(carTurnRadius, 6.0, 0.1, 1000.0)          /* m */                                          \
+    X(carPivotRate, 10.0, 0.1, 360.0)           /* degrees a second */                           \
+    X(carReverseSpeed, 3.0, 0.1, 100.0)         /* m/s */                                        \
+    /* Parking: the closest a driver gets to a park point. A task whose radius is                \
+       below it can never count as parked (the references say the vehicle then                   \
+       parks again and again): the driver pulls out this far and tries again.                    \
+       Planes cannot reverse: a plane told to park backwards parks nose first. */                \
+    X(parkPrecision, 0.5, 0.0, 100.0)           /* m */                                          \
+    X(parkPullOut, 8.0, 0.1, 1000.0)            /* m */                                          \
+    /* --- Helicopters ----------------------------------------------------- */                  \
+    /* A pilot keeps at least this high above the ground under it while it moves,               \
+       whatever heights its task asks for (the game's own terrain avoidance). */                 \
+    X(heliClearance, 40.0, 0.0, 10000.0)        /* m */                                          \
+    X(heliLiftOffHeight, 10.0, 0.0, 1000.0)     /* m above the ground before moving off */       \
+    X(heliAcceleration, 3.0, 0.01, 100.0)       /* m/s², also braking */                         \
+    X(heliTurnRate, 45.0, 0.1, 360.0)           /* degrees a second */                           \
+    X(heliClimbRate, 5.0, 0.01, 100.0)          /* m/s */                                        \
+    X(heliDescentRate, 3.0, 0.01, 100.0)        /* m/s, also setting down */                     \
+    X(heliHeightGain, 0.5, 0.0, 10.0)           /* wanted vertical speed per metre of error */   \
+    X(heliHoverArrival, 10.0, 0.0, 1000.0)      /* m: a drive target counts as reached */        \
+    /* --- Peds ------------------------------------------------------------ */                  \
+    /* Peds and plain objects stand on their origin; their heights for the                       \
+       submerged level. */                                                                       \
+    X(pedHeight, 1.8, 0.01, 10.0)               /* m */                                          \
+    X(objectHeight, 1.0, 0.01, 100.0)           /* m */                                          \
+    /* Their masses, for a push that is not scaled by mass.                                      \
+       Pushes: the world moves entities, it does not spin them, so torques and                   \
+       angular impulses change nothing. A rotation is pitch about the entity's x                 \
+       axis, roll about its y axis and yaw about z; every rotation order is read                 \
+       as the one the plugin uses (order 0: yaw, then roll, then pitch). */                      \
+    X(pedMass, 80.0, 0.1, 100000.0)             /* kg */                                         \
+    X(objectMass, 10.0, 0.1, 100000.0)          /* kg */                                         \
+    /* A ped put out of a vehicle stands this far beyond half its width, to its left.            \
+       The world has no hated targets: a ped told to fight them finds none within                \
+       any radius, its combat task ends at once and it is left with no task. */                  \
+    X(stepOutDistance, 1.0, 0.0, 100.0)         /* m */                                          \
+    /* A ped given the event-blocking task pauses for this long, then has no task.               \
+       CLONE_PED's second slot is read as the network flag; in story mode it makes               \
+       no difference to the clone. */                                                            \
+    X(eventBlockingPause, 0.5, 0.0, 60.0)       /* s */                                          \
+    /* --- Water and ground ------------------------------------------------ */                  \
+    /* A vehicle in the water loses speed at this rate and sinks at this speed. */               \
+    X(waterDrag, 5.0, 0.0, 100.0)               /* m/s² */                                       \
+    X(sinkingSpeed, 1.0, 0.0, 100.0)            /* m/s */                                        \
+    /* Each runway's ground: a raised box this wide either side of the axis and                  \
+       this much longer than the runway at each end; elsewhere the ground is at 0. */            \
+    X(runwayHalfWidth, 40.0, 1.0, 1000.0)                                                        \
+    X(runwayOverrun, 120.0, 0.0, 10000.0)
 
-// Highest a pilot flies, whatever flight height its task asks for. The public
-// references put the game's default ceiling at about 2,700 m.
-inline constexpr double pilotCeiling = 2700.0;
-// A plane's top speed under a task is the model's cruise speed.
-// A GOTO mission that is over (inside its reached distance) leaves the plane
-// flying on straight and level; so does any mission the world does not fly.
-// How a pilot changes speed and height, as shares of the model's cruise speed.
-inline constexpr double planeAcceleration = 2.0; // m/s²
-inline constexpr double planeDeceleration = 3.0; // m/s²
-inline constexpr double planeClimbShare = 0.16;  // of cruise, m/s up
-inline constexpr double planeDescentShare = 0.2; // of cruise, m/s down
-// The slowest a pilot flies, whatever speed its task asks for or a push leaves
-// it with: the game's planes stall, and the references do not say where.
-inline constexpr double planeMinimumSpeedShare = 0.4; // of cruise
-// Wanted vertical speed per metre of height error, and how many seconds the
-// aircraft takes to follow the wanted vertical speed (pushes add to it).
-inline constexpr double planeHeightGain = 0.4;
-inline constexpr double planeVerticalResponse = 1.0;
-// Steepest bank a pilot turns with, and the fastest turn it makes.
-inline constexpr double planeMaxBankDegrees = 60.0;
-inline constexpr double planeMaxTurnRate = 30.0; // degrees a second
-// A pilot on a drive task keeps at least this far above the ground, and tucks
-// the gear away (retractable gear only) when it is this high.
-inline constexpr double planeDriveClearance = 50.0;
-// A leg with a wanted heading joins the line through its target along that
-// heading, aiming this far ahead on it.
-inline constexpr double planeLineLookahead = 250.0;
-// A plane given a park task in the air comes down onto the ground below it at
-// this share of cruise, aiming this far under the ground so that it settles.
-inline constexpr double planeSettleShare = 0.6;
-inline constexpr double planeSettleBelow = 2.0;
-// Taking off: a task whose height is this far above the ground under a plane
-// standing on it makes the pilot take off, lifting off at this share of
-// cruise after a run at the given acceleration, then climbing at this rate.
-inline constexpr double takeOffHeight = 20.0;
-inline constexpr double liftOffShare = 0.55;
-inline constexpr double takeOffAcceleration = 4.0; // m/s²
-inline constexpr double liftOffClimb = 2.0;        // m/s
-// A plane that reaches the ground without gear down is wrecked on its belly.
+// Where the references leave a behaviour open rather than a number: each row is
+// R(name, Type, default reading, other reading).
+#define VOLMIRA_WORLD_READINGS(R)                                                                 \
+    /* What a park task does to a plane still in the air. Nothing public says;                   \
+       "settle" brings it down onto the ground below it (planeSettleShare,                       \
+       planeSettleBelow), "waitForGround" leaves it flying on straight and level                 \
+       until it is on the ground, where it parks. */                                             \
+    R(parkInAir, ParkInAir, settle, waitForGround)                                               \
+    /* The height a plane mission's pilot holds. "climbTowardCeiling" holds the                  \
+       task's flight height (an int, metres above sea level) never over                          \
+       pilotCeiling, with its minimum above the terrain; "holdTargetHeight" holds                \
+       the height of the task's target point instead. */                                         \
+    R(planeMissionHeight, PlaneMissionHeight, climbTowardCeiling, holdTargetHeight)
+// clang-format on
 
-// Sideways slip, after a push across the heading, dies away in this many
-// seconds: the aircraft's pilot (or its tyres, on the ground) takes it out.
-inline constexpr double slipDecay = 1.0;
+namespace world {
 
-// --- Landing gear -----------------------------------------------------------
+#define VOLMIRA_READING_TYPE(name, Type, first, second) enum class Type { first, second };
+VOLMIRA_WORLD_READINGS(VOLMIRA_READING_TYPE)
+#undef VOLMIRA_READING_TYPE
 
-// Seconds retractable gear takes to go fully down or up.
-inline constexpr double gearTravelSeconds = 2.5;
+// One value for every guess; a default-constructed one holds the defaults.
+struct Assumptions {
+#define VOLMIRA_NUMBER_FIELD(name, value, lowest, highest) double name = value;
+    VOLMIRA_WORLD_NUMBERS(VOLMIRA_NUMBER_FIELD)
+#undef VOLMIRA_NUMBER_FIELD
+#define VOLMIRA_READING_FIELD(name, Type, first, second) Type name = Type::first;
+    VOLMIRA_WORLD_READINGS(VOLMIRA_READING_FIELD)
+#undef VOLMIRA_READING_FIELD
+};
 
-// --- On the ground ----------------------------------------------------------
+// What the world reads; the defaults until a run sets others before it starts.
+const Assumptions& assumed();
+void setAssumptions(const Assumptions& assumptions);
 
-// Planes taxiing: top speed, acceleration, braking, turn radius at speed and
-// the slowest turn rate (they pivot on the spot for a target behind).
-inline constexpr double taxiSpeed = 10.0;       // m/s
-inline constexpr double taxiAcceleration = 2.0; // m/s²
-inline constexpr double taxiBraking = 3.0;      // m/s²
-inline constexpr double taxiTurnRadius = 15.0;  // m
-inline constexpr double taxiPivotRate = 12.0;   // degrees a second
-inline constexpr double taxiArrival = 3.0;      // m: a taxi target counts as reached
-// Cars: acceleration, braking, turn radius, pivot rate, and their reversing speed.
-inline constexpr double carAcceleration = 4.0; // m/s²
-inline constexpr double carBraking = 6.0;      // m/s²
-inline constexpr double carTurnRadius = 6.0;   // m
-inline constexpr double carPivotRate = 10.0;   // degrees a second
-inline constexpr double carReverseSpeed = 3.0; // m/s
-// The world has no roads: every driving style drives in a straight line.
+// The table by name, for whoever sets the values from outside.
+struct NumberAssumption {
+    std::string_view name;
+    double defaultValue;
+    double lowest;
+    double highest;
+    double Assumptions::*field;
+};
+struct ReadingAssumption {
+    std::string_view name;
+    std::array<std::string_view, 2> values; // the default first
+    int (*get)(const Assumptions&);
+    void (*set)(Assumptions&, int);
+};
+std::span<const NumberAssumption> numberAssumptions();
+std::span<const ReadingAssumption> readingAssumptions();
 
-// Parking: the closest a driver gets to a park point. A task whose radius is
-// below it can never count as parked (the references say the vehicle then
-// parks again and again): the driver pulls out this far and tries again.
-inline constexpr double parkPrecision = 0.5; // m
-inline constexpr double parkPullOut = 8.0;   // m
-// Planes cannot reverse: a plane told to park backwards parks nose first.
-
-// --- Helicopters ------------------------------------------------------------
-
-// A pilot keeps at least this high above the ground under it while it moves,
-// whatever heights its task asks for (the game's own terrain avoidance).
-inline constexpr double heliClearance = 40.0;     // m
-inline constexpr double heliLiftOffHeight = 10.0; // m above the ground before moving off
-inline constexpr double heliAcceleration = 3.0;   // m/s², also braking
-inline constexpr double heliTurnRate = 45.0;      // degrees a second
-inline constexpr double heliClimbRate = 5.0;      // m/s
-inline constexpr double heliDescentRate = 3.0;    // m/s, also setting down
-inline constexpr double heliHeightGain = 0.5;     // wanted vertical speed per metre of error
-inline constexpr double heliHoverArrival = 10.0;  // m: a drive target counts as reached
-
-// --- Peds -------------------------------------------------------------------
-
-// Peds and plain objects stand on their origin; their heights for the
-// submerged level.
-inline constexpr double pedHeight = 1.8;    // m
-inline constexpr double objectHeight = 1.0; // m
-// Their masses, for a push that is not scaled by mass.
-inline constexpr double pedMass = 80.0;    // kg
-inline constexpr double objectMass = 10.0; // kg
-// Pushes: the world moves entities, it does not spin them, so torques and
-// angular impulses change nothing. A rotation is pitch about the entity's x
-// axis, roll about its y axis and yaw about z; every rotation order is read
-// as the one the plugin uses (order 0: yaw, then roll, then pitch).
-// A ped put out of a vehicle stands this far beyond half its width, to its left.
-inline constexpr double stepOutDistance = 1.0; // m
-// The world has no hated targets: a ped told to fight them finds none within
-// any radius, its combat task ends at once and it is left with no task.
-// A ped given the event-blocking task pauses for this long, then has no task.
-inline constexpr double eventBlockingPause = 0.5; // s
-// CLONE_PED's second slot is read as the network flag; in story mode it makes
-// no difference to the clone.
-
-// --- Water and ground -------------------------------------------------------
-
-// A vehicle in the water loses speed at this rate and sinks at this speed.
-inline constexpr double waterDrag = 5.0;    // m/s²
-inline constexpr double sinkingSpeed = 1.0; // m/s
-// Each runway's ground: a raised box this wide either side of the axis and this
-// much longer than the runway at each end; elsewhere the ground is at 0.
-inline constexpr double runwayHalfWidth = 40.0;
-inline constexpr double runwayOverrun = 120.0;
-
-} // namespace world::assumed
+} // namespace world

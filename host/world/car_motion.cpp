@@ -6,8 +6,9 @@
 namespace world {
 
 void moveCar(Entity& car, Task& task, const Terrain& terrain, double seconds) {
-    GroundHandling handling{car.vehicleModel->cruise, assumed::carAcceleration, assumed::carBraking,
-                            assumed::carTurnRadius,   assumed::carPivotRate,    0.0};
+    GroundHandling handling{car.vehicleModel->cruise, assumed().carAcceleration,
+                            assumed().carBraking,     assumed().carTurnRadius,
+                            assumed().carPivotRate,   0.0};
     if (auto* park = std::get_if<ParkTask>(&task)) {
         parkOnGround(car, *park, handling, terrain, seconds, true);
         return;

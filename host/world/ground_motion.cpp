@@ -10,7 +10,7 @@ void driveOnGround(Entity& vehicle, const Vec3* target, const GroundHandling& ha
                    const Terrain& terrain, double seconds, bool reversing) {
     const double direction = reversing ? -1.0 : 1.0;
     const double maxSpeed =
-        reversing ? std::min(handling.maxSpeed, assumed::carReverseSpeed) : handling.maxSpeed;
+        reversing ? std::min(handling.maxSpeed, assumed().carReverseSpeed) : handling.maxSpeed;
     double wantedSpeed = 0.0;
     double wantedHeading = vehicle.heading;
     if (target != nullptr) {
@@ -52,7 +52,7 @@ void driveOnGround(Entity& vehicle, const Vec3* target, const GroundHandling& ha
 void parkOnGround(Entity& vehicle, ParkTask& park, const GroundHandling& handling,
                   const Terrain& terrain, double seconds, bool canReverse) {
     GroundHandling precise = handling;
-    precise.stopDistance = assumed::parkPrecision;
+    precise.stopDistance = assumed().parkPrecision;
     if (park.pullingOut) {
         // Away from the point the way it faces, then back for another try.
         driveOnGround(vehicle, &park.pullOutTo, handling, terrain, seconds);
@@ -76,8 +76,8 @@ void parkOnGround(Entity& vehicle, ParkTask& park, const GroundHandling& handlin
     if (distance > park.radius) {
         const Vec3 ahead = forward(vehicle.heading);
         park.pullingOut = true;
-        park.pullOutTo = {vehicle.position.x + ahead.x * assumed::parkPullOut,
-                          vehicle.position.y + ahead.y * assumed::parkPullOut, park.target.z};
+        park.pullOutTo = {vehicle.position.x + ahead.x * assumed().parkPullOut,
+                          vehicle.position.y + ahead.y * assumed().parkPullOut, park.target.z};
     }
 }
 

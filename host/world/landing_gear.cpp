@@ -48,7 +48,7 @@ void LandingGear::command(int command) {
 }
 
 void LandingGear::advance(double seconds) {
-    const double step = seconds / assumed::gearTravelSeconds;
+    const double step = seconds / assumed().gearTravelSeconds;
     extended = std::clamp(extended + (lowering ? step : -step), 0.0, 1.0);
 }
 

@@ -15,14 +15,14 @@ double heightOf(const Entity& entity) {
     if (entity.isVehicle()) {
         return entity.vehicleModel->size.z;
     }
-    return entity.isPed() ? assumed::pedHeight : assumed::objectHeight;
+    return entity.isPed() ? assumed().pedHeight : assumed().objectHeight;
 }
 
 double massOf(const Entity& entity) {
     if (entity.isVehicle()) {
         return entity.vehicleModel->mass;
     }
-    return entity.isPed() ? assumed::pedMass : assumed::objectMass;
+    return entity.isPed() ? assumed().pedMass : assumed().objectMass;
 }
 
 // The game reports yaw in (-180, 180].
@@ -67,7 +67,7 @@ void applyForce(Entity& entity, const host::NativeCall& call) {
     // the entity's mass takes its share.
     double scale = call.intArg(7) != 0 ? 1.0 : 1.0 / massOf(entity);
     if (type == Force || type == ExternalForce) {
-        scale *= frameSeconds; // a force acts over the frame; an impulse at once
+        scale *= frameSeconds(); // a force acts over the frame; an impulse at once
     }
     changeVelocity(entity, {vector.x * scale, vector.y * scale, vector.z * scale});
 }

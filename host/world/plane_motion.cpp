@@ -22,18 +22,20 @@ struct Performance {
 
 Performance performanceOf(const Model& model) {
     const double cruise = model.cruise;
-    return {cruise, assumed::planeMinimumSpeedShare * cruise, assumed::planeClimbShare * cruise,
-            assumed::planeDescentShare * cruise};
+    return {cruise, assumed().planeMinimumSpeedShare * cruise, assumed().planeClimbShare * cruise,
+            assumed().planeDescentShare * cruise};
 }
 
-const GroundHandling taxiing{assumed::taxiSpeed,     assumed::taxiAcceleration,
-                             assumed::taxiBraking,   assumed::taxiTurnRadius,
-                             assumed::taxiPivotRate, assumed::taxiArrival};
+GroundHandling taxiing() {
+    const Assumptions& a = assumed();
+    return {a.taxiSpeed,      a.taxiAcceleration, a.taxiBraking,
+            a.taxiTurnRadius, a.taxiPivotRate,    a.taxiArrival};
+}
 
 double turnRate(double speed) {
-    const double rate = gravity * std::tan(assumed::planeMaxBankDegrees / degreesPerRadian) /
+    const double rate = gravity * std::tan(assumed().planeMaxBankDegrees / degreesPerRadian) /
                         std::max(speed, 1.0) * degreesPerRadian;
-    return std::min(assumed::planeMaxTurnRate, rate);
+    return std::min(assumed().planeMaxTurnRate, rate);
 }
 
 // On a leg that arrives with a heading, the plane first joins the line through
@@ -44,19 +46,23 @@ Vec3 aimAlongLine(const Vec3& position, const Vec3& target, double heading) {
     }
     const Vec3 along = forward(heading);
     const double before = (position.x - target.x) * along.x + (position.y - target.y) * along.y;
-    if (before > -assumed::planeLineLookahead) {
+    if (before > -assumed().planeLineLookahead) {
         return target;
     }
-    const double onLine = before + assumed::planeLineLookahead;
+    const double onLine = before + assumed().planeLineLookahead;
     return {target.x + along.x * onLine, target.y + along.y * onLine, target.z};
 }
 
 // The height a mission's pilot holds: the flight height above sea level, never
-// less than the minimum above the terrain, never over the ceiling.
+// less than the minimum above the terrain, never over the ceiling; or, in the
+// other reading, the target's own height.
 double missionHeight(const PlaneMissionTask& mission, double ground) {
+    if (assumed().planeMissionHeight == PlaneMissionHeight::holdTargetHeight) {
+        return mission.target.z;
+    }
     const double wanted = std::max(static_cast<double>(mission.flightHeight),
                                    ground + static_cast<double>(mission.minHeightAboveTerrain));
-    return std::min(assumed::pilotCeiling, wanted);
+    return std::min(assumed().pilotCeiling, wanted);
 }
 
 // A GOTO mission the pilot still flies: not over, and a mission the world knows.
@@ -86,21 +92,22 @@ FlightGoal goalFor(const Entity& plane, Task& task, const Terrain& terrain,
         return std::clamp(speed, performance.slowest, performance.cruise);
     };
     if (const auto* drive = std::get_if<DriveTask>(&task)) {
-        return {drive->target, std::max(drive->target.z, ground + assumed::planeDriveClearance),
+        return {drive->target, std::max(drive->target.z, ground + assumed().planeDriveClearance),
                 within(drive->speed)};
     }
     if (const auto* heli = std::get_if<HeliMissionTask>(&task)) {
-        return {heli->target, std::max(heli->target.z, ground + assumed::planeDriveClearance),
+        return {heli->target, std::max(heli->target.z, ground + assumed().planeDriveClearance),
                 within(heli->speed)};
     }
     if (const PlaneMissionTask* mission = activeGoto(task, here)) {
         return {aimAlongLine(here, mission->target, mission->heading),
                 missionHeight(*mission, ground), within(mission->cruiseSpeed)};
     }
-    if (const auto* park = std::get_if<ParkTask>(&task)) {
+    const auto* park = std::get_if<ParkTask>(&task);
+    if (park != nullptr && assumed().parkInAir == ParkInAir::settle) {
         return {aimAlongLine(here, park->target, park->heading),
-                park->target.z + plane.originHeight() - assumed::planeSettleBelow,
-                assumed::planeSettleShare * performance.cruise};
+                park->target.z + plane.originHeight() - assumed().planeSettleBelow,
+                assumed().planeSettleShare * performance.cruise};
     }
     const Vec3 ahead = forward(plane.heading);
     return {{here.x + ahead.x * 1000.0, here.y + ahead.y * 1000.0, here.z}, here.z, plane.speed};
@@ -116,13 +123,13 @@ void fly(Entity& plane, Task& task, const Terrain& terrain, const Performance& p
     // However hard it is pushed back, a plane in flight keeps its slowest
     // flying speed: the engine and the flight model hold it there.
     plane.speed = std::max(performance.slowest,
-                           approach(plane.speed, goal.speed, assumed::planeAcceleration * seconds,
-                                    assumed::planeDeceleration * seconds));
+                           approach(plane.speed, goal.speed, assumed().planeAcceleration * seconds,
+                                    assumed().planeDeceleration * seconds));
     const double wantedClimb =
-        std::clamp(assumed::planeHeightGain * (goal.height - plane.position.z),
+        std::clamp(assumed().planeHeightGain * (goal.height - plane.position.z),
                    -performance.descent, performance.climb);
     plane.verticalSpeed += (wantedClimb - plane.verticalSpeed) *
-                           std::min(1.0, seconds / assumed::planeVerticalResponse);
+                           std::min(1.0, seconds / assumed().planeVerticalResponse);
     // The airflow keeps the nose along the flight path.
     plane.pitch = std::atan2(plane.verticalSpeed, plane.speed) * degreesPerRadian;
 
@@ -130,12 +137,12 @@ void fly(Entity& plane, Task& task, const Terrain& terrain, const Performance& p
     plane.position.x += ahead.x * plane.speed * seconds;
     plane.position.y += ahead.y * plane.speed * seconds;
     plane.position.z += plane.verticalSpeed * seconds;
-    slide(plane, assumed::slipDecay, seconds);
+    slide(plane, assumed().slipDecay, seconds);
 
     const double ground = terrain.groundHeight(plane.position.x, plane.position.y);
     // Cruising well clear of the ground, the pilot tucks the gear away.
     if (std::holds_alternative<DriveTask>(task) &&
-        plane.bottom() > ground + assumed::planeDriveClearance) {
+        plane.bottom() > ground + assumed().planeDriveClearance) {
         plane.gear.raise();
     }
     double level = 0.0;
@@ -173,7 +180,7 @@ const Vec3* groundTarget(Task& task, const Vec3& position, const Terrain& terrai
         target = &heli->target;
         arrivalHeight = heli->target.z;
     }
-    takeOff = target != nullptr && arrivalHeight > ground + assumed::takeOffHeight;
+    takeOff = target != nullptr && arrivalHeight > ground + assumed().takeOffHeight;
     return target;
 }
 
@@ -184,23 +191,23 @@ void rollOnGround(Entity& plane, Task& task, const Terrain& terrain, const Perfo
         return;
     }
     if (auto* park = std::get_if<ParkTask>(&task)) {
-        parkOnGround(plane, *park, taxiing, terrain, seconds, false);
+        parkOnGround(plane, *park, taxiing(), terrain, seconds, false);
         return;
     }
     bool takeOff = false;
     const Vec3* target = groundTarget(task, plane.position, terrain, takeOff);
     if (!takeOff) {
-        driveOnGround(plane, target, taxiing, terrain, seconds);
+        driveOnGround(plane, target, taxiing(), terrain, seconds);
         return;
     }
-    GroundHandling takeOffRun = taxiing;
-    takeOffRun.maxSpeed = assumed::liftOffShare * performance.cruise;
-    takeOffRun.acceleration = assumed::takeOffAcceleration;
+    GroundHandling takeOffRun = taxiing();
+    takeOffRun.maxSpeed = assumed().liftOffShare * performance.cruise;
+    takeOffRun.acceleration = assumed().takeOffAcceleration;
     takeOffRun.stopDistance = 0.0;
     driveOnGround(plane, target, takeOffRun, terrain, seconds);
     if (plane.speed >= takeOffRun.maxSpeed - 0.01) {
         plane.airborne = true;
-        plane.verticalSpeed = assumed::liftOffClimb;
+        plane.verticalSpeed = assumed().liftOffClimb;
     }
 }
 

@@ -39,8 +39,8 @@ bool runwaySurface(const Runway& runway, double x, double y, double& height) {
     const double length = std::hypot(axisX, axisY);
     const double along = ((x - runway.start.x) * axisX + (y - runway.start.y) * axisY) / length;
     const double across = ((x - runway.start.x) * axisY - (y - runway.start.y) * axisX) / length;
-    if (along < -assumed::runwayOverrun || along > length + assumed::runwayOverrun ||
-        std::abs(across) > assumed::runwayHalfWidth) {
+    if (along < -assumed().runwayOverrun || along > length + assumed().runwayOverrun ||
+        std::abs(across) > assumed().runwayHalfWidth) {
         return false;
     }
     const double share = std::clamp(along / length, 0.0, 1.0);

@@ -18,9 +18,9 @@ bool sink(Entity& vehicle, const Terrain& terrain, double seconds) {
     }
     const double resting =
         terrain.groundHeight(vehicle.position.x, vehicle.position.y) + vehicle.originHeight();
-    vehicle.speed = std::max(0.0, vehicle.speed - assumed::waterDrag * seconds);
+    vehicle.speed = std::max(0.0, vehicle.speed - assumed().waterDrag * seconds);
     vehicle.slip = {};
-    vehicle.verticalSpeed = vehicle.position.z > resting ? -assumed::sinkingSpeed : 0.0;
+    vehicle.verticalSpeed = vehicle.position.z > resting ? -assumed().sinkingSpeed : 0.0;
     vehicle.position.z = std::max(resting, vehicle.position.z + vehicle.verticalSpeed * seconds);
     const Vec3 ahead = forward(vehicle.heading);
     vehicle.position.x += ahead.x * vehicle.speed * seconds;

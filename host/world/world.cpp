@@ -1,10 +1,13 @@
 #include "host/world/world.h"
 
+#include "host/stand_in.h"
 #include "host/world/motion.h"
 
 #include <utility>
 
 namespace world {
+
+double frameSeconds() { return 1.0 / static_cast<double>(host::framesPerSecond()); }
 
 World::World(ModelCatalogue catalogue) : modelCatalogue(std::move(catalogue)) {
     player = spawnPed(modelHash("player_zero"), {}, 0.0, "player");
@@ -139,20 +142,20 @@ void World::moveVehicle(Entity& vehicle) {
     Entity* driver = find(occupant(vehicle, driverSeat));
     Task noTask;
     Task& task = driver != nullptr && driver->taskVehicle == vehicle.handle ? driver->task : noTask;
-    moveVehicleOneFrame(vehicle, task, ground, frameSeconds);
+    moveVehicleOneFrame(vehicle, task, ground, frameSeconds());
     carryOccupants(vehicle);
 }
 
 void World::finishPause(Entity& ped) {
     if (auto* pause = std::get_if<PauseTask>(&ped.task)) {
-        pause->secondsLeft -= frameSeconds;
+        pause->secondsLeft -= frameSeconds();
         if (pause->secondsLeft <= 0.0) {
             ped.task = {};
         }
     }
 }
 
-void World::moveOnFoot(Entity& ped) { moveOnFootOneFrame(ped, ground, frameSeconds); }
+void World::moveOnFoot(Entity& ped) { moveOnFootOneFrame(ped, ground, frameSeconds()); }
 
 void World::carryOccupants(const Entity& vehicle) {
     for (Handle occupantHandle : vehicle.seats) {

@@ -1,7 +1,8 @@
 #pragma once
 // The simulated world behind the stand-in hook: entities, the ground and water,
-// the player's input and the screen. It advances one frame at a time, 60 frames
-// a simulated second, and everything in it is deterministic.
+// the player's input and the screen. It advances one frame at a time, at the
+// stand-in's frames a simulated second (60 unless a run sets another), and everything in it is
+// deterministic.
 
 #include "host/world/entity.h"
 #include "host/world/models.h"
@@ -16,7 +17,8 @@
 
 namespace world {
 
-inline constexpr double frameSeconds = 1.0 / 60.0;
+// Seconds a frame lasts: one over the stand-in's frames a second.
+double frameSeconds();
 inline constexpr Handle firstHandle = 1001;
 
 class World {
@@ -33,7 +35,7 @@ class World {
     const Screen& screen() const { return display; }
 
     std::uint64_t frame() const { return frameCount; }
-    double seconds() const { return static_cast<double>(frameCount) * frameSeconds; }
+    double seconds() const { return static_cast<double>(frameCount) * frameSeconds(); }
 
     // Creation. An aircraft placed above the ground is flying; anything else
     // stands on its wheels, its origin their height above the ground.

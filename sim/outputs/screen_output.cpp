@@ -8,7 +8,7 @@ namespace sim {
 void writeScreenText(const std::filesystem::path& file, const world::Screen& screen) {
     OutputFile out(file);
     for (const world::ScreenEvent& event : screen.events()) {
-        const double time = static_cast<double>(event.frame) * world::frameSeconds;
+        const double time = static_cast<double>(event.frame) * world::frameSeconds();
         switch (event.kind) {
         case world::ScreenEvent::FeedPost:
             out.format("%9.3f  feed #%d  %s\n", time, event.notificationId, event.text.c_str());

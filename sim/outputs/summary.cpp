@@ -1,5 +1,6 @@
 #include "sim/outputs/summary.h"
 
+#include "sim/assumptions/world_settings.h"
 #include "sim/outputs/output_file.h"
 
 #include <cmath>
@@ -72,6 +73,7 @@ nlohmann::ordered_json summarize(const world::World& world, const Scenario& scen
     for (const world::Entity& entity : world.entities()) {
         entities[entity.name] = describe(world, entity);
     }
+    summary["assumptions"] = describeSettings(settingsInForce());
     return summary;
 }
 

@@ -10,7 +10,8 @@
 
 namespace sim {
 
-// `ended` is "time" or "until" (the scenario's stop rule was met).
+// `ended` is "time" or "until" (the scenario's stop rule was met). The
+// assumptions in force and the frame rate are recorded under "assumptions".
 nlohmann::ordered_json summarize(const world::World& world, const Scenario& scenario,
                                  const std::string& ended);
 

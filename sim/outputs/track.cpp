@@ -1,5 +1,6 @@
 #include "sim/outputs/track.h"
 
+#include "host/stand_in.h"
 #include "sim/outputs/output_file.h"
 
 #include <cmath>
@@ -8,7 +9,10 @@
 namespace sim {
 
 void TrackRecorder::record(const world::World& world) {
-    if (world.frame() % framesPerSample != 0) {
+    const std::uint64_t frame = world.frame();
+    const auto frames = static_cast<std::uint64_t>(host::framesPerSecond());
+    if (frame != 0 &&
+        frame * samplesPerSecond / frames == (frame - 1) * samplesPerSecond / frames) {
         return;
     }
     for (const world::Entity& entity : world.entities()) {

@@ -9,7 +9,7 @@
 
 namespace sim {
 
-inline constexpr std::uint64_t framesPerSample = 15;
+inline constexpr std::uint64_t samplesPerSecond = 4;
 
 struct TrackSample {
     double time;
@@ -22,7 +22,8 @@ struct TrackSample {
 
 class TrackRecorder {
   public:
-    // Takes a sample on every 15th frame, frame 0 included.
+    // Takes a sample on frame 0 and on the first frame of every quarter second
+    // after it (every 15th frame at 60 frames a second).
     void record(const world::World& world);
     const std::vector<TrackSample>& samples() const { return all; }
     // The samples of one entity, in time order.

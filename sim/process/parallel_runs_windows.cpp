@@ -1,5 +1,6 @@
 // Windows has no fork: each run is this same program started again as
-// `volmira-sim run SCENARIO --out DIR`, its printout sent to NUL. Such a run
+// `volmira-sim run SCENARIO --out DIR`, with --assume for each setting away
+// from the defaults, its printout sent to NUL. Such a run
 // writes every output, the trace and the picture too.
 
 #include "sim/process/parallel_runs.h"
@@ -46,6 +47,10 @@ std::vector<bool> runInChildProcesses(const std::vector<RunRequest>& requests) {
             const RunRequest& request = requests[next];
             std::wstring command = quoted(program) + L" run " + quoted(request.scenario.wstring()) +
                                    L" --out " + quoted(request.out.wstring());
+            for (const std::string& setting : changedSettings(request.options.settings)) {
+                // Names and values are plain ASCII.
+                command += L" --assume " + std::wstring(setting.begin(), setting.end());
+            }
             STARTUPINFOW startup{};
             startup.cb = sizeof startup;
             startup.dwFlags = STARTF_USESTDHANDLES;

@@ -6,7 +6,7 @@
 namespace sim {
 
 std::uint64_t frameAt(double seconds) {
-    return static_cast<std::uint64_t>(std::llround(seconds / world::frameSeconds));
+    return static_cast<std::uint64_t>(std::llround(seconds / world::frameSeconds()));
 }
 
 EventSchedule::EventSchedule(const Scenario& scenario, const Cast& cast) {

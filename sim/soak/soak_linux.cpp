@@ -26,7 +26,7 @@
 namespace sim {
 namespace {
 
-constexpr std::uint64_t firstMinuteFrames = 60 * host::framesPerSecond;
+constexpr std::uint64_t firstMinuteFrames = 60 * host::defaultFramesPerSecond;
 // Far beyond any frame's wall time, even under the sanitizers.
 constexpr unsigned hangSeconds = 60;
 constexpr std::size_t longestLogLine = 255;
@@ -144,7 +144,7 @@ int runSoak(const SoakOptions& options) {
     std::printf("soak seed %llu: %llu frames, %.0f s simulated in %.1f s wall; folder %s\n",
                 static_cast<unsigned long long>(options.seed),
                 static_cast<unsigned long long>(host::currentFrame()),
-                static_cast<double>(host::currentFrame()) / host::framesPerSecond, wallSeconds,
+                static_cast<double>(host::currentFrame()) / host::framesPerSecond(), wallSeconds,
                 out.c_str());
     std::printf("episodes:");
     for (const auto& [kind, count] : episodes) {

@@ -26,14 +26,27 @@ double median(std::vector<double> values) {
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
 }
 
-void writeCsv(const std::filesystem::path& file, const std::vector<SweepResult>& results) {
+// The settings away from the defaults, "NAME=VALUE;...", or "defaults".
+std::string settingsColumn(const WorldSettings& settings) {
+    std::string column;
+    for (const std::string& setting : changedSettings(settings)) {
+        column += (column.empty() ? "" : ";") + setting;
+    }
+    return column.empty() ? "defaults" : column;
+}
+
+void writeCsv(const std::filesystem::path& file, const std::vector<SweepResult>& results,
+              const WorldSettings& settings) {
     OutputFile csv(file);
-    csv.write("airstrip,run,start_x,start_y,start_z,heading,landed,seconds,distance,lowest\n");
+    csv.write("airstrip,run,start_x,start_y,start_z,heading,landed,seconds,distance,lowest,fps,"
+              "assumptions\n");
+    const std::string assumptions = settingsColumn(settings);
     for (const SweepResult& result : results) {
         const SweepRun& run = result.run;
-        csv.format("%d,%d,%.1f,%.1f,%.1f,%.1f,%d,%.2f,%.1f,%.1f\n", run.airstrip, run.index,
+        csv.format("%d,%d,%.1f,%.1f,%.1f,%.1f,%d,%.2f,%.1f,%.1f,%d,%s\n", run.airstrip, run.index,
                    run.start.x, run.start.y, run.start.z, run.heading, result.landed ? 1 : 0,
-                   result.seconds, result.distance, result.lowest);
+                   result.seconds, result.distance, result.lowest, settings.framesPerSecond,
+                   assumptions.c_str());
     }
 }
 
@@ -107,7 +120,8 @@ int runSweep(const SweepOptions& options) {
         const std::filesystem::path directory = runDirectory(options.out, run);
         std::filesystem::create_directories(directory);
         OutputFile(directory / "scenario.json").write(sweepScenario(run, *model));
-        requests.push_back({directory / "scenario.json", directory, {false, false, {}, {}, {}}});
+        requests.push_back(
+            {directory / "scenario.json", directory, {false, false, {}, {}, options.settings, {}}});
     }
     const std::vector<bool> finished = runInChildProcesses(requests);
 
@@ -116,15 +130,19 @@ int runSweep(const SweepOptions& options) {
         results.push_back(
             readSweepResult(plan[i], *model, finished[i], runDirectory(options.out, plan[i])));
     }
-    writeCsv(options.out / "sweep.csv", results);
+    writeCsv(options.out / "sweep.csv", results, options.settings);
+    OutputFile(options.out / "assumptions.json")
+        .write(describeSettings(options.settings).dump(2) + "\n");
     char title[128];
     std::snprintf(title, sizeof title, "sweep: %s, %d runs per airstrip, seed %llu",
                   options.model.c_str(), options.runs,
                   static_cast<unsigned long long>(options.seed));
     writeSweepPicture(options.out / "sweep.svg", results, title);
     printTable(airstrips, results);
-    std::printf("table: %s\npicture: %s\nruns: %s\n", (options.out / "sweep.csv").string().c_str(),
+    std::printf("table: %s\npicture: %s\nassumptions: %s\nruns: %s\n",
+                (options.out / "sweep.csv").string().c_str(),
                 (options.out / "sweep.svg").string().c_str(),
+                (options.out / "assumptions.json").string().c_str(),
                 (options.out / "runs").string().c_str());
     const bool allLanded = std::all_of(results.begin(), results.end(),
                                        [](const SweepResult& result) { return result.landed; });

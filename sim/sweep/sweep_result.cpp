@@ -11,8 +11,6 @@
 namespace sim {
 namespace {
 
-constexpr int samplesPerSecond = 60 / static_cast<int>(framesPerSample);
-
 // The plane's track, one point a second, and the lowest height it reached.
 std::vector<world::Vec3> readPlaneTrack(const std::filesystem::path& file, double& lowest) {
     std::vector<world::Vec3> track;

@@ -370,8 +370,8 @@ TEST_F(PhaseMonitorTest, RunsAtMostOncePer10Milliseconds) {
         scriptWait(0);
         runPhaseMonitor();
     });
-    EXPECT_EQ(tickOfFirstRun, host::clockStartMs + 1000 / host::framesPerSecond);
-    EXPECT_EQ(lastMonitorTick, host::clockStartMs + 2000 / host::framesPerSecond);
+    EXPECT_EQ(tickOfFirstRun, host::clockStartMs + 1000 / host::defaultFramesPerSecond);
+    EXPECT_EQ(lastMonitorTick, host::clockStartMs + 2000 / host::defaultFramesPerSecond);
     EXPECT_EQ(logLines(), (std::vector<std::string>{"correcting approach", "correcting approach"}));
     EXPECT_EQ(callsTo(natives::DOES_ENTITY_EXIST.hash).size(), 2u);
 }

@@ -47,7 +47,7 @@ TEST_F(RecordingTest, EventsReachTheFileWithinASecond) {
     recorder::recordTick(1);
     recorder::recordWait(0);
     EXPECT_EQ(std::filesystem::file_size("Volmira.vrec"), headerOnly);
-    host::runFrames(host::framesPerSecond);
+    host::runFrames(host::defaultFramesPerSecond);
     recorder::recordWait(0);
     EXPECT_GT(std::filesystem::file_size("Volmira.vrec"), headerOnly);
 }

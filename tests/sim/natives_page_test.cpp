@@ -32,7 +32,7 @@ TEST(NativesPage, NamesEveryNativeOfTheCatalogue) {
 TEST(NativesPage, ListsEveryAssumptionWithTheValueTheWorldUses) {
     const std::string page = readSource("docs/natives.md");
     const std::string assumptions = readSource("host/world/assumptions.h");
-    const std::regex constant(R"(inline constexpr double (\w+) = ([-0-9.]+);)");
+    const std::regex constant(R"(X\((\w+), ([-0-9.]+),)");
     int found = 0;
     for (std::sregex_iterator it(assumptions.begin(), assumptions.end(), constant), end; it != end;
          ++it, ++found) {
@@ -40,6 +40,20 @@ TEST(NativesPage, ListsEveryAssumptionWithTheValueTheWorldUses) {
         EXPECT_NE(page.find(row), std::string::npos) << row;
     }
     EXPECT_GT(found, 0) << "no assumptions read from host/world/assumptions.h";
+}
+
+TEST(NativesPage, ListsEveryReadingWithItsDefault) {
+    const std::string page = readSource("docs/natives.md");
+    const std::string assumptions = readSource("host/world/assumptions.h");
+    const std::regex reading(R"(R\((\w+), \w+, (\w+), (\w+)\))");
+    int found = 0;
+    for (std::sregex_iterator it(assumptions.begin(), assumptions.end(), reading), end; it != end;
+         ++it, ++found) {
+        const std::string row =
+            "| `" + (*it)[1].str() + "` | `" + (*it)[2].str() + "` | `" + (*it)[3].str() + "` |";
+        EXPECT_NE(page.find(row), std::string::npos) << row;
+    }
+    EXPECT_GT(found, 0) << "no readings read from host/world/assumptions.h";
 }
 
 } // namespace

@@ -1,0 +1,28 @@
+#pragma once
+// The command-line options that set the world's guesses and frame rate, for
+// any volmira-sim command that runs the world.
+
+#include "sim/assumptions/world_settings.h"
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sim {
+
+struct SettingsOptions {
+    std::filesystem::path file;         // --assumptions FILE
+    std::vector<std::string> assume;    // --assume NAME=VALUE, in order
+    std::optional<int> framesPerSecond; // --fps N
+};
+
+// Adds --assumptions FILE, --assume NAME=VALUE (repeatable) and --fps N.
+void addSettingsOptions(CLI::App& command, SettingsOptions& options);
+
+// The file's settings, then each --assume in order, then --fps; throws
+// SettingError for anything refused.
+WorldSettings resolveSettings(const SettingsOptions& options);
+
+} // namespace sim

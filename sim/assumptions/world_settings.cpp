@@ -1,0 +1,202 @@
+#include "sim/assumptions/world_settings.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace sim {
+namespace {
+
+constexpr std::string_view framesName = "framesPerSecond";
+
+std::string allNames() {
+    std::string names;
+    for (const world::NumberAssumption& number : world::numberAssumptions()) {
+        names += std::string(number.name) + ", ";
+    }
+    for (const world::ReadingAssumption& reading : world::readingAssumptions()) {
+        names += std::string(reading.name) + "=" + std::string(reading.values[0]) + "|" +
+                 std::string(reading.values[1]) + ", ";
+    }
+    return names + std::string(framesName);
+}
+
+[[noreturn]] void refuse(const std::string& what) {
+    throw SettingError(what + " (names: " + allNames() + ")");
+}
+
+std::string numberText(double value) {
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, written.ptr);
+}
+
+const world::NumberAssumption* findNumber(std::string_view name) {
+    for (const world::NumberAssumption& number : world::numberAssumptions()) {
+        if (number.name == name) {
+            return &number;
+        }
+    }
+    return nullptr;
+}
+
+const world::ReadingAssumption* findReading(std::string_view name) {
+    for (const world::ReadingAssumption& reading : world::readingAssumptions()) {
+        if (reading.name == name) {
+            return &reading;
+        }
+    }
+    return nullptr;
+}
+
+void setNumber(WorldSettings& settings, const world::NumberAssumption& number, double value,
+               const std::string& what) {
+    if (!std::isfinite(value) || value < number.lowest || value > number.highest) {
+        refuse(what + ": out of range " + numberText(number.lowest) + " to " +
+               numberText(number.highest));
+    }
+    settings.assumptions.*number.field = value;
+}
+
+void setReading(WorldSettings& settings, const world::ReadingAssumption& reading,
+                std::string_view value, const std::string& what) {
+    for (std::size_t i = 0; i < reading.values.size(); ++i) {
+        if (reading.values[i] == value) {
+            reading.set(settings.assumptions, static_cast<int>(i));
+            return;
+        }
+    }
+    refuse(what + ": no such reading");
+}
+
+void setFrames(WorldSettings& settings, double value, const std::string& what) {
+    if (value != std::floor(value) || value < host::lowestFramesPerSecond ||
+        value > host::highestFramesPerSecond) {
+        refuse(what + ": frames a second must be a whole number from " +
+               std::to_string(host::lowestFramesPerSecond) + " to " +
+               std::to_string(host::highestFramesPerSecond));
+    }
+    settings.framesPerSecond = static_cast<int>(value);
+}
+
+} // namespace
+
+void assume(WorldSettings& settings, std::string_view setting) {
+    const std::string what = "--assume " + std::string(setting);
+    const std::size_t equals = setting.find('=');
+    if (equals == std::string_view::npos) {
+        refuse(what + ": expected NAME=VALUE");
+    }
+    const std::string_view name = setting.substr(0, equals);
+    const std::string_view value = setting.substr(equals + 1);
+    if (const world::ReadingAssumption* reading = findReading(name)) {
+        setReading(settings, *reading, value, what);
+        return;
+    }
+    const world::NumberAssumption* number = findNumber(name);
+    if (number == nullptr && name != framesName) {
+        refuse(what + ": unknown name");
+    }
+    double parsed = 0.0;
+    const auto read = std::from_chars(value.data(), value.data() + value.size(), parsed);
+    if (value.empty() || read.ec != std::errc() || read.ptr != value.data() + value.size()) {
+        refuse(what + ": not a number");
+    }
+    if (number == nullptr) {
+        setFrames(settings, parsed, what);
+    } else {
+        setNumber(settings, *number, parsed, what);
+    }
+}
+
+void assumeJson(WorldSettings& settings, const std::string& text, const std::string& source) {
+    nlohmann::json document;
+    try {
+        document = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& error) {
+        refuse(source + ": not JSON: " + error.what());
+    }
+    if (!document.is_object()) {
+        refuse(source + ": expected a JSON object of names");
+    }
+    for (const auto& [name, value] : document.items()) {
+        const std::string what = source + ": " + name;
+        if (const world::ReadingAssumption* reading = findReading(name)) {
+            if (!value.is_string()) {
+                refuse(what + ": expected a reading's name as a string");
+            }
+            setReading(settings, *reading, value.get<std::string>(), what);
+            continue;
+        }
+        const world::NumberAssumption* number = findNumber(name);
+        if (number == nullptr && name != framesName) {
+            refuse(what + ": unknown name");
+        }
+        if (!value.is_number()) {
+            refuse(what + ": expected a number");
+        }
+        if (number == nullptr) {
+            setFrames(settings, value.get<double>(), what);
+        } else {
+            setNumber(settings, *number, value.get<double>(), what);
+        }
+    }
+}
+
+void assumeFile(WorldSettings& settings, const std::filesystem::path& file) {
+    std::ifstream input(file, std::ios::binary);
+    if (!input) {
+        throw SettingError(file.string() + ": cannot be read");
+    }
+    std::ostringstream text;
+    text << input.rdbuf();
+    assumeJson(settings, text.str(), file.string());
+}
+
+void setFramesPerSecond(WorldSettings& settings, int framesPerSecond) {
+    setFrames(settings, framesPerSecond, "--fps " + std::to_string(framesPerSecond));
+}
+
+nlohmann::ordered_json describeSettings(const WorldSettings& settings) {
+    nlohmann::ordered_json described;
+    described[std::string(framesName)] = settings.framesPerSecond;
+    for (const world::NumberAssumption& number : world::numberAssumptions()) {
+        described[std::string(number.name)] = settings.assumptions.*number.field;
+    }
+    for (const world::ReadingAssumption& reading : world::readingAssumptions()) {
+        described[std::string(reading.name)] = std::string(
+            reading.values[static_cast<std::size_t>(reading.get(settings.assumptions))]);
+    }
+    return described;
+}
+
+std::vector<std::string> changedSettings(const WorldSettings& settings) {
+    std::vector<std::string> changed;
+    if (settings.framesPerSecond != host::defaultFramesPerSecond) {
+        changed.push_back(std::string(framesName) + "=" + std::to_string(settings.framesPerSecond));
+    }
+    for (const world::NumberAssumption& number : world::numberAssumptions()) {
+        const double value = settings.assumptions.*number.field;
+        if (value != number.defaultValue) {
+            changed.push_back(std::string(number.name) + "=" + numberText(value));
+        }
+    }
+    for (const world::ReadingAssumption& reading : world::readingAssumptions()) {
+        const int value = reading.get(settings.assumptions);
+        if (value != 0) {
+            changed.push_back(std::string(reading.name) + "=" +
+                              std::string(reading.values[static_cast<std::size_t>(value)]));
+        }
+    }
+    return changed;
+}
+
+void applySettings(const WorldSettings& settings) {
+    world::setAssumptions(settings.assumptions);
+    host::setFramesPerSecond(settings.framesPerSecond);
+}
+
+WorldSettings settingsInForce() { return {world::assumed(), host::framesPerSecond()}; }
+
+} // namespace sim

@@ -1,0 +1,46 @@
+#pragma once
+// The world's guesses and frame rate for one run, set by name from the command
+// line (NAME=VALUE) or a JSON file, and written back out in the same form.
+
+#include "host/stand_in.h"
+#include "host/world/assumptions.h"
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sim {
+
+struct WorldSettings {
+    world::Assumptions assumptions;
+    int framesPerSecond = host::defaultFramesPerSecond;
+};
+
+// A setting refused: its message is one line naming it and listing every name.
+class SettingError : public std::invalid_argument {
+  public:
+    using std::invalid_argument::invalid_argument;
+};
+
+// "NAME=VALUE": a number within the name's range, or a reading's value name.
+void assume(WorldSettings& settings, std::string_view setting);
+// A JSON object of the same names (numbers for numbers, value names for
+// readings), and optionally "framesPerSecond"; `source` names it in errors.
+void assumeJson(WorldSettings& settings, const std::string& text, const std::string& source);
+void assumeFile(WorldSettings& settings, const std::filesystem::path& file);
+void setFramesPerSecond(WorldSettings& settings, int framesPerSecond);
+
+// Every name with its value and framesPerSecond: what assumeJson reads back.
+nlohmann::ordered_json describeSettings(const WorldSettings& settings);
+// The settings away from the defaults as "NAME=VALUE" (framesPerSecond too).
+std::vector<std::string> changedSettings(const WorldSettings& settings);
+
+// Makes the settings those of the world and the stand-in; before a run's first frame.
+void applySettings(const WorldSettings& settings);
+// The settings the world and the stand-in hold now.
+WorldSettings settingsInForce();
+
+} // namespace sim

@@ -1,0 +1,163 @@
+// The world's guesses set by name: what is taken, what is refused with a line
+// that names the culprit and lists every name, and that what a run records
+// reads back as the same settings.
+
+#include "sim/assumptions/world_settings.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+
+namespace {
+
+using sim::WorldSettings;
+
+TEST(WorldSettings, AssumeTakesNumbersReadingsAndTheFrameRate) {
+    WorldSettings settings;
+    sim::assume(settings, "planeVerticalResponse=0.25");
+    sim::assume(settings, "pilotCeiling=1e3");
+    sim::assume(settings, "parkInAir=waitForGround");
+    sim::assume(settings, "framesPerSecond=144");
+    EXPECT_EQ(settings.assumptions.planeVerticalResponse, 0.25);
+    EXPECT_EQ(settings.assumptions.pilotCeiling, 1000.0);
+    EXPECT_EQ(settings.assumptions.parkInAir, world::ParkInAir::waitForGround);
+    EXPECT_EQ(settings.framesPerSecond, 144);
+    // Untouched names keep their defaults.
+    EXPECT_EQ(settings.assumptions.planeClimbShare, world::Assumptions{}.planeClimbShare);
+    EXPECT_EQ(settings.assumptions.planeMissionHeight,
+              world::PlaneMissionHeight::climbTowardCeiling);
+}
+
+TEST(WorldSettings, RangeEndsAreAccepted) {
+    for (const world::NumberAssumption& number : world::numberAssumptions()) {
+        for (const double value : {number.lowest, number.highest}) {
+            WorldSettings settings;
+            char text[96];
+            std::snprintf(text, sizeof text, "%s=%.17g", std::string(number.name).c_str(), value);
+            sim::assume(settings, text);
+            EXPECT_EQ(settings.assumptions.*number.field, value) << text;
+        }
+    }
+}
+
+struct Refused {
+    const char* setting;
+    const char* names; // what the message must say about it
+};
+
+// Names each case in the test list by its setting.
+void PrintTo(const Refused& refused, std::ostream* out) { *out << refused.setting; }
+
+class AssumeRefuses : public testing::TestWithParam<Refused> {};
+
+TEST_P(AssumeRefuses, NamingItAndListingTheNames) {
+    WorldSettings settings;
+    try {
+        sim::assume(settings, GetParam().setting);
+        FAIL() << GetParam().setting << " was taken";
+    } catch (const sim::SettingError& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find(GetParam().setting), std::string::npos) << message;
+        EXPECT_NE(message.find(GetParam().names), std::string::npos) << message;
+        EXPECT_NE(message.find("planeVerticalResponse, "), std::string::npos) << message;
+        EXPECT_NE(message.find("parkInAir=settle|waitForGround"), std::string::npos) << message;
+        EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+    }
+    // Nothing half-set.
+    EXPECT_EQ(settings.assumptions.planeVerticalResponse,
+              world::Assumptions{}.planeVerticalResponse);
+    EXPECT_EQ(settings.framesPerSecond, host::defaultFramesPerSecond);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, AssumeRefuses,
+                         testing::Values(Refused{"planeVerticalRespons=1", "unknown name"},
+                                         Refused{"PlaneVerticalResponse=1", "unknown name"},
+                                         Refused{"planeVerticalResponse", "expected NAME=VALUE"},
+                                         Refused{"=1", "unknown name"},
+                                         Refused{"planeVerticalResponse=", "not a number"},
+                                         Refused{"planeVerticalResponse=fast", "not a number"},
+                                         Refused{"planeVerticalResponse=1s", "not a number"},
+                                         Refused{"planeVerticalResponse= 1", "not a number"},
+                                         Refused{"planeVerticalResponse=nan", "out of range"},
+                                         Refused{"planeVerticalResponse=inf", "out of range"},
+                                         Refused{"planeVerticalResponse=0",
+                                                 "out of range 0.01 to 60"},
+                                         Refused{"planeVerticalResponse=-1", "out of range"},
+                                         Refused{"planeVerticalResponse=61", "out of range"},
+                                         Refused{"parkInAir=hover", "no such reading"},
+                                         Refused{"parkInAir=1", "no such reading"},
+                                         Refused{"parkInAir=Settle", "no such reading"},
+                                         Refused{"framesPerSecond=9", "from 10 to 240"},
+                                         Refused{"framesPerSecond=241", "from 10 to 240"},
+                                         Refused{"framesPerSecond=59.5", "whole number"}));
+
+TEST(WorldSettings, FileTakesTheSameNames) {
+    WorldSettings settings;
+    sim::assumeJson(settings,
+                    R"({"planeClimbShare": 0.12, "planeMissionHeight": "holdTargetHeight",
+                        "framesPerSecond": 30, "taxiSpeed": 8})",
+                    "file.json");
+    EXPECT_EQ(settings.assumptions.planeClimbShare, 0.12);
+    EXPECT_EQ(settings.assumptions.planeMissionHeight, world::PlaneMissionHeight::holdTargetHeight);
+    EXPECT_EQ(settings.assumptions.taxiSpeed, 8.0);
+    EXPECT_EQ(settings.framesPerSecond, 30);
+}
+
+class FileRefuses : public testing::TestWithParam<Refused> {};
+
+TEST_P(FileRefuses, NamingTheFileAndTheName) {
+    WorldSettings settings;
+    try {
+        sim::assumeJson(settings, GetParam().setting, "file.json");
+        FAIL() << GetParam().setting << " was taken";
+    } catch (const sim::SettingError& error) {
+        const std::string message = error.what();
+        EXPECT_EQ(message.rfind("file.json: ", 0), 0U) << message;
+        EXPECT_NE(message.find(GetParam().names), std::string::npos) << message;
+        EXPECT_NE(message.find("(names: pilotCeiling, "), std::string::npos) << message;
+        EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FileRefuses,
+    testing::Values(Refused{"", "not JSON"}, Refused{"{", "not JSON"},
+                    Refused{"[1, 2]", "expected a JSON object"},
+                    Refused{"\"parkInAir\"", "expected a JSON object"},
+                    Refused{R"({"pilotCeilng": 100})", "pilotCeilng: unknown name"},
+                    Refused{R"({"pilotCeiling": "100"})", "pilotCeiling: expected a number"},
+                    Refused{R"({"pilotCeiling": true})", "pilotCeiling: expected a number"},
+                    Refused{R"({"pilotCeiling": -1})", "pilotCeiling: out of range"},
+                    Refused{R"({"parkInAir": 1})", "parkInAir: expected a reading's name"},
+                    Refused{R"({"parkInAir": "hover"})", "parkInAir: no such reading"},
+                    Refused{R"({"framesPerSecond": 1000})", "framesPerSecond: frames a second"},
+                    Refused{R"({"framesPerSecond": "60"})", "framesPerSecond: expected a number"}));
+
+TEST(WorldSettings, AMissingFileIsRefused) {
+    WorldSettings settings;
+    EXPECT_THROW(sim::assumeFile(settings, "/nonexistent/assumptions.json"), sim::SettingError);
+}
+
+TEST(WorldSettings, WhatIsRecordedReadsBackAsTheSameSettings) {
+    WorldSettings changed;
+    sim::assume(changed, "planeVerticalResponse=0.4");
+    sim::assume(changed, "planeSettleBelow=0.1");
+    sim::assume(changed, "parkInAir=waitForGround");
+    sim::assume(changed, "framesPerSecond=30");
+
+    WorldSettings read;
+    sim::assumeJson(read, sim::describeSettings(changed).dump(), "summary");
+    EXPECT_EQ(sim::describeSettings(read), sim::describeSettings(changed));
+    EXPECT_EQ(sim::changedSettings(read),
+              (std::vector<std::string>{"framesPerSecond=30", "planeVerticalResponse=0.4",
+                                        "planeSettleBelow=0.1", "parkInAir=waitForGround"}));
+    EXPECT_TRUE(sim::changedSettings(WorldSettings{}).empty());
+    // Each changed setting, given back as --assume, makes the same settings.
+    WorldSettings again;
+    for (const std::string& setting : sim::changedSettings(changed)) {
+        sim::assume(again, setting);
+    }
+    EXPECT_EQ(sim::describeSettings(again), sim::describeSettings(changed));
+}
+
+} // namespace
