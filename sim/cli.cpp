@@ -1,8 +1,7 @@
 #include "sim/cli.h"
 
 #include "sim/assumptions/settings_options.h"
-#include "sim/compare/compare.h"
-#include "sim/compare/recorded_start.h"
+#include "sim/compare/recording_commands.h"
 #include "sim/outputs/summary.h"
 #include "sim/replay/recording_file.h"
 #include "sim/replay/replay.h"
@@ -105,13 +104,8 @@ int runCommandLine(int argc, char** argv) {
 
     const SoakCommand soak = addSoakCommand(app);
 
-    // compare: a recording from the game held against the world.
-    std::filesystem::path compareFile;
-    std::filesystem::path compareOut;
-    CLI::App* compare =
-        app.add_subcommand("compare", "hold a recording against the world flown from its start");
-    compare->add_option("RECORDING", compareFile, "the recording (Volmira.vrec)")->required();
-    compare->add_option("--out", compareOut, "the folder to write the outputs into")->required();
+    // compare and calibrate: recordings from the game against the world.
+    const RecordingCommands recordingCommands = addRecordingCommands(app);
 
     try {
         app.parse(argc, argv);
@@ -135,18 +129,14 @@ int runCommandLine(int argc, char** argv) {
         if (*replay) {
             return replayOne(recordingFile, replayOut, replayPlugin);
         }
-        if (*compare) {
-            recordingFile = compareFile;
-            return compareRecording(compareFile, std::filesystem::absolute(compareOut));
+        if (recordingCommands.chosen()) {
+            return recordingCommands.run();
         }
         if (soak.command != nullptr && *soak.command) {
             return soak.run();
         }
         return runSweep(sweep);
     } catch (const RecordingError& error) {
-        std::fprintf(stderr, "%s: refused: %s\n", recordingFile.string().c_str(), error.what());
-        return usageError;
-    } catch (const StartError& error) {
         std::fprintf(stderr, "%s: refused: %s\n", recordingFile.string().c_str(), error.what());
         return usageError;
     } catch (const ScenarioError& error) {

@@ -1,6 +1,6 @@
 #include "sim/compare/compare.h"
 
-#include "host/world/world.h"
+#include "host/stand_in.h"
 #include "sim/compare/compare_outputs.h"
 #include "sim/compare/comparison.h"
 #include "sim/compare/recorded_start.h"
@@ -13,12 +13,12 @@ namespace sim {
 namespace {
 
 void printStart(const FlightReads& game, const Scenario& scenario) {
-    if (game.tickFrames > 0) {
-        std::printf("recorded: %llu frames at %.1f frames a second (the world runs at %.0f)\n",
+    if (game.tickFrames > 0 && game.lastTick > game.firstTick) {
+        std::printf("recorded: %llu frames at %.1f frames a second; the world runs at %d\n",
                     static_cast<unsigned long long>(game.frames),
                     1000.0 * static_cast<double>(game.tickFrames) /
                         static_cast<double>(game.lastTick - game.firstTick),
-                    1.0 / world::frameSeconds);
+                    host::framesPerSecond());
     }
     if (scenario.vehicles.empty()) {
         std::printf("start: the player on foot at (%.1f, %.1f, %.1f)\n", scenario.player.at.x,
@@ -33,14 +33,20 @@ void printStart(const FlightReads& game, const Scenario& scenario) {
 
 } // namespace
 
-int compareRecording(const std::filesystem::path& file, const std::filesystem::path& out) {
+int compareRecording(const std::filesystem::path& file, const std::filesystem::path& out,
+                     WorldSettings settings, bool keepFrameRate) {
     const Recording recording = readRecording(file);
     const FlightReads game = readFlight(recording);
+    if (!keepFrameRate) {
+        settings.framesPerSecond = recordedFramesPerSecond(game);
+    }
+    // The scenario's times are in the world's frames.
+    applySettings(settings);
     const Scenario scenario =
         scenarioFromRecording(game, recording.configuration, file.filename().string());
 
     std::filesystem::create_directories(out);
-    const WorldFlight world = flyInWorld(scenario, out / "world");
+    const WorldFlight world = flyInWorld(scenario, out / "world", settings, true);
     const Comparison comparison = compareFlights(game, world.reads, world.positions);
     writeComparisonCsv(out / "compare.csv", comparison);
     writeComparisonPicture(out / "compare.svg", comparison, game, world.reads,

@@ -18,7 +18,7 @@ constexpr double panelWidth = 560.0;
 constexpr double panelHeight = 460.0;
 constexpr double margin = 40.0;
 
-double secondsAt(std::uint64_t frame) { return static_cast<double>(frame) * world::frameSeconds; }
+double secondsAt(std::uint64_t frame) { return static_cast<double>(frame) * world::frameSeconds(); }
 
 std::string timeText(const std::optional<std::uint64_t>& frame) {
     if (!frame) {

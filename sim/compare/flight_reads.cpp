@@ -2,9 +2,11 @@
 
 #include "game/native_catalogue.h"
 #include "game/natives.h"
+#include "host/stand_in.h"
 #include "recorder/native_shapes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <iterator>
 #include <string_view>
@@ -133,6 +135,16 @@ FlightReads FlightReader::finish() const {
         }
     }
     return result;
+}
+
+int recordedFramesPerSecond(const FlightReads& reads) {
+    if (reads.tickFrames == 0 || reads.lastTick <= reads.firstTick) {
+        return host::defaultFramesPerSecond;
+    }
+    const double rate = 1000.0 * static_cast<double>(reads.tickFrames) /
+                        static_cast<double>(reads.lastTick - reads.firstTick);
+    return std::clamp(static_cast<int>(std::lround(rate)), host::lowestFramesPerSecond,
+                      host::highestFramesPerSecond);
 }
 
 FlightReads readFlight(const Recording& recording) {

@@ -75,6 +75,10 @@ class FlightReader {
     std::uint64_t firstTickFrame = 0;
 };
 
+// Frames a second from the recording's clock reads, whole, within what the
+// world can run at; the world's default when the clock was never read.
+int recordedFramesPerSecond(const FlightReads& reads);
+
 // The flight as the recording's calls show it; frames are numbered from 1, one
 // per scriptWait, as the stand-in numbers them.
 FlightReads readFlight(const Recording& recording);

@@ -40,7 +40,7 @@ StartEstimate estimateStart(const FlightReads& reads) {
     if (last->first == firstFrame) {
         return start;
     }
-    const double seconds = static_cast<double>(last->first - firstFrame) * world::frameSeconds;
+    const double seconds = static_cast<double>(last->first - firstFrame) * world::frameSeconds();
     const double dx = last->second.x - first.x;
     const double dy = last->second.y - first.y;
     start.speed = std::hypot(dx, dy) / seconds;
@@ -53,7 +53,7 @@ StartEstimate estimateStart(const FlightReads& reads) {
     start.heading = world::headingFromVector(dx, dy);
     // Back along the line to frame 0, so that the world's first step brings
     // the vehicle to where the game's first read found it.
-    const double back = static_cast<double>(firstFrame) * world::frameSeconds;
+    const double back = static_cast<double>(firstFrame) * world::frameSeconds();
     start.at = {first.x - dx / seconds * back, first.y - dy / seconds * back,
                 first.z - start.verticalSpeed * back};
     return start;
@@ -64,7 +64,7 @@ Scenario scenarioFromRecording(const FlightReads& reads, const std::optional<std
     Scenario scenario;
     scenario.file = title;
     scenario.seconds =
-        static_cast<double>(std::max<std::uint64_t>(reads.frames, 1)) * world::frameSeconds;
+        static_cast<double>(std::max<std::uint64_t>(reads.frames, 1)) * world::frameSeconds();
     scenario.ini = ini;
     const StartEstimate start = estimateStart(reads);
     if (reads.vehicle != 0) {
@@ -83,9 +83,9 @@ Scenario scenarioFromRecording(const FlightReads& reads, const std::optional<std
     for (const PressRun& press : reads.presses) {
         const std::uint64_t frames = press.last - press.first + 1;
         Event event;
-        event.at = static_cast<double>(press.first) * world::frameSeconds;
+        event.at = static_cast<double>(press.first) * world::frameSeconds();
         event.action =
-            PressControl{press.control, static_cast<double>(frames) * world::frameSeconds};
+            PressControl{press.control, static_cast<double>(frames) * world::frameSeconds()};
         scenario.events.push_back(std::move(event));
     }
     for (const WaypointChange& change : reads.waypoints) {
@@ -94,7 +94,7 @@ Scenario scenarioFromRecording(const FlightReads& reads, const std::optional<std
             continue;
         }
         Event event;
-        event.at = static_cast<double>(change.frame) * world::frameSeconds;
+        event.at = static_cast<double>(change.frame) * world::frameSeconds();
         event.action = SetWaypoint{change.position};
         scenario.events.push_back(std::move(event));
     }

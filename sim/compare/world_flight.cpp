@@ -4,11 +4,15 @@
 
 namespace sim {
 
-WorldFlight flyInWorld(const Scenario& scenario, const std::filesystem::path& folder) {
+WorldFlight flyInWorld(const Scenario& scenario, const std::filesystem::path& folder,
+                       const WorldSettings& settings, bool everything) {
     WorldFlight flight;
     FlightReader reader;
     world::Handle subject = 0;
     RunOptions options;
+    options.settings = settings;
+    options.trace = everything;
+    options.picture = everything;
     options.watch = [&](const world::World& world, const std::vector<host::NativeCall>& calls) {
         for (const host::NativeCall& call : calls) {
             reader.see(call);

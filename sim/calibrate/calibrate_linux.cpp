@@ -1,0 +1,281 @@
+#include "sim/calibrate/calibrate.h"
+#include "sim/calibrate/calibration_report.h"
+#include "sim/calibrate/world_errors.h"
+#include "sim/compare/recorded_start.h"
+#include "sim/process/child_results.h"
+#include "sim/replay/recording_file.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <nlopt.hpp>
+#include <stdexcept>
+
+namespace sim {
+namespace {
+
+// A guess moves the error by less than this between a quarter of its range
+// either side of its default: the recordings cannot tell its values apart.
+constexpr double screenMetres = 0.5;
+constexpr double screenShare = 0.25;
+// Points across each fitted guess's range when finding what fits about as well.
+constexpr int rangePoints = 17;
+// The search: steps in shares of each range, and when to stop.
+constexpr double firstStep = 0.1;
+constexpr double stepTolerance = 1e-3;
+constexpr double errorTolerance = 1e-3; // metres
+constexpr int evaluationsPerGuess = 30;
+constexpr int evaluationsAtLeast = 40;
+
+std::string text(double value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.6g", value);
+    return buffer;
+}
+
+double defaultNumber(const NumberGuess& guess) { return defaultValue(guess); }
+
+double shareOf(const NumberGuess& guess, double value) {
+    return (value - guess.low) / (guess.high - guess.low);
+}
+
+double valueAt(const NumberGuess& guess, double share) {
+    return guess.low + std::clamp(share, 0.0, 1.0) * (guess.high - guess.low);
+}
+
+std::vector<FitRecording> loadRecordings(const std::vector<std::filesystem::path>& files) {
+    std::vector<FitRecording> recordings;
+    for (const std::filesystem::path& file : files) {
+        try {
+            const Recording recording = readRecording(file);
+            FlightReads game = readFlight(recording);
+            // Refused here, before anything is written, if the world cannot start it.
+            scenarioFromRecording(game, recording.configuration, file.filename().string());
+            recordings.push_back(
+                {file.filename().string(), std::move(game), recording.configuration});
+        } catch (const RecordingError& error) {
+            throw RefusedRecording(file, error.what());
+        } catch (const StartError& error) {
+            throw RefusedRecording(file, error.what());
+        }
+    }
+    return recordings;
+}
+
+Settings with(Settings settings, std::string_view name, std::string value) {
+    settings.push_back({std::string(name), std::move(value)});
+    return settings;
+}
+
+// Which guesses change the error at all, from one batch of runs.
+void screen(const std::vector<FitRecording>& recordings, const std::filesystem::path& scratch,
+            Calibration& calibration) {
+    std::vector<Settings> batch{Settings{}};
+    for (const NumberGuess& guess : numberGuesses()) {
+        const double middle = shareOf(guess, defaultNumber(guess));
+        batch.push_back(with({}, guess.name, text(valueAt(guess, middle - screenShare))));
+        batch.push_back(with({}, guess.name, text(valueAt(guess, middle + screenShare))));
+    }
+    for (const ReadingGuess& reading : readingGuesses()) {
+        for (std::string_view choice : reading.choices) {
+            batch.push_back(with({}, reading.name, std::string(choice)));
+        }
+    }
+    const std::vector<double> errors = worldErrors(recordings, batch, scratch);
+    calibration.before = errors[0];
+    std::size_t at = 1;
+    for (const NumberGuess& guess : numberGuesses()) {
+        const bool moves = std::abs(errors[at] - errors[0]) > screenMetres ||
+                           std::abs(errors[at + 1] - errors[0]) > screenMetres;
+        at += 2;
+        (moves ? calibration.numbers : calibration.unconstrained)
+            .push_back({guess, defaultNumber(guess), defaultNumber(guess), {}, {}});
+    }
+    for (const ReadingGuess& reading : readingGuesses()) {
+        bool moves = false;
+        for (std::size_t choice = 0; choice < reading.choices.size(); ++choice) {
+            moves = moves || std::abs(errors[at + choice] - errors[0]) > screenMetres;
+        }
+        at += reading.choices.size();
+        const std::string fallback(reading.choices.front());
+        if (moves) {
+            calibration.readings.push_back({reading, fallback, fallback});
+        } else {
+            calibration.unconstrainedReadings.push_back({reading, fallback, fallback});
+        }
+    }
+}
+
+Settings settingsOf(const Calibration& calibration, const std::vector<double>& shares,
+                    const std::vector<std::string>& choices) {
+    Settings settings;
+    for (std::size_t i = 0; i < calibration.numbers.size(); ++i) {
+        const NumberGuess& guess = calibration.numbers[i].guess;
+        settings.push_back({std::string(guess.name), text(valueAt(guess, shares[i]))});
+    }
+    for (std::size_t i = 0; i < calibration.readings.size(); ++i) {
+        settings.push_back({std::string(calibration.readings[i].guess.name), choices[i]});
+    }
+    return settings;
+}
+
+struct SearchResult {
+    std::vector<double> shares;
+    double error = 0.0;
+};
+
+// A derivative-free search (NLopt's BOBYQA) over the constrained numbers, in
+// shares of their ranges, from the defaults, with the readings fixed.
+SearchResult search(const std::vector<FitRecording>& recordings,
+                    const std::filesystem::path& scratch, const Calibration& calibration,
+                    const std::vector<std::string>& choices) {
+    SearchResult result;
+    for (const FittedNumber& number : calibration.numbers) {
+        result.shares.push_back(shareOf(number.guess, number.fallback));
+    }
+    const auto error = [&](const std::vector<double>& shares) {
+        return worldErrors(recordings, {settingsOf(calibration, shares, choices)}, scratch)[0];
+    };
+    if (result.shares.empty()) {
+        result.error = error(result.shares);
+        return result;
+    }
+    const unsigned count = static_cast<unsigned>(result.shares.size());
+    nlopt::opt optimiser(nlopt::LN_BOBYQA, count);
+    optimiser.set_lower_bounds(std::vector<double>(count, 0.0));
+    optimiser.set_upper_bounds(std::vector<double>(count, 1.0));
+    optimiser.set_initial_step(firstStep);
+    optimiser.set_xtol_abs(stepTolerance);
+    optimiser.set_ftol_abs(errorTolerance);
+    optimiser.set_maxeval(
+        std::max(evaluationsAtLeast, evaluationsPerGuess * static_cast<int>(count)));
+    using Objective = decltype(error);
+    optimiser.set_min_objective(
+        [](const std::vector<double>& shares, std::vector<double>&, void* data) {
+            return (*static_cast<const Objective*>(data))(shares);
+        },
+        const_cast<void*>(static_cast<const void*>(&error)));
+    try {
+        optimiser.optimize(result.shares, result.error);
+    } catch (const nlopt::roundoff_limited&) {
+        // The best point so far stands.
+    }
+    result.error = error(result.shares);
+    return result;
+}
+
+// Every combination of the constrained readings' choices.
+std::vector<std::vector<std::string>> choiceCombinations(const Calibration& calibration) {
+    std::vector<std::vector<std::string>> combinations{{}};
+    for (const FittedReading& reading : calibration.readings) {
+        std::vector<std::vector<std::string>> longer;
+        for (const std::vector<std::string>& combination : combinations) {
+            for (std::string_view choice : reading.guess.choices) {
+                longer.push_back(combination);
+                longer.back().emplace_back(choice);
+            }
+        }
+        combinations = std::move(longer);
+    }
+    return combinations;
+}
+
+// For each fitted number, the values across its range (the others at their
+// fit) whose error is within what fits about as well of the best.
+void findRanges(const std::vector<FitRecording>& recordings, const std::filesystem::path& scratch,
+                Calibration& calibration, const std::vector<double>& best,
+                const std::vector<std::string>& choices) {
+    std::vector<Settings> batch;
+    for (std::size_t i = 0; i < calibration.numbers.size(); ++i) {
+        for (int point = 0; point < rangePoints; ++point) {
+            std::vector<double> shares = best;
+            shares[i] = static_cast<double>(point) / (rangePoints - 1);
+            batch.push_back(settingsOf(calibration, shares, choices));
+        }
+    }
+    const std::vector<double> errors = worldErrors(recordings, batch, scratch);
+    const double limit = aboutAsWell(calibration.after);
+    for (std::size_t i = 0; i < calibration.numbers.size(); ++i) {
+        FittedNumber& number = calibration.numbers[i];
+        double low = number.value;
+        double high = number.value;
+        for (int point = 0; point < rangePoints; ++point) {
+            if (errors[i * rangePoints + point] <= limit) {
+                const double value =
+                    valueAt(number.guess, static_cast<double>(point) / (rangePoints - 1));
+                low = std::min(low, value);
+                high = std::max(high, value);
+            }
+        }
+        number.fitsFrom = low;
+        number.fitsTo = high;
+    }
+}
+
+} // namespace
+
+int calibrateRecordings(const std::vector<std::filesystem::path>& files,
+                        const std::filesystem::path& out) {
+    const std::vector<FitRecording> recordings = loadRecordings(files);
+    std::filesystem::create_directories(out);
+    const std::filesystem::path scratch = out / "runs";
+    Calibration calibration;
+    for (const FitRecording& recording : recordings) {
+        calibration.recordings.push_back(
+            {recording.name, recording.game.positions.size(), recording.game.vehicle != 0});
+    }
+    const bool anything =
+        std::any_of(recordings.begin(), recordings.end(),
+                    [](const FitRecording& r) { return !r.game.positions.empty(); });
+    if (anything) {
+        screen(recordings, scratch, calibration);
+        // Each combination of readings searched in a process of its own, side by side.
+        const std::vector<std::vector<std::string>> combinations = choiceCombinations(calibration);
+        const auto searched = resultsFromChildren(combinations.size(), [&](std::size_t i) {
+            SearchResult result =
+                search(recordings, scratch / std::to_string(i), calibration, combinations[i]);
+            result.shares.push_back(result.error);
+            return result.shares;
+        });
+        SearchResult best{{}, std::numeric_limits<double>::infinity()};
+        std::vector<std::string> bestChoices = combinations.front();
+        for (std::size_t i = 0; i < combinations.size(); ++i) {
+            if (searched[i] && searched[i]->back() < best.error) {
+                best.error = searched[i]->back();
+                best.shares.assign(searched[i]->begin(), searched[i]->end() - 1);
+                bestChoices = combinations[i];
+            }
+        }
+        if (best.shares.size() != calibration.numbers.size()) {
+            throw std::runtime_error("every search of the guesses failed");
+        }
+        calibration.after = best.error;
+        for (std::size_t i = 0; i < calibration.numbers.size(); ++i) {
+            calibration.numbers[i].value = valueAt(calibration.numbers[i].guess, best.shares[i]);
+        }
+        for (std::size_t i = 0; i < calibration.readings.size(); ++i) {
+            calibration.readings[i].value = bestChoices[i];
+        }
+        findRanges(recordings, scratch, calibration, best.shares, bestChoices);
+    } else {
+        for (const NumberGuess& guess : numberGuesses()) {
+            calibration.unconstrained.push_back(
+                {guess, defaultNumber(guess), defaultNumber(guess), {}, {}});
+        }
+        for (const ReadingGuess& reading : readingGuesses()) {
+            const std::string fallback(reading.choices.front());
+            calibration.unconstrainedReadings.push_back({reading, fallback, fallback});
+        }
+    }
+    std::filesystem::remove_all(scratch);
+    writeAssumptionsJson(out / "assumptions.json", calibration);
+    writeCalibrationReport(out / "calibration.md", calibration);
+    std::printf("%s", describeCalibration(calibration).c_str());
+    std::printf("  %-16s %s\n  %-16s %s\n", "assumptions.json",
+                (out / "assumptions.json").string().c_str(), "calibration.md",
+                (out / "calibration.md").string().c_str());
+    return 0;
+}
+
+} // namespace sim
