@@ -2,15 +2,12 @@
 #include "sim/calibrate/calibration_report.h"
 #include "sim/calibrate/world_errors.h"
 #include "sim/compare/recorded_start.h"
-#include "sim/process/child_results.h"
 #include "sim/replay/recording_file.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <limits>
 #include <nlopt.hpp>
-#include <stdexcept>
 
 namespace sim {
 namespace {
@@ -21,12 +18,16 @@ constexpr double screenMetres = 0.5;
 constexpr double screenShare = 0.25;
 // Points across each fitted guess's range when finding what fits about as well.
 constexpr int rangePoints = 17;
-// The search: steps in shares of each range, and when to stop.
-constexpr double firstStep = 0.1;
-constexpr double stepTolerance = 1e-3;
-constexpr double errorTolerance = 1e-3; // metres
-constexpr int evaluationsPerGuess = 30;
-constexpr int evaluationsAtLeast = 40;
+// The search: points across each range in the first scan and across two of
+// its steps in the second, then the polish: when to stop (in shares of each
+// range and in metres) and how many runs it may take per guess.
+constexpr int firstScanPoints = 21;
+constexpr int finerScanPoints = 9;
+constexpr int wholeRangePasses = 2;
+constexpr int scanPasses = 4;
+constexpr double stepTolerance = 1e-4;
+constexpr double errorTolerance = 1e-3;
+constexpr int polishEvaluations = 20;
 
 std::string text(double value) {
     char buffer[32];
@@ -120,65 +121,103 @@ Settings settingsOf(const Calibration& calibration, const std::vector<double>& s
     return settings;
 }
 
-struct SearchResult {
+// Where the search stands: each constrained number as a share of its range,
+// each constrained reading's choice, and the error there.
+struct Point {
     std::vector<double> shares;
+    std::vector<std::string> choices;
     double error = 0.0;
 };
 
-// A derivative-free search (NLopt's BOBYQA) over the constrained numbers, in
-// shares of their ranges, from the defaults, with the readings fixed.
-SearchResult search(const std::vector<FitRecording>& recordings,
-                    const std::filesystem::path& scratch, const Calibration& calibration,
-                    const std::vector<std::string>& choices) {
-    SearchResult result;
-    for (const FittedNumber& number : calibration.numbers) {
-        result.shares.push_back(shareOf(number.guess, number.fallback));
-    }
-    const auto error = [&](const std::vector<double>& shares) {
+// A recording's error moves in cliffs as well as slopes (a slightly different
+// sink can change which leg the plugin flies), so a search from the defaults
+// alone stalls on a plateau. First each guess in turn is scanned across its
+// range with the others where they stand, each scan one batch of runs side by
+// side; a second pass scans a step either side, finer; then NLopt's BOBYQA
+// polishes the numbers from there.
+Point search(const std::vector<FitRecording>& recordings, const std::filesystem::path& scratch,
+             const Calibration& calibration, Point point) {
+    const auto errorAt = [&](const std::vector<double>& shares,
+                             const std::vector<std::string>& choices) {
         return worldErrors(recordings, {settingsOf(calibration, shares, choices)}, scratch)[0];
     };
-    if (result.shares.empty()) {
-        result.error = error(result.shares);
-        return result;
+    point.error = errorAt(point.shares, point.choices);
+    double span = 1.0;
+    int points = firstScanPoints;
+    for (int pass = 0; pass < scanPasses; ++pass) {
+        for (std::size_t i = 0; i < point.shares.size(); ++i) {
+            const bool whole = pass < wholeRangePasses;
+            const double from = whole ? 0.0 : std::max(0.0, point.shares[i] - span / 2.0);
+            const double to = whole ? 1.0 : std::min(1.0, point.shares[i] + span / 2.0);
+            std::vector<double> tried;
+            std::vector<Settings> batch;
+            for (int step = 0; step < points; ++step) {
+                std::vector<double> shares = point.shares;
+                shares[i] = from + (to - from) * step / (points - 1);
+                tried.push_back(shares[i]);
+                batch.push_back(settingsOf(calibration, shares, point.choices));
+            }
+            const std::vector<double> errors = worldErrors(recordings, batch, scratch);
+            const auto best = std::min_element(errors.begin(), errors.end());
+            if (*best < point.error) {
+                point.error = *best;
+                point.shares[i] = tried[static_cast<std::size_t>(best - errors.begin())];
+            }
+        }
+        for (std::size_t i = 0; i < point.choices.size(); ++i) {
+            std::vector<Settings> batch;
+            const std::vector<std::string_view>& choices = calibration.readings[i].guess.choices;
+            for (std::string_view choice : choices) {
+                std::vector<std::string> tried = point.choices;
+                tried[i] = std::string(choice);
+                batch.push_back(settingsOf(calibration, point.shares, tried));
+            }
+            const std::vector<double> errors = worldErrors(recordings, batch, scratch);
+            const auto best = std::min_element(errors.begin(), errors.end());
+            if (*best < point.error) {
+                point.error = *best;
+                point.choices[i] =
+                    std::string(choices[static_cast<std::size_t>(best - errors.begin())]);
+            }
+        }
+        if (pass + 1 >= wholeRangePasses) {
+            span = 2.0 * span / (points - 1);
+            points = finerScanPoints;
+        }
     }
-    const unsigned count = static_cast<unsigned>(result.shares.size());
+    if (point.shares.empty()) {
+        return point;
+    }
+    const unsigned count = static_cast<unsigned>(point.shares.size());
     nlopt::opt optimiser(nlopt::LN_BOBYQA, count);
     optimiser.set_lower_bounds(std::vector<double>(count, 0.0));
     optimiser.set_upper_bounds(std::vector<double>(count, 1.0));
-    optimiser.set_initial_step(firstStep);
+    optimiser.set_initial_step(span / 2.0);
     optimiser.set_xtol_abs(stepTolerance);
     optimiser.set_ftol_abs(errorTolerance);
-    optimiser.set_maxeval(
-        std::max(evaluationsAtLeast, evaluationsPerGuess * static_cast<int>(count)));
-    using Objective = decltype(error);
+    optimiser.set_maxeval(polishEvaluations * static_cast<int>(count));
+    const auto polished = [&](const std::vector<double>& shares) {
+        return errorAt(shares, point.choices);
+    };
+    using Objective = decltype(polished);
     optimiser.set_min_objective(
         [](const std::vector<double>& shares, std::vector<double>&, void* data) {
             return (*static_cast<const Objective*>(data))(shares);
         },
-        const_cast<void*>(static_cast<const void*>(&error)));
+        const_cast<void*>(static_cast<const void*>(&polished)));
+    std::vector<double> shares = point.shares;
+    double error = point.error;
     try {
-        optimiser.optimize(result.shares, result.error);
+        optimiser.optimize(shares, error);
     } catch (const nlopt::roundoff_limited&) {
         // The best point so far stands.
     }
-    result.error = error(result.shares);
-    return result;
-}
-
-// Every combination of the constrained readings' choices.
-std::vector<std::vector<std::string>> choiceCombinations(const Calibration& calibration) {
-    std::vector<std::vector<std::string>> combinations{{}};
-    for (const FittedReading& reading : calibration.readings) {
-        std::vector<std::vector<std::string>> longer;
-        for (const std::vector<std::string>& combination : combinations) {
-            for (std::string_view choice : reading.guess.choices) {
-                longer.push_back(combination);
-                longer.back().emplace_back(choice);
-            }
-        }
-        combinations = std::move(longer);
+    error = polished(shares);
+    if (error < point.error) {
+        point.shares = shares;
+        point.error = error;
     }
-    return combinations;
+    return point;
 }
 
 // For each fitted number, the values across its range (the others at their
@@ -230,26 +269,15 @@ int calibrateRecordings(const std::vector<std::filesystem::path>& files,
                     [](const FitRecording& r) { return !r.game.positions.empty(); });
     if (anything) {
         screen(recordings, scratch, calibration);
-        // Each combination of readings searched in a process of its own, side by side.
-        const std::vector<std::vector<std::string>> combinations = choiceCombinations(calibration);
-        const auto searched = resultsFromChildren(combinations.size(), [&](std::size_t i) {
-            SearchResult result =
-                search(recordings, scratch / std::to_string(i), calibration, combinations[i]);
-            result.shares.push_back(result.error);
-            return result.shares;
-        });
-        SearchResult best{{}, std::numeric_limits<double>::infinity()};
-        std::vector<std::string> bestChoices = combinations.front();
-        for (std::size_t i = 0; i < combinations.size(); ++i) {
-            if (searched[i] && searched[i]->back() < best.error) {
-                best.error = searched[i]->back();
-                best.shares.assign(searched[i]->begin(), searched[i]->end() - 1);
-                bestChoices = combinations[i];
-            }
+        Point start;
+        for (const FittedNumber& number : calibration.numbers) {
+            start.shares.push_back(shareOf(number.guess, number.fallback));
         }
-        if (best.shares.size() != calibration.numbers.size()) {
-            throw std::runtime_error("every search of the guesses failed");
+        for (const FittedReading& reading : calibration.readings) {
+            start.choices.push_back(reading.fallback);
         }
+        const Point best = search(recordings, scratch, calibration, start);
+        const std::vector<std::string>& bestChoices = best.choices;
         calibration.after = best.error;
         for (std::size_t i = 0; i < calibration.numbers.size(); ++i) {
             calibration.numbers[i].value = valueAt(calibration.numbers[i].guess, best.shares[i]);
