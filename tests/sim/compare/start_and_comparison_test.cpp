@@ -13,7 +13,7 @@ sim::FlightReads straightFlight(world::Vec3 at0, world::Vec3 velocity, std::uint
                                 std::uint64_t last) {
     sim::FlightReads reads;
     for (std::uint64_t frame = first; frame <= last; ++frame) {
-        const double seconds = static_cast<double>(frame) * world::frameSeconds;
+        const double seconds = static_cast<double>(frame) * world::frameSeconds();
         reads.positions[frame] = {at0.x + velocity.x * seconds, at0.y + velocity.y * seconds,
                                   at0.z + velocity.z * seconds};
     }
@@ -63,7 +63,7 @@ TEST(RecordedStartTest, AStandingVehicleStartsAtRestWhereItWasRead) {
         sim::estimateStart(straightFlight({100, 200, 14}, {0.1, 0.1, 0}, 1, 60));
     EXPECT_EQ(start.speed, 0.0);
     EXPECT_EQ(start.heading, 0.0);
-    EXPECT_NEAR(start.at.x, 100.0 + 0.1 * world::frameSeconds, 1e-9);
+    EXPECT_NEAR(start.at.x, 100.0 + 0.1 * world::frameSeconds(), 1e-9);
 }
 
 TEST(RecordedStartTest, AModelTheWorldDoesNotKnowIsRefused) {
