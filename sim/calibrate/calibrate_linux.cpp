@@ -37,12 +37,15 @@ std::string text(double value) {
 
 double defaultNumber(const NumberGuess& guess) { return defaultValue(guess); }
 
+// Shares of a range go by ratio: every guess is a rate, a time or a gain, whose
+// effect doubles with it, so a scan tries as many values under the default as
+// over it.
 double shareOf(const NumberGuess& guess, double value) {
-    return (value - guess.low) / (guess.high - guess.low);
+    return std::log(value / guess.low) / std::log(guess.high / guess.low);
 }
 
 double valueAt(const NumberGuess& guess, double share) {
-    return guess.low + std::clamp(share, 0.0, 1.0) * (guess.high - guess.low);
+    return guess.low * std::pow(guess.high / guess.low, std::clamp(share, 0.0, 1.0));
 }
 
 std::vector<FitRecording> loadRecordings(const std::vector<std::filesystem::path>& files) {
