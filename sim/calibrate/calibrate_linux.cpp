@@ -12,9 +12,8 @@
 namespace sim {
 namespace {
 
-// A guess moves the error by less than this between a quarter of its range
-// either side of its default: the recordings cannot tell its values apart.
-constexpr double screenMetres = 0.5;
+// How far either side of its default each guess is tried when screening, as a
+// share of its range.
 constexpr double screenShare = 0.25;
 // Points across each fitted guess's range when finding what fits about as well.
 constexpr int rangePoints = 17;

@@ -78,7 +78,7 @@ void writeCalibrationReport(const std::filesystem::path& file, const Calibration
         std::snprintf(line, sizeof line,
                       "\nNot constrained by these recordings (a quarter of the range either "
                       "side moves the error by under %.1f m), left at their defaults:\n\n",
-                      0.5);
+                      screenMetres);
         text += line;
         for (const FittedNumber& fitted : calibration.unconstrained) {
             text +=

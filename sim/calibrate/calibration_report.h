@@ -13,6 +13,10 @@
 
 namespace sim {
 
+// A guess that moves the error by less than this cannot be told apart by the
+// recordings: it is left at its default.
+inline constexpr double screenMetres = 0.5;
+
 // What fits about as well as the best: within half a metre of its error, or
 // 5 % of it when that is more.
 double aboutAsWell(double bestError);
