@@ -132,7 +132,12 @@ TEST_F(CommandLineErrorTest, UnusableScenarioExitsWithTwoAndWritesNothing) {
 
 TEST(ExampleScenarios, EveryExampleLoads) {
     int examples = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(sim_testing::exampleScenarios())) {
+    // The trials' twins in scenarios/trials/ too.
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(sim_testing::exampleScenarios())) {
+        if (!entry.is_regular_file()) {
+            continue;
+        }
         SCOPED_TRACE(entry.path().string());
         EXPECT_NO_THROW(sim::loadScenario(entry.path()));
         ++examples;
