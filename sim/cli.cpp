@@ -2,6 +2,7 @@
 
 #include "sim/assumptions/settings_options.h"
 #include "sim/checks/path_checks.h"
+#include "sim/compare/recording_commands.h"
 #include "sim/exit_status.h"
 #include "sim/outputs/summary.h"
 #include "sim/process/plugin_loader.h"
@@ -207,6 +208,9 @@ int parseAndRun(int argc, char** argv) {
             "the game's folder (default: volmira-soak-SEED in the temporary folder)");
     }
 
+    // compare and calibrate: recordings from the game against the world.
+    const RecordingCommands recordingCommands = addRecordingCommands(app);
+
     if (const std::optional<std::string> unknown = unknownWord(app, argc, argv)) {
         throw InputError(*unknown);
     }
@@ -229,6 +233,9 @@ int parseAndRun(int argc, char** argv) {
     }
     if (*replay) {
         return replayOne(recordingFile, replayOut, replayPlugin);
+    }
+    if (recordingCommands.chosen()) {
+        return recordingCommands.run();
     }
     if (soakCommand != nullptr && *soakCommand) {
         return runSoak(soak);

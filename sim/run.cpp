@@ -85,6 +85,9 @@ nlohmann::ordered_json runScenario(const Scenario& scenario, const std::filesyst
     while (world.frame() < frames) {
         host::runFrames(1);
         std::vector<host::NativeCall> calls = host::takeRecordedCalls();
+        if (options.watch) {
+            options.watch(world, calls);
+        }
         if (trace) {
             for (const host::NativeCall& call : calls) {
                 line = host::traceLine(call);

@@ -2,11 +2,15 @@
 // One run of a scenario: the real plugin against the simulated world, with the
 // outputs written into a directory.
 
+#include "host/native_call.h"
+#include "host/world/world.h"
 #include "sim/assumptions/world_settings.h"
 #include "sim/scenario/scenario.h"
 
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 namespace sim {
 
@@ -22,6 +26,8 @@ struct RunOptions {
     std::filesystem::path ground;
     // The world's guesses and frame rate for this run.
     WorldSettings settings;
+    // Shown the world and the plugin's calls after every frame.
+    std::function<void(const world::World&, const std::vector<host::NativeCall>&)> watch;
 };
 
 // Runs the scenario with `out` as the game's folder (created if need be, and

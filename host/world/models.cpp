@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 #include <vector>
 
 namespace world {
@@ -32,6 +33,20 @@ ModelCatalogue::ModelCatalogue() {
     add({"helicopter", Helicopter, {13.63, 18.35, 4.43}, 3, 40, 6500, None, 1.29});  // maverick
     add({"sedan", Car, {1.83, 4.46, 1.56}, 3, 25, 1400, None, 0.57});                // asea
     add({"motorbike", Car, {0.77, 2.08, 1.57}, 0, 30, 230, None, 0.37});             // bati
+    for (const auto& [gameName, name] : {std::pair{"duster", "trainer"},
+                                         {"miljet", "airliner"},
+                                         {"jet", "jumbo"},
+                                         {"cargoplane", "giant"},
+                                         {"lazer", "fighter"},
+                                         {"maverick", "helicopter"},
+                                         {"asea", "sedan"},
+                                         {"bati", "motorbike"}}) {
+        alias(gameName, name);
+    }
+}
+
+void ModelCatalogue::alias(std::string_view gameName, std::string_view name) {
+    gameNames[modelHash(gameName)] = modelHash(name);
 }
 
 Vec3 dimensionsMinimum(const Model& model) {
@@ -51,6 +66,11 @@ const Model* ModelCatalogue::byName(std::string_view name) const { return byHash
 
 const Model* ModelCatalogue::byHash(Hash hash) const {
     auto found = models.find(hash);
+    if (found == models.end()) {
+        if (auto game = gameNames.find(hash); game != gameNames.end()) {
+            found = models.find(game->second);
+        }
+    }
     return found != models.end() ? &found->second : nullptr;
 }
 

@@ -38,6 +38,9 @@ Vec3 dimensionsMinimum(const Model& model);
 Vec3 dimensionsMaximum(const Model& model);
 
 // The built-in models and any a scenario adds, looked up by name or by hash.
+// The game's name of the model each built-in one is made after finds it too,
+// so a recording from the game (which holds the game's model hashes) and a
+// scenario written with the game's names find the world's model.
 class ModelCatalogue {
   public:
     ModelCatalogue();
@@ -50,7 +53,10 @@ class ModelCatalogue {
     std::string nameList(std::optional<VehicleClass> only = std::nullopt) const;
 
   private:
+    void alias(std::string_view gameName, std::string_view name);
+
     std::map<Hash, Model> models;
+    std::map<Hash, Hash> gameNames; // the game's model: the world's
 };
 
 } // namespace world

@@ -27,8 +27,11 @@ Cast populate(world::World& world, const Scenario& scenario) {
         cast[vehicle.id] = world.spawnVehicle(*world.models().byName(vehicle.model), vehicle.at,
                                               vehicle.heading, vehicle.speed, vehicle.id);
         world::Entity& spawned = *world.find(cast[vehicle.id]);
-        if (vehicle.gearDown && spawned.airborne) {
-            spawned.gear.setDown(*vehicle.gearDown);
+        if (spawned.airborne) {
+            if (vehicle.gearDown) {
+                spawned.gear.setDown(*vehicle.gearDown);
+            }
+            spawned.verticalSpeed = vehicle.verticalSpeed;
         }
     }
     for (const PedSetup& ped : scenario.peds) {

@@ -32,6 +32,7 @@ struct VehicleSetup {
     double speed = 0.0;
     // The gear of an aircraft placed in flight; none: as the world assumes.
     std::optional<bool> gearDown;
+    double verticalSpeed = 0.0; // m/s, up positive; aircraft in flight only
 };
 
 // A ped standing somewhere, or seated (then where it stands does not matter).

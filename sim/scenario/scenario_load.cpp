@@ -237,7 +237,7 @@ Scenario readScenario(const JsonNode& root, const std::string& file) {
     if (auto section = root.optional("vehicles")) {
         for (std::size_t i = 0; i < section->size(); ++i) {
             const JsonNode node = (*section)[i];
-            node.allowKeys({"id", "model", "at", "heading", "speed", "gear"});
+            node.allowKeys({"id", "model", "at", "heading", "speed", "gear", "vertical_speed"});
             VehicleSetup vehicle{
                 node["id"].text(), node["model"].text(), node["at"].point3(), headingOf(node), 0.0,
                 std::nullopt};
@@ -254,6 +254,9 @@ Scenario readScenario(const JsonNode& root, const std::string& file) {
                     gear->fail("must be \"up\" or \"down\"");
                 }
                 vehicle.gearDown = position == "down";
+            }
+            if (auto climb = node.optional("vertical_speed")) {
+                vehicle.verticalSpeed = climb->number();
             }
             ids.define(vehicle.id, node["id"], true);
             scenario.vehicles.push_back(vehicle);

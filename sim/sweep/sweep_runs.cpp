@@ -29,7 +29,10 @@ PlannedSweep planSweepRuns(const SweepOptions& options) {
         }
     }
     checkOutputFolder(options.out);
-    RunOptions runOptions{false, false, {}, {}, {}, options.settings};
+    RunOptions runOptions;
+    runOptions.trace = false;
+    runOptions.picture = false;
+    runOptions.settings = options.settings;
     if (!options.ground.empty()) {
         loadGroundGrid(options.ground);
         runOptions.ground = std::filesystem::absolute(options.ground);

@@ -120,7 +120,8 @@ const Row rows[] = {
     {"UnknownCommand",
      {"bogus"},
      2,
-     "volmira-sim: unknown command \"bogus\"; the commands are run, replay, sweep, sensitivity, soak"},
+     "volmira-sim: unknown command \"bogus\"; the commands are run, replay, sweep, sensitivity, "
+     "soak, compare, calibrate"},
     {"UnknownOptionBeforeTheScenario", {"run", "--bogus"}, 2, "unknown option --bogus"},
     {"UnknownOptionAfterTheRest",
      {"run", "{dir}/scenario.json", "--out", "{dir}/out", "--bogus=1"},

@@ -117,7 +117,12 @@ INSTANTIATE_TEST_SUITE_P(Malformed, ScenarioErrorTest, testing::ValuesIn(rows),
 
 TEST(ExampleScenarios, EveryExampleLoads) {
     int examples = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(sim_testing::exampleScenarios())) {
+    // The trials' twins in scenarios/trials/ too.
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(sim_testing::exampleScenarios())) {
+        if (!entry.is_regular_file()) {
+            continue;
+        }
         SCOPED_TRACE(entry.path().string());
         EXPECT_NO_THROW(sim::loadScenario(entry.path()));
         ++examples;

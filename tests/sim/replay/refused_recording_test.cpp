@@ -40,9 +40,10 @@ const Bytes missingIni = Bytes("I") + '\0' + bytesOf(std::uint32_t{0});
 
 class RefusedRecordingTest : public testing_support::PluginTest {
   protected:
-    int replay(const std::string& file, const std::string& out) {
+    // Every command that reads a recording refuses the same files the same way.
+    int readWith(const char* commandName, const std::string& file, const std::string& out) {
         std::string program = "volmira-sim";
-        std::string command = "replay";
+        std::string command = commandName;
         std::string recording = file;
         std::string option = "--out";
         std::string folder = out;
@@ -101,12 +102,15 @@ TEST_F(RefusedRecordingTest, RefusedFilesExitWithTwoSayWhyAndWriteNothing) {
         const std::filesystem::path file = workDirectory / "refused.vrec";
         const std::filesystem::path out = workDirectory / "out";
         std::ofstream(file, std::ios::binary) << row.make();
-        testing::internal::CaptureStderr();
-        EXPECT_EQ(replay(file.string(), out.string()), 2);
-        const std::string said = testing::internal::GetCapturedStderr();
-        EXPECT_NE(said.find("refused: "), std::string::npos) << said;
-        EXPECT_NE(said.find(row.message), std::string::npos) << said;
-        EXPECT_FALSE(std::filesystem::exists(out));
+        for (const char* command : {"replay", "compare", "calibrate"}) {
+            SCOPED_TRACE(command);
+            testing::internal::CaptureStderr();
+            EXPECT_EQ(readWith(command, file.string(), out.string()), 2);
+            const std::string said = testing::internal::GetCapturedStderr();
+            EXPECT_NE(said.find(file.string() + ": refused: "), std::string::npos) << said;
+            EXPECT_NE(said.find(row.message), std::string::npos) << said;
+            EXPECT_FALSE(std::filesystem::exists(out));
+        }
     }
 }
 

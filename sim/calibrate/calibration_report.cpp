@@ -1,0 +1,124 @@
+#include "sim/calibrate/calibration_report.h"
+
+#include "sim/outputs/output_file.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+namespace sim {
+namespace {
+
+constexpr double aboutAsWellMetres = 0.5;
+constexpr double aboutAsWellShare = 0.05;
+
+std::string number(double value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.4g", value);
+    return buffer;
+}
+
+std::string rangeText(const FittedNumber& fitted) {
+    if (!fitted.fitsFrom || !fitted.fitsTo) {
+        return "-";
+    }
+    return number(*fitted.fitsFrom) + " to " + number(*fitted.fitsTo);
+}
+
+} // namespace
+
+double aboutAsWell(double bestError) {
+    return bestError + std::max(aboutAsWellMetres, aboutAsWellShare * bestError);
+}
+
+void writeAssumptionsJson(const std::filesystem::path& file, const Calibration& calibration) {
+    nlohmann::ordered_json json = nlohmann::ordered_json::object();
+    for (const FittedNumber& fitted : calibration.numbers) {
+        json[std::string(fitted.guess.name)] = std::stod(number(fitted.value));
+    }
+    for (const FittedReading& fitted : calibration.readings) {
+        json[std::string(fitted.guess.name)] = fitted.value;
+    }
+    OutputFile(file).write(json.dump(2) + "\n");
+}
+
+void writeCalibrationReport(const std::filesystem::path& file, const Calibration& calibration) {
+    std::string text = "# Calibration\n\nRecordings:\n\n";
+    for (const CalibratedRecording& recording : calibration.recordings) {
+        text += "- `" + recording.name + "`: " + std::to_string(recording.frames) +
+                " frames with a position" +
+                (recording.vehicle ? "" : " (the player on foot: no vehicle)") + "\n";
+    }
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "\nPosition error (root mean square over every recorded frame): %.2f m at "
+                  "the defaults, %.2f m fitted.\n",
+                  calibration.before, calibration.after);
+    text += line;
+    std::snprintf(line, sizeof line,
+                  "A value fits about as well when its error is within %.2f m of the best "
+                  "(the others at their fit).\n",
+                  aboutAsWell(calibration.after) - calibration.after);
+    text += line;
+    if (calibration.numbers.empty() && calibration.readings.empty()) {
+        text += "\nThe recordings constrain none of the guesses: assumptions.json is empty and "
+                "every guess keeps its default.\n";
+    } else {
+        text += "\n| Guess | Fitted | Fits about as well | Default |\n|---|---|---|---|\n";
+        for (const FittedNumber& fitted : calibration.numbers) {
+            text += "| `" + std::string(fitted.guess.name) + "` | " + number(fitted.value) + " | " +
+                    rangeText(fitted) + " | " + number(fitted.fallback) + " |\n";
+        }
+        for (const FittedReading& fitted : calibration.readings) {
+            text += "| `" + std::string(fitted.guess.name) + "` | " + fitted.value + " | - | " +
+                    fitted.fallback + " |\n";
+        }
+    }
+    if (!calibration.unconstrained.empty() || !calibration.unconstrainedReadings.empty()) {
+        std::snprintf(line, sizeof line,
+                      "\nNot constrained by these recordings (a quarter of the range either "
+                      "side moves the error by under %.1f m), left at their defaults:\n\n",
+                      screenMetres);
+        text += line;
+        for (const FittedNumber& fitted : calibration.unconstrained) {
+            text +=
+                "- `" + std::string(fitted.guess.name) + "` = " + number(fitted.fallback) + "\n";
+        }
+        for (const FittedReading& fitted : calibration.unconstrainedReadings) {
+            text += "- `" + std::string(fitted.guess.name) + "` = " + fitted.fallback + "\n";
+        }
+    }
+    OutputFile(file).write(text);
+}
+
+std::string describeCalibration(const Calibration& calibration) {
+    std::string text;
+    char line[200];
+    std::snprintf(line, sizeof line, "position error: %.2f m at the defaults, %.2f m fitted\n",
+                  calibration.before, calibration.after);
+    text += line;
+    for (const FittedNumber& fitted : calibration.numbers) {
+        std::snprintf(line, sizeof line, "  %-24s %10s  (fits about as well: %s; default %s)\n",
+                      std::string(fitted.guess.name).c_str(), number(fitted.value).c_str(),
+                      rangeText(fitted).c_str(), number(fitted.fallback).c_str());
+        text += line;
+    }
+    for (const FittedReading& fitted : calibration.readings) {
+        std::snprintf(line, sizeof line, "  %-24s %10s  (default %s)\n",
+                      std::string(fitted.guess.name).c_str(), fitted.value.c_str(),
+                      fitted.fallback.c_str());
+        text += line;
+    }
+    const std::size_t left =
+        calibration.unconstrained.size() + calibration.unconstrainedReadings.size();
+    if (left > 0) {
+        std::snprintf(line, sizeof line,
+                      "%zu guesses not constrained by these recordings, left at their defaults "
+                      "(calibration.md names them)\n",
+                      left);
+        text += line;
+    }
+    return text;
+}
+
+} // namespace sim

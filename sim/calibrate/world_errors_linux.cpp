@@ -1,0 +1,73 @@
+// Linux only, as calibrate: the runs are forked children.
+
+#include "sim/assumptions/world_settings.h"
+#include "sim/calibrate/world_errors.h"
+#include "sim/compare/comparison.h"
+#include "sim/compare/recorded_start.h"
+#include "sim/compare/world_flight.h"
+#include "sim/process/child_results.h"
+
+#include <cmath>
+#include <limits>
+
+namespace sim {
+namespace {
+
+// The squared position errors summed, and how many frames were compared.
+std::vector<double> runError(const FitRecording& recording, const Settings& changes,
+                             const std::filesystem::path& folder) {
+    WorldSettings settings;
+    settings.framesPerSecond = recordedFramesPerSecond(recording.game);
+    for (const Setting& setting : changes) {
+        assume(settings, setting.name + "=" + setting.value);
+    }
+    // The scenario's times are in the world's frames.
+    applySettings(settings);
+    const Scenario scenario =
+        scenarioFromRecording(recording.game, recording.configuration, recording.name);
+    const WorldFlight world = flyInWorld(scenario, folder, settings, false);
+    const Comparison comparison = compareFlights(recording.game, world.reads, world.positions);
+    double sumSquares = 0.0;
+    double frames = 0.0;
+    for (const ComparedFrame& row : comparison.frames) {
+        if (row.world) {
+            sumSquares += row.error * row.error;
+            frames += 1.0;
+        }
+    }
+    return {sumSquares, frames};
+}
+
+} // namespace
+
+std::vector<double> worldErrors(const std::vector<FitRecording>& recordings,
+                                const std::vector<Settings>& settings,
+                                const std::filesystem::path& scratch) {
+    const std::size_t perSetting = recordings.size();
+    const auto answers = resultsFromChildren(settings.size() * perSetting, [&](std::size_t job) {
+        const std::filesystem::path folder = scratch / ("run-" + std::to_string(job));
+        std::vector<double> answer =
+            runError(recordings[job % perSetting], settings[job / perSetting], folder);
+        std::filesystem::remove_all(folder);
+        return answer;
+    });
+    std::vector<double> result;
+    for (std::size_t setting = 0; setting < settings.size(); ++setting) {
+        double sumSquares = 0.0;
+        double frames = 0.0;
+        bool failed = false;
+        for (std::size_t i = 0; i < perSetting; ++i) {
+            const auto& answer = answers[setting * perSetting + i];
+            failed = failed || !answer;
+            if (answer) {
+                sumSquares += (*answer)[0];
+                frames += (*answer)[1];
+            }
+        }
+        result.push_back(failed || frames == 0.0 ? std::numeric_limits<double>::infinity()
+                                                 : std::sqrt(sumSquares / frames));
+    }
+    return result;
+}
+
+} // namespace sim

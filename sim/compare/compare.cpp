@@ -1,0 +1,64 @@
+#include "sim/compare/compare.h"
+
+#include "host/stand_in.h"
+#include "sim/compare/compare_outputs.h"
+#include "sim/compare/comparison.h"
+#include "sim/compare/recorded_start.h"
+#include "sim/compare/world_flight.h"
+#include "sim/replay/recording_file.h"
+
+#include <cstdio>
+
+namespace sim {
+namespace {
+
+void printStart(const FlightReads& game, const Scenario& scenario) {
+    if (game.tickFrames > 0 && game.lastTick > game.firstTick) {
+        std::printf("recorded: %llu frames at %.1f frames a second; the world runs at %d\n",
+                    static_cast<unsigned long long>(game.frames),
+                    1000.0 * static_cast<double>(game.tickFrames) /
+                        static_cast<double>(game.lastTick - game.firstTick),
+                    host::framesPerSecond());
+    }
+    if (scenario.vehicles.empty()) {
+        std::printf("start: the player on foot at (%.1f, %.1f, %.1f)\n", scenario.player.at.x,
+                    scenario.player.at.y, scenario.player.at.z);
+        return;
+    }
+    const VehicleSetup& vehicle = scenario.vehicles.front();
+    std::printf("start: %s at (%.1f, %.1f, %.1f), heading %.1f, %.1f m/s, %.2f m/s up\n",
+                vehicle.model.c_str(), vehicle.at.x, vehicle.at.y, vehicle.at.z, vehicle.heading,
+                vehicle.speed, vehicle.verticalSpeed);
+}
+
+} // namespace
+
+int compareRecording(const std::filesystem::path& file, const std::filesystem::path& out,
+                     WorldSettings settings, bool keepFrameRate) {
+    const Recording recording = readRecording(file);
+    const FlightReads game = readFlight(recording);
+    if (!keepFrameRate) {
+        settings.framesPerSecond = recordedFramesPerSecond(game);
+    }
+    // The scenario's times are in the world's frames.
+    applySettings(settings);
+    const Scenario scenario =
+        scenarioFromRecording(game, recording.configuration, file.filename().string());
+
+    std::filesystem::create_directories(out);
+    const WorldFlight world = flyInWorld(scenario, out / "world", settings, true);
+    const Comparison comparison = compareFlights(game, world.reads, world.positions);
+    writeComparisonCsv(out / "compare.csv", comparison);
+    writeComparisonPicture(out / "compare.svg", comparison, game, world.reads,
+                           "compare: " + file.filename().string());
+
+    std::printf("%s held against the world\n", file.string().c_str());
+    printStart(game, scenario);
+    std::printf("%s", describeComparison(comparison).c_str());
+    for (const char* name : {"compare.csv", "compare.svg", "world"}) {
+        std::printf("  %-12s %s\n", name, (out / name).string().c_str());
+    }
+    return 0;
+}
+
+} // namespace sim

@@ -1,0 +1,197 @@
+#include "sim/compare/compare_outputs.h"
+
+#include "host/world/world.h"
+#include "sim/outputs/map_drawing.h"
+#include "sim/outputs/output_file.h"
+#include "sim/outputs/svg.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+namespace sim {
+namespace {
+
+constexpr const char* gameColour = "#1f4e9c";
+constexpr const char* worldColour = "#e0701b";
+constexpr double panelWidth = 560.0;
+constexpr double panelHeight = 460.0;
+constexpr double margin = 40.0;
+
+double secondsAt(std::uint64_t frame) { return static_cast<double>(frame) * world::frameSeconds(); }
+
+std::string timeText(const std::optional<std::uint64_t>& frame) {
+    if (!frame) {
+        return "-";
+    }
+    char text[24];
+    std::snprintf(text, sizeof text, "%.2f s", secondsAt(*frame));
+    return text;
+}
+
+std::vector<std::pair<std::uint64_t, world::Vec3>> trackOf(const Comparison& comparison,
+                                                           bool game) {
+    std::vector<std::pair<std::uint64_t, world::Vec3>> points;
+    for (const ComparedFrame& row : comparison.frames) {
+        if (game) {
+            points.emplace_back(row.frame, row.game);
+        } else if (row.world) {
+            points.emplace_back(row.frame, *row.world);
+        }
+    }
+    return points;
+}
+
+// Where the track was at a phase's start: the last point at or before it.
+const world::Vec3* pointAt(const std::vector<std::pair<std::uint64_t, world::Vec3>>& points,
+                           std::uint64_t frame) {
+    const world::Vec3* found = nullptr;
+    for (const auto& [at, position] : points) {
+        if (at > frame) {
+            break;
+        }
+        found = &position;
+    }
+    return found;
+}
+
+void drawMap(Svg& svg, const std::vector<std::pair<std::uint64_t, world::Vec3>> (&tracks)[2],
+             const std::vector<PhaseStart>* (&phases)[2]) {
+    Bounds bounds;
+    for (const auto& track : tracks) {
+        for (const auto& [frame, position] : track) {
+            bounds.include(position.x, position.y);
+        }
+    }
+    if (bounds.empty()) {
+        bounds = runwayBounds();
+    }
+    const MapView view(bounds.minX, bounds.minY, bounds.maxX, bounds.maxY, margin, margin,
+                       panelWidth, panelHeight);
+    svg.beginClip(margin, margin, panelWidth, panelHeight);
+    drawRunways(svg, view);
+    const char* colours[2] = {gameColour, worldColour};
+    for (int which = 0; which < 2; ++which) {
+        std::vector<std::pair<double, double>> line;
+        for (const auto& [frame, position] : tracks[which]) {
+            line.emplace_back(view.x(position.x), view.y(position.y));
+        }
+        svg.polyline(line, colours[which], 2.0);
+        int number = 0;
+        for (const PhaseStart& phase : *phases[which]) {
+            ++number;
+            if (const world::Vec3* at = pointAt(tracks[which], phase.frame)) {
+                svg.circle(view.x(at->x), view.y(at->y), 5.0, "white", colours[which]);
+                svg.text(view.x(at->x) + 7.0, view.y(at->y) + (which == 0 ? -6.0 : 14.0),
+                         std::to_string(number), 12.0, "start", colours[which]);
+            }
+        }
+    }
+    svg.endClip();
+    svg.rect(margin, margin, panelWidth, panelHeight, "none", "#888");
+    svg.text(margin, margin - 10.0, "map (north up); numbers: the n-th task", 13.0);
+}
+
+void drawProfile(Svg& svg, const std::vector<std::pair<std::uint64_t, world::Vec3>> (&tracks)[2],
+                 const std::vector<PhaseStart>* (&phases)[2]) {
+    const double left = 2.0 * margin + panelWidth + 20.0;
+    double lastSecond = 1.0;
+    double low = 1e300;
+    double high = -1e300;
+    for (const auto& track : tracks) {
+        for (const auto& [frame, position] : track) {
+            lastSecond = std::max(lastSecond, secondsAt(frame));
+            low = std::min(low, position.z);
+            high = std::max(high, position.z);
+        }
+    }
+    if (low > high) {
+        low = 0.0;
+        high = 1.0;
+    }
+    high = std::max(high, low + 10.0);
+    const auto px = [&](double seconds) { return left + seconds / lastSecond * panelWidth; };
+    const auto py = [&](double height) {
+        return margin + panelHeight - (height - low) / (high - low) * panelHeight;
+    };
+    svg.rect(left, margin, panelWidth, panelHeight, "none", "#888");
+    const char* colours[2] = {gameColour, worldColour};
+    for (int which = 0; which < 2; ++which) {
+        std::vector<std::pair<double, double>> line;
+        for (const auto& [frame, position] : tracks[which]) {
+            line.emplace_back(px(secondsAt(frame)), py(position.z));
+        }
+        svg.polyline(line, colours[which], 2.0);
+        for (const PhaseStart& phase : *phases[which]) {
+            const double x = px(secondsAt(phase.frame));
+            svg.line(x, margin, x, margin + panelHeight, colours[which], 1.0,
+                     "stroke-dasharray=\"4 3\"");
+        }
+    }
+    char text[96];
+    std::snprintf(text, sizeof text, "height (%.0f to %.0f m) against time (0 to %.0f s)", low,
+                  high, lastSecond);
+    svg.text(left, margin - 10.0, text, 13.0);
+}
+
+} // namespace
+
+void writeComparisonCsv(const std::filesystem::path& file, const Comparison& comparison) {
+    OutputFile csv(file);
+    csv.write("frame,seconds,game_x,game_y,game_z,world_x,world_y,world_z,error_m\n");
+    for (const ComparedFrame& row : comparison.frames) {
+        csv.format("%llu,%.3f,%.2f,%.2f,%.2f,", static_cast<unsigned long long>(row.frame),
+                   secondsAt(row.frame), row.game.x, row.game.y, row.game.z);
+        if (row.world) {
+            csv.format("%.2f,%.2f,%.2f,%.2f\n", row.world->x, row.world->y, row.world->z,
+                       row.error);
+        } else {
+            csv.write(",,,\n");
+        }
+    }
+}
+
+void writeComparisonPicture(const std::filesystem::path& file, const Comparison& comparison,
+                            const FlightReads& game, const FlightReads& world,
+                            const std::string& title) {
+    Svg svg(3.0 * margin + 2.0 * panelWidth + 20.0, 2.0 * margin + panelHeight + 40.0);
+    svg.rect(0, 0, 3.0 * margin + 2.0 * panelWidth + 20.0, 2.0 * margin + panelHeight + 40.0,
+             "white");
+    const std::vector<std::pair<std::uint64_t, world::Vec3>> tracks[2] = {
+        trackOf(comparison, true), trackOf(comparison, false)};
+    const std::vector<PhaseStart>* phases[2] = {&game.phases, &world.phases};
+    drawMap(svg, tracks, phases);
+    drawProfile(svg, tracks, phases);
+    const double bottom = 2.0 * margin + panelHeight + 10.0;
+    svg.text(margin, bottom, title, 13.0);
+    svg.line(margin, bottom + 16.0, margin + 30.0, bottom + 16.0, gameColour, 3.0);
+    svg.text(margin + 36.0, bottom + 20.0, "the game (recorded)", 12.0);
+    svg.line(margin + 200.0, bottom + 16.0, margin + 230.0, bottom + 16.0, worldColour, 3.0);
+    svg.text(margin + 236.0, bottom + 20.0, "the world", 12.0);
+    OutputFile(file).write(svg.finish());
+}
+
+std::string describeComparison(const Comparison& comparison) {
+    std::string text;
+    char line[160];
+    std::snprintf(line, sizeof line,
+                  "position error over %zu recorded frames: mean %.2f m, worst %.2f m\n",
+                  comparison.frames.size(), comparison.meanError, comparison.worstError);
+    text += line;
+    std::snprintf(line, sizeof line, "first beyond %.0f m: %s\n", divergenceMetres,
+                  comparison.firstBeyond ? timeText(comparison.firstBeyond).c_str() : "never");
+    text += line;
+    if (comparison.phases.empty()) {
+        text += "phases: the plugin gave no vehicle task in either\n";
+    }
+    for (std::size_t i = 0; i < comparison.phases.size(); ++i) {
+        const PhasePair& phase = comparison.phases[i];
+        std::snprintf(line, sizeof line, "phase %zu %-30s game %10s  world %10s\n", i + 1,
+                      phase.name.c_str(), timeText(phase.gameFrame).c_str(),
+                      timeText(phase.worldFrame).c_str());
+        text += line;
+    }
+    return text;
+}
+
+} // namespace sim

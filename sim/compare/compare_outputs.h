@@ -1,0 +1,18 @@
+#pragma once
+// What compare writes and prints: compare.csv, compare.svg (both tracks on
+// the map and in profile, each phase's start marked) and the summary.
+
+#include "sim/compare/comparison.h"
+
+#include <filesystem>
+#include <string>
+
+namespace sim {
+
+void writeComparisonCsv(const std::filesystem::path& file, const Comparison& comparison);
+void writeComparisonPicture(const std::filesystem::path& file, const Comparison& comparison,
+                            const FlightReads& game, const FlightReads& world,
+                            const std::string& title);
+std::string describeComparison(const Comparison& comparison);
+
+} // namespace sim

@@ -1,0 +1,171 @@
+#include "sim/compare/flight_reads.h"
+
+#include "game/native_catalogue.h"
+#include "game/natives.h"
+#include "host/stand_in.h"
+#include "game/native_shapes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <iterator>
+#include <string_view>
+
+namespace sim {
+namespace {
+
+bool isVehicleTask(std::uint64_t hash) {
+    const game::NativeInfo* info = game::findNative(hash);
+    if (info == nullptr) {
+        return false;
+    }
+    const std::string_view name = info->name;
+    return name.starts_with("TASK_VEHICLE") || name.starts_with("TASK_PLANE") ||
+           name.starts_with("TASK_HELI");
+}
+
+world::Vec3 toVec3(const Vector3& read) { return {read.x, read.y, read.z}; }
+
+// A recorded call as the stand-in would have seen it: address slots are 0.
+host::NativeCall callOf(const RecordedEvent& event, std::uint64_t frame) {
+    host::NativeCall call;
+    call.frame = frame;
+    call.hash = event.value;
+    const recorder::NativeShape* shape = recorder::findShape(event.value);
+    std::size_t recorded = 0;
+    for (std::size_t slot = 0; shape != nullptr && slot < shape->slotCount; ++slot) {
+        const bool address = (shape->addressSlots >> slot & 1u) != 0;
+        call.slots.push_back(address || recorded >= event.slots.size() ? 0
+                                                                       : event.slots[recorded++]);
+    }
+    std::memcpy(call.result.data(), event.result.data(),
+                std::min(event.result.size(), sizeof call.result));
+    return call;
+}
+
+} // namespace
+
+void FlightReader::see(const host::NativeCall& call) {
+    reads.frames = std::max(reads.frames, call.frame);
+    const std::uint32_t first = call.handleArg(0);
+    if (call.hash == natives::PLAYER_PED_ID.hash) {
+        reads.playerPed = static_cast<std::uint32_t>(call.result[0]);
+    } else if (call.hash == natives::GET_VEHICLE_PED_IS_IN.hash && first == reads.playerPed) {
+        const auto vehicle = static_cast<std::uint32_t>(call.result[0]);
+        playerVehicle[call.frame] = vehicle;
+        if (reads.vehicle == 0) {
+            reads.vehicle = vehicle;
+        }
+    } else if (call.hash == natives::GET_ENTITY_MODEL.hash && first != 0 &&
+               first == reads.vehicle && reads.model == 0) {
+        reads.model = static_cast<std::uint32_t>(call.result[0]);
+    } else if (call.hash == natives::GET_ENTITY_COORDS.hash) {
+        coordsOf[first].try_emplace(call.frame, toVec3(call.vectorResult()));
+    } else if (call.hash == natives::IS_CONTROL_JUST_PRESSED.hash ||
+               call.hash == natives::IS_CONTROL_PRESSED.hash) {
+        std::vector<ControlRead>& seen = controlReads[call.intArg(1)];
+        const bool down = call.intResult() != 0;
+        if (!seen.empty() && seen.back().frame == call.frame) {
+            seen.back().down = seen.back().down || down;
+        } else {
+            seen.push_back({call.frame, down});
+        }
+    } else if (call.hash == natives::IS_WAYPOINT_ACTIVE.hash) {
+        const bool active = call.intResult() != 0;
+        if (waypointActive && !active) {
+            reads.waypoints.push_back({call.frame, std::nullopt});
+            waypointAt.reset();
+        }
+        waypointActive = active;
+    } else if (call.hash == natives::GET_BLIP_COORDS.hash && waypointActive) {
+        const world::Vec3 at = toVec3(call.vectorResult());
+        if (!waypointAt || waypointAt->x != at.x || waypointAt->y != at.y ||
+            waypointAt->z != at.z) {
+            reads.waypoints.push_back({call.frame, at});
+            waypointAt = at;
+        }
+    } else if (isVehicleTask(call.hash)) {
+        reads.phases.push_back({call.frame, std::string(game::findNative(call.hash)->name)});
+    }
+}
+
+void FlightReader::tick(std::uint64_t frame, std::uint64_t milliseconds) {
+    if (!ticked) {
+        reads.firstTick = milliseconds;
+        firstTickFrame = frame;
+        ticked = true;
+    }
+    reads.tickFrames = frame - firstTickFrame;
+    reads.lastTick = milliseconds;
+}
+
+FlightReads FlightReader::finish() const {
+    FlightReads result = reads;
+    if (result.vehicle != 0) {
+        const auto vehicleReads = coordsOf.find(result.vehicle);
+        if (vehicleReads != coordsOf.end()) {
+            result.positions = vehicleReads->second;
+        }
+        // A seated player stands where the vehicle is: a read of the player
+        // fills a frame on which the vehicle itself was not read.
+        if (const auto playerReads = coordsOf.find(result.playerPed);
+            playerReads != coordsOf.end()) {
+            for (const auto& [frame, at] : playerReads->second) {
+                const auto seated = playerVehicle.upper_bound(frame);
+                if (seated != playerVehicle.begin() &&
+                    std::prev(seated)->second == result.vehicle) {
+                    result.positions.try_emplace(frame, at);
+                }
+            }
+        }
+    } else if (const auto playerReads = coordsOf.find(result.playerPed);
+               playerReads != coordsOf.end()) {
+        result.positions = playerReads->second;
+    }
+    for (const auto& [control, seen] : controlReads) {
+        for (std::size_t i = 0; i < seen.size(); ++i) {
+            if (!seen[i].down) {
+                continue;
+            }
+            PressRun run{control, seen[i].frame, seen[i].frame};
+            while (i + 1 < seen.size() && seen[i + 1].down) {
+                run.last = seen[++i].frame;
+            }
+            result.presses.push_back(run);
+        }
+    }
+    return result;
+}
+
+int recordedFramesPerSecond(const FlightReads& reads) {
+    if (reads.tickFrames == 0 || reads.lastTick <= reads.firstTick) {
+        return host::defaultFramesPerSecond;
+    }
+    const double rate = 1000.0 * static_cast<double>(reads.tickFrames) /
+                        static_cast<double>(reads.lastTick - reads.firstTick);
+    return std::clamp(static_cast<int>(std::lround(rate)), host::lowestFramesPerSecond,
+                      host::highestFramesPerSecond);
+}
+
+FlightReads readFlight(const Recording& recording) {
+    FlightReader reader;
+    std::uint64_t frame = 1;
+    for (const RecordedEvent& event : recording.events) {
+        switch (event.tag) {
+        case recorder::Tag::Wait:
+            ++frame;
+            break;
+        case recorder::Tag::Tick:
+            reader.tick(frame, event.value);
+            break;
+        case recorder::Tag::Call:
+            reader.see(callOf(event, frame));
+            break;
+        default:
+            break;
+        }
+    }
+    return reader.finish();
+}
+
+} // namespace sim

@@ -1,0 +1,104 @@
+#include "sim/compare/recorded_start.h"
+
+#include "host/world/models.h"
+#include "host/world/world.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+namespace sim {
+namespace {
+
+// Two seconds of frames at most for the line; fewer when a task comes sooner.
+constexpr std::uint64_t startFrames = 120;
+// Slower than this the vehicle is standing, and the reads give no heading.
+constexpr double standingSpeed = 0.5;
+
+std::string hex(std::uint32_t value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08X", value);
+    return text;
+}
+
+} // namespace
+
+StartEstimate estimateStart(const FlightReads& reads) {
+    StartEstimate start;
+    if (reads.positions.empty()) {
+        return start;
+    }
+    const auto& [firstFrame, first] = *reads.positions.begin();
+    std::uint64_t lastFrame = firstFrame + startFrames;
+    if (!reads.phases.empty()) {
+        lastFrame = std::min(lastFrame, reads.phases.front().frame);
+    }
+    auto last = reads.positions.upper_bound(lastFrame);
+    --last;
+    start.at = first;
+    if (last->first == firstFrame) {
+        return start;
+    }
+    const double seconds = static_cast<double>(last->first - firstFrame) * world::frameSeconds();
+    const double dx = last->second.x - first.x;
+    const double dy = last->second.y - first.y;
+    start.speed = std::hypot(dx, dy) / seconds;
+    start.verticalSpeed = (last->second.z - first.z) / seconds;
+    if (start.speed < standingSpeed) {
+        start.speed = 0.0;
+        start.verticalSpeed = 0.0;
+        return start;
+    }
+    start.heading = world::headingFromVector(dx, dy);
+    // Back along the line to frame 0, so that the world's first step brings
+    // the vehicle to where the game's first read found it.
+    const double back = static_cast<double>(firstFrame) * world::frameSeconds();
+    start.at = {first.x - dx / seconds * back, first.y - dy / seconds * back,
+                first.z - start.verticalSpeed * back};
+    return start;
+}
+
+Scenario scenarioFromRecording(const FlightReads& reads, const std::optional<std::string>& ini,
+                               const std::string& title) {
+    Scenario scenario;
+    scenario.file = title;
+    scenario.seconds =
+        static_cast<double>(std::max<std::uint64_t>(reads.frames, 1)) * world::frameSeconds();
+    scenario.ini = ini;
+    const StartEstimate start = estimateStart(reads);
+    if (reads.vehicle != 0) {
+        const world::ModelCatalogue models;
+        const world::Model* model = models.byHash(reads.model);
+        if (model == nullptr) {
+            throw StartError("the player's vehicle is of model " + hex(reads.model) +
+                             ", which the world does not know");
+        }
+        scenario.vehicles.push_back(
+            {"vehicle", model->name, start.at, start.heading, start.speed, start.verticalSpeed});
+        scenario.player.seating = Seating{"vehicle", world::driverSeat};
+    } else {
+        scenario.player.at = start.at;
+    }
+    for (const PressRun& press : reads.presses) {
+        const std::uint64_t frames = press.last - press.first + 1;
+        Event event;
+        event.at = static_cast<double>(press.first) * world::frameSeconds();
+        event.action =
+            PressControl{press.control, static_cast<double>(frames) * world::frameSeconds()};
+        scenario.events.push_back(std::move(event));
+    }
+    for (const WaypointChange& change : reads.waypoints) {
+        if (change.frame <= 1) {
+            scenario.waypoint = change.position;
+            continue;
+        }
+        Event event;
+        event.at = static_cast<double>(change.frame) * world::frameSeconds();
+        event.action = SetWaypoint{change.position};
+        scenario.events.push_back(std::move(event));
+    }
+    return scenario;
+}
+
+} // namespace sim

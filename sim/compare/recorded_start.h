@@ -1,0 +1,36 @@
+#pragma once
+// The world set up as the game was when a recording began: the player, the
+// vehicle they sat in (its model by the game's model hash), where it was, its
+// heading, speed and vertical speed from the first positions the plugin read,
+// and the player's presses and waypoints at the frames the plugin saw them.
+
+#include "sim/compare/flight_reads.h"
+#include "sim/scenario/scenario.h"
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace sim {
+
+// A recording the world cannot be set up from (a vehicle of a model it does
+// not know).
+struct StartError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct StartEstimate {
+    world::Vec3 at; // at frame 0
+    double heading = 0.0;
+    double speed = 0.0;
+    double verticalSpeed = 0.0;
+};
+
+// From the reads before the plugin gave its first task (at most two seconds'
+// worth): straight flight, so a line through the first and last of them.
+StartEstimate estimateStart(const FlightReads& reads);
+
+Scenario scenarioFromRecording(const FlightReads& reads, const std::optional<std::string>& ini,
+                               const std::string& title);
+
+} // namespace sim

@@ -1,0 +1,100 @@
+// POSIX only: fork one child per piece of work, its answer back through a pipe.
+
+#include "sim/process/child_results.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <exception>
+#include <map>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace sim {
+namespace {
+
+[[noreturn]] void runChild(const std::function<std::vector<double>(std::size_t)>& work,
+                           std::size_t index, int output) {
+    int status = 1;
+    try {
+        const std::vector<double> answer = work(index);
+        const std::uint64_t size = answer.size();
+        const auto bytes = static_cast<ssize_t>(answer.size() * sizeof(double));
+        status = write(output, &size, sizeof size) == sizeof size &&
+                         write(output, answer.data(), static_cast<std::size_t>(bytes)) == bytes
+                     ? 0
+                     : 1;
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "%s\n", failure.what());
+    }
+    std::fflush(nullptr);
+    _exit(status);
+}
+
+std::optional<std::vector<double>> readAnswer(int input) {
+    std::uint64_t size = 0;
+    if (read(input, &size, sizeof size) != sizeof size) {
+        return std::nullopt;
+    }
+    std::vector<double> answer(size);
+    const auto bytes = static_cast<ssize_t>(size * sizeof(double));
+    if (read(input, answer.data(), static_cast<std::size_t>(bytes)) != bytes) {
+        return std::nullopt;
+    }
+    return answer;
+}
+
+struct Running {
+    std::size_t index;
+    int input;
+};
+
+} // namespace
+
+std::vector<std::optional<std::vector<double>>>
+resultsFromChildren(std::size_t count,
+                    const std::function<std::vector<double>(std::size_t)>& work) {
+    const long processors = sysconf(_SC_NPROCESSORS_ONLN);
+    const std::size_t parallel = processors > 0 ? static_cast<std::size_t>(processors) : 1;
+    std::vector<std::optional<std::vector<double>>> answers(count);
+    std::map<pid_t, Running> running;
+    std::size_t next = 0;
+    std::fflush(nullptr); // nothing buffered may be written twice
+    while (next < count || !running.empty()) {
+        while (next < count && running.size() < parallel) {
+            int ends[2];
+            if (pipe(ends) != 0) {
+                ++next;
+                continue;
+            }
+            const pid_t child = fork();
+            if (child == 0) {
+                close(ends[0]);
+                runChild(work, next, ends[1]);
+            }
+            close(ends[1]);
+            if (child > 0) {
+                running[child] = {next, ends[0]};
+            } else {
+                close(ends[0]);
+            }
+            ++next;
+        }
+        int status = 0;
+        const pid_t done = waitpid(-1, &status, 0);
+        if (done < 0) {
+            break;
+        }
+        const auto found = running.find(done);
+        if (found == running.end()) {
+            continue;
+        }
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+            answers[found->second.index] = readAnswer(found->second.input);
+        }
+        close(found->second.input);
+        running.erase(found);
+    }
+    return answers;
+}
+
+} // namespace sim

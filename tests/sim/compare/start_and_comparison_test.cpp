@@ -1,0 +1,104 @@
+#include "host/world/world.h"
+#include "sim/compare/comparison.h"
+#include "sim/compare/recorded_start.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Reads of straight flight from `first` to `last` at `velocity` (m/s), from
+// `at0` at frame 0.
+sim::FlightReads straightFlight(world::Vec3 at0, world::Vec3 velocity, std::uint64_t first,
+                                std::uint64_t last) {
+    sim::FlightReads reads;
+    for (std::uint64_t frame = first; frame <= last; ++frame) {
+        const double seconds = static_cast<double>(frame) * world::frameSeconds();
+        reads.positions[frame] = {at0.x + velocity.x * seconds, at0.y + velocity.y * seconds,
+                                  at0.z + velocity.z * seconds};
+    }
+    reads.frames = last;
+    return reads;
+}
+
+TEST(RecordedStartTest, StraightFlightGivesItsStartHeadingSpeedAndClimb) {
+    struct Case {
+        const char* name;
+        world::Vec3 velocity;
+        double heading;
+        double speed;
+    };
+    const Case cases[] = {
+        {"north, level", {0, 50, 0}, 0.0, 50.0},
+        {"west, sinking", {-40, 0, -3}, 90.0, 40.0},
+        {"south-east, climbing", {30, -30, 2}, 225.0, std::hypot(30.0, 30.0)},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        const sim::StartEstimate start =
+            sim::estimateStart(straightFlight({-4200, -1800, 320}, row.velocity, 5, 200));
+        EXPECT_NEAR(start.at.x, -4200, 1e-6);
+        EXPECT_NEAR(start.at.y, -1800, 1e-6);
+        EXPECT_NEAR(start.at.z, 320, 1e-6);
+        EXPECT_NEAR(start.heading, row.heading, 1e-6);
+        EXPECT_NEAR(start.speed, row.speed, 1e-6);
+        EXPECT_NEAR(start.verticalSpeed, row.velocity.z, 1e-6);
+    }
+}
+
+TEST(RecordedStartTest, OnlyTheReadsBeforeTheFirstTaskDrawTheLine) {
+    sim::FlightReads reads = straightFlight({0, 0, 300}, {0, 50, 0}, 1, 10);
+    // After the task at frame 10 the plane turns away east.
+    for (std::uint64_t frame = 11; frame <= 100; ++frame) {
+        reads.positions[frame] = {static_cast<double>(frame) * 5.0, 10.0, 300};
+    }
+    reads.phases.push_back({10, "TASK_VEHICLE_DRIVE_TO_COORD"});
+    const sim::StartEstimate start = sim::estimateStart(reads);
+    EXPECT_NEAR(start.heading, 0.0, 1e-6);
+    EXPECT_NEAR(start.speed, 50.0, 1e-6);
+}
+
+TEST(RecordedStartTest, AStandingVehicleStartsAtRestWhereItWasRead) {
+    const sim::StartEstimate start =
+        sim::estimateStart(straightFlight({100, 200, 14}, {0.1, 0.1, 0}, 1, 60));
+    EXPECT_EQ(start.speed, 0.0);
+    EXPECT_EQ(start.heading, 0.0);
+    EXPECT_NEAR(start.at.x, 100.0 + 0.1 * world::frameSeconds(), 1e-9);
+}
+
+TEST(RecordedStartTest, AModelTheWorldDoesNotKnowIsRefused) {
+    sim::FlightReads reads = straightFlight({0, 0, 300}, {0, 50, 0}, 1, 10);
+    reads.vehicle = 0x3EA;
+    reads.model = 0x12345678;
+    EXPECT_THROW(sim::scenarioFromRecording(reads, std::nullopt, "x.vrec"), sim::StartError);
+    reads.model = world::modelHash("duster");
+    const sim::Scenario scenario = sim::scenarioFromRecording(reads, std::nullopt, "x.vrec");
+    ASSERT_EQ(scenario.vehicles.size(), 1u);
+    EXPECT_EQ(scenario.vehicles[0].model, "trainer");
+}
+
+TEST(ComparisonTest, ErrorsTheFirstFrameBeyond25MetresAndPhasesSideBySide) {
+    sim::FlightReads game = straightFlight({0, 0, 300}, {0, 60, 0}, 1, 4);
+    sim::FlightReads world = game;
+    world.positions.erase(3); // not read in the world: its position after the frame stands in
+    world.positions[2].x += 10.0;
+    world.positions[4].x += 30.0;
+    game.phases = {{2, "TASK_VEHICLE_DRIVE_TO_COORD"}, {4, "TASK_PLANE_MISSION"}};
+    world.phases = {{3, "TASK_VEHICLE_DRIVE_TO_COORD"}};
+    std::map<std::uint64_t, world::Vec3> after = {{3, game.positions[3]}};
+    after[3].z -= 20.0;
+
+    const sim::Comparison comparison = sim::compareFlights(game, world, after);
+    ASSERT_EQ(comparison.frames.size(), 4u);
+    EXPECT_DOUBLE_EQ(comparison.frames[2].error, 20.0);
+    EXPECT_DOUBLE_EQ(comparison.meanError, (0.0 + 10.0 + 20.0 + 30.0) / 4.0);
+    EXPECT_DOUBLE_EQ(comparison.worstError, 30.0);
+    EXPECT_EQ(comparison.firstBeyond, 4u);
+    ASSERT_EQ(comparison.phases.size(), 2u);
+    EXPECT_EQ(comparison.phases[0].gameFrame, 2u);
+    EXPECT_EQ(comparison.phases[0].worldFrame, 3u);
+    EXPECT_EQ(comparison.phases[1].name, "TASK_PLANE_MISSION");
+    EXPECT_FALSE(comparison.phases[1].worldFrame);
+}
+
+} // namespace
