@@ -1,9 +1,9 @@
 #include "sim/compare/flight_reads.h"
 
 #include "game/native_catalogue.h"
+#include "game/native_shapes.h"
 #include "game/natives.h"
 #include "host/stand_in.h"
-#include "game/native_shapes.h"
 
 #include <algorithm>
 #include <cmath>
