@@ -145,7 +145,9 @@ std::optional<std::string> unknownWord(CLI::App& app, int argc, char** argv) {
         }
         if (looksLikeOption(word) &&
             scope->get_option_no_throw(word.substr(0, word.find('='))) == nullptr) {
-            return "unknown option " + word + " (see " + where + " --help)";
+            std::string message = "unknown option " + word;
+            message.append(" (see ").append(where).append(" --help)");
+            return message;
         }
     }
     return std::nullopt;

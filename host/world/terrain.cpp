@@ -3,10 +3,16 @@
 #include "host/world/airfield_ground.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace world {
 
 double Terrain::groundHeight(double x, double y) const {
+    // No place on the map: a position broken by a bad answer (the soak feeds
+    // NaN and infinite coordinates) stands on the plain at sea level.
+    if (!std::isfinite(x) || !std::isfinite(y)) {
+        return 0.0;
+    }
     const double ground = airfieldGround(x, y);
     return sampled ? sampled->heightAt(x, y, ground) : ground;
 }

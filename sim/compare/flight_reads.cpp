@@ -38,8 +38,10 @@ host::NativeCall callOf(const RecordedEvent& event, std::uint64_t frame) {
         call.slots.push_back(address || recorded >= event.slots.size() ? 0
                                                                        : event.slots[recorded++]);
     }
-    std::memcpy(call.result.data(), event.result.data(),
-                std::min(event.result.size(), sizeof call.result));
+    if (!event.result.empty()) { // a void native's answer is empty
+        std::memcpy(call.result.data(), event.result.data(),
+                    std::min(event.result.size(), sizeof call.result));
+    }
     return call;
 }
 
