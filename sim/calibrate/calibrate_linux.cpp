@@ -23,8 +23,8 @@ constexpr int rangePoints = 17;
 // range and in metres) and how many runs it may take per guess.
 constexpr int firstScanPoints = 21;
 constexpr int finerScanPoints = 9;
-constexpr int wholeRangePasses = 2;
-constexpr int scanPasses = 4;
+constexpr int wholeRangePasses = 1;
+constexpr int scanPasses = 2;
 constexpr double stepTolerance = 1e-4;
 constexpr double errorTolerance = 1e-3;
 constexpr int polishEvaluations = 20;
@@ -175,34 +175,31 @@ std::vector<std::vector<std::string>> combinations(const Calibration& calibratio
     return all;
 }
 
-// One pass of scans for every point at once: guess by guess, each point's scan
-// across `span` shares around where it stands (the whole range when `whole`),
-// all of them one batch of runs side by side.
-void scanPass(const std::vector<FitRecording>& recordings, const std::filesystem::path& scratch,
-              const Calibration& calibration, std::vector<Point>& points, bool whole, double span,
-              int steps) {
-    const auto count = static_cast<std::size_t>(steps);
-    for (std::size_t i = 0; i < calibration.numbers.size(); ++i) {
-        std::vector<double> tried;
-        std::vector<Settings> batch;
-        for (const Point& point : points) {
-            const double from = whole ? 0.0 : std::max(0.0, point.shares[i] - span / 2.0);
-            const double to = whole ? 1.0 : std::min(1.0, point.shares[i] + span / 2.0);
-            for (int step = 0; step < steps; ++step) {
-                std::vector<double> shares = point.shares;
-                shares[i] = from + (to - from) * step / (steps - 1);
-                tried.push_back(shares[i]);
-                batch.push_back(settingsOf(calibration, shares, point.choices));
-            }
+// One guess scanned for every point at once: each point's scan across `span`
+// shares around where it stands (the whole range when `whole`), all of them
+// one batch of runs side by side.
+void scanGuess(const std::vector<FitRecording>& recordings, const std::filesystem::path& scratch,
+               const Calibration& calibration, std::vector<Point>& points, std::size_t guess,
+               bool whole, double span, int steps) {
+    std::vector<double> tried;
+    std::vector<Settings> batch;
+    for (const Point& point : points) {
+        const double from = whole ? 0.0 : std::max(0.0, point.shares[guess] - span / 2.0);
+        const double to = whole ? 1.0 : std::min(1.0, point.shares[guess] + span / 2.0);
+        for (int step = 0; step < steps; ++step) {
+            std::vector<double> shares = point.shares;
+            shares[guess] = from + (to - from) * step / (steps - 1);
+            tried.push_back(shares[guess]);
+            batch.push_back(settingsOf(calibration, shares, point.choices));
         }
-        const std::vector<double> errors = worldErrors(recordings, batch, scratch);
-        for (std::size_t p = 0; p < points.size(); ++p) {
-            const auto first = errors.begin() + static_cast<std::ptrdiff_t>(p * count);
-            const auto best = std::min_element(first, first + steps);
-            if (*best < points[p].error) {
-                points[p].error = *best;
-                points[p].shares[i] = tried[static_cast<std::size_t>(best - errors.begin())];
-            }
+    }
+    const std::vector<double> errors = worldErrors(recordings, batch, scratch);
+    for (std::size_t p = 0; p < points.size(); ++p) {
+        const auto first = errors.begin() + static_cast<std::ptrdiff_t>(p) * steps;
+        const auto best = std::min_element(first, first + steps);
+        if (*best < points[p].error) {
+            points[p].error = *best;
+            points[p].shares[guess] = tried[static_cast<std::size_t>(best - errors.begin())];
         }
     }
 }
@@ -268,10 +265,18 @@ Point search(const std::vector<FitRecording>& recordings, const std::filesystem:
     for (std::size_t p = 0; p < points.size(); ++p) {
         points[p].error = errors[p];
     }
-    double span = 1.0;
-    int steps = firstScanPoints;
+    // A step of the whole range's scan, and a step of the finer one's.
+    const double wholeStep = 1.0 / (firstScanPoints - 1);
+    const double fineStep = 2.0 * wholeStep / (finerScanPoints - 1);
     for (int pass = 0; pass < scanPasses; ++pass) {
-        scanPass(recordings, scratch, calibration, points, pass < wholeRangePasses, span, steps);
+        for (std::size_t guess = 0; guess < start.size(); ++guess) {
+            if (pass < wholeRangePasses) {
+                scanGuess(recordings, scratch, calibration, points, guess, true, 1.0,
+                          firstScanPoints);
+            }
+            scanGuess(recordings, scratch, calibration, points, guess, false,
+                      pass < wholeRangePasses ? 2.0 * wholeStep : 2.0 * fineStep, finerScanPoints);
+        }
         if (pass == 0) {
             const double best =
                 std::min_element(points.begin(), points.end(), [](const Point& a, const Point& b) {
@@ -281,15 +286,11 @@ Point search(const std::vector<FitRecording>& recordings, const std::filesystem:
                 return point.error > keptShare * best + screenMetres;
             });
         }
-        if (pass + 1 >= wholeRangePasses) {
-            span = 2.0 * span / (steps - 1);
-            steps = finerScanPoints;
-        }
     }
     if (!start.empty()) {
         const auto polished = resultsFromChildren(points.size(), [&](std::size_t p) {
             const Point point = polish(recordings, scratch / ("polish-" + std::to_string(p)),
-                                       calibration, points[p], span / 2.0);
+                                       calibration, points[p], fineStep);
             std::vector<double> answer = point.shares;
             answer.push_back(point.error);
             return answer;
