@@ -27,7 +27,7 @@ constexpr int wholeRangePasses = 1;
 constexpr int scanPasses = 2;
 constexpr double stepTolerance = 1e-4;
 constexpr double errorTolerance = 1e-3;
-constexpr int polishEvaluations = 20;
+constexpr int polishEvaluations = 10;
 // Combinations of the readings go on past the first pass while their error is
 // within this many times the best one's (and half a metre).
 constexpr double keptShare = 2.0;
@@ -175,6 +175,12 @@ std::vector<std::vector<std::string>> combinations(const Calibration& calibratio
     return all;
 }
 
+// The first of the points with the least error.
+const Point& bestOf(const std::vector<Point>& points) {
+    return *std::min_element(points.begin(), points.end(),
+                             [](const Point& a, const Point& b) { return a.error < b.error; });
+}
+
 // One guess scanned for every point at once: each point's scan across `span`
 // shares around where it stands (the whole range when `whole`), all of them
 // one batch of runs side by side.
@@ -276,12 +282,7 @@ Point search(const std::vector<FitRecording>& recordings, const std::filesystem:
             }
             scanGuess(recordings, scratch, calibration, points, guess, false,
                       pass < wholeRangePasses ? 2.0 * wholeStep : 2.0 * fineStep, finerScanPoints);
-        }
-        if (pass == 0) {
-            const double best =
-                std::min_element(points.begin(), points.end(), [](const Point& a, const Point& b) {
-                    return a.error < b.error;
-                })->error;
+            const double best = bestOf(points).error;
             std::erase_if(points, [&](const Point& point) {
                 return point.error > keptShare * best + screenMetres;
             });
@@ -303,8 +304,7 @@ Point search(const std::vector<FitRecording>& recordings, const std::filesystem:
             }
         }
     }
-    return *std::min_element(points.begin(), points.end(),
-                             [](const Point& a, const Point& b) { return a.error < b.error; });
+    return bestOf(points);
 }
 
 // For each fitted number, the values across its range (the others at their
