@@ -18,18 +18,17 @@ namespace {
 constexpr double screenShare = 0.25;
 // Points across each fitted guess's range when finding what fits about as well.
 constexpr int rangePoints = 17;
-// The search: points across each range in the first scan and across two of
-// its steps in the second, then the polish: when to stop (in shares of each
-// range and in metres) and how many runs it may take per guess.
-constexpr int firstScanPoints = 21;
-constexpr int finerScanPoints = 9;
-constexpr int wholeRangePasses = 1;
-constexpr int scanPasses = 2;
+// The search: points across each range in the first pass's scan, and across
+// two of its steps right after it (and across two of the finer steps in the
+// second pass); then the polish: when to stop (in shares of each range and in
+// metres) and how many runs it may take per guess.
+constexpr int wholeScanPoints = 21;
+constexpr int nearScanPoints = 9;
 constexpr double stepTolerance = 1e-4;
 constexpr double errorTolerance = 1e-3;
 constexpr int polishEvaluations = 10;
-// Combinations of the readings go on past the first pass while their error is
-// within this many times the best one's (and half a metre).
+// A combination of the readings stays in the search while its error is within
+// this many times the best one's (and half a metre).
 constexpr double keptShare = 2.0;
 
 std::string text(double value) {
@@ -251,14 +250,18 @@ Point polish(const std::vector<FitRecording>& recordings, const std::filesystem:
 // sink can change which leg the plugin flies, or wreck the plane), so a search
 // from the defaults alone stalls on a plateau, and a reading may only pay off
 // with a number moved far from its default. So every combination of the
-// readings is searched from the defaults' numbers: each guess in turn scanned
-// across its range with the others where they stand, every combination's scan
-// one batch of runs side by side. After the first pass only the combinations
-// within keptShare of the best go on (one still further off flies another
-// sequence of legs, which finer steps do not mend): a second whole pass, two
-// passes a step either side, finer, then NLopt's BOBYQA polishes each in a
-// child process of its own, side by side. The best wins; on a tie the earlier
-// combination, so the defaults' readings stay unless another does better.
+// readings is searched from the defaults' numbers: each number in turn scanned
+// across its range and at once again a step either side, with the others where
+// they stand, every combination's scan one batch of runs side by side. The
+// second scan comes before the next number moves: left on the coarse step, the
+// next numbers would bend to make up for it and lead the search off into a
+// hollow beside the true one. After each number, a combination that has fallen
+// further behind than keptShare is dropped (it flies another sequence of legs,
+// which finer steps do not mend). A second pass scans each number a finer step
+// either side; then NLopt's BOBYQA polishes each combination left, each in a
+// child process of its own, side by side. The least error wins; on a tie the
+// earlier combination, so the defaults' readings stay unless another does
+// better.
 Point search(const std::vector<FitRecording>& recordings, const std::filesystem::path& scratch,
              const Calibration& calibration, const std::vector<double>& start) {
     std::vector<Point> points;
@@ -272,16 +275,16 @@ Point search(const std::vector<FitRecording>& recordings, const std::filesystem:
         points[p].error = errors[p];
     }
     // A step of the whole range's scan, and a step of the finer one's.
-    const double wholeStep = 1.0 / (firstScanPoints - 1);
-    const double fineStep = 2.0 * wholeStep / (finerScanPoints - 1);
-    for (int pass = 0; pass < scanPasses; ++pass) {
+    const double wholeStep = 1.0 / (wholeScanPoints - 1);
+    const double fineStep = 2.0 * wholeStep / (nearScanPoints - 1);
+    for (const bool firstPass : {true, false}) {
         for (std::size_t guess = 0; guess < start.size(); ++guess) {
-            if (pass < wholeRangePasses) {
+            if (firstPass) {
                 scanGuess(recordings, scratch, calibration, points, guess, true, 1.0,
-                          firstScanPoints);
+                          wholeScanPoints);
             }
             scanGuess(recordings, scratch, calibration, points, guess, false,
-                      pass < wholeRangePasses ? 2.0 * wholeStep : 2.0 * fineStep, finerScanPoints);
+                      2.0 * (firstPass ? wholeStep : fineStep), nearScanPoints);
             const double best = bestOf(points).error;
             std::erase_if(points, [&](const Point& point) {
                 return point.error > keptShare * best + screenMetres;
