@@ -2,6 +2,7 @@
 #include "sim/calibrate/calibration_report.h"
 #include "sim/calibrate/world_errors.h"
 #include "sim/compare/recorded_start.h"
+#include "sim/process/child_results.h"
 #include "sim/replay/recording_file.h"
 
 #include <algorithm>
@@ -17,16 +18,18 @@ namespace {
 constexpr double screenShare = 0.25;
 // Points across each fitted guess's range when finding what fits about as well.
 constexpr int rangePoints = 17;
-// The search: points across each range in the first scan and across two of
-// its steps in the second, then the polish: when to stop (in shares of each
-// range and in metres) and how many runs it may take per guess.
-constexpr int firstScanPoints = 21;
-constexpr int finerScanPoints = 9;
-constexpr int wholeRangePasses = 2;
-constexpr int scanPasses = 4;
+// The search: points across each range in the first pass's scan, and across
+// two of its steps right after it (and across two of the finer steps in the
+// second pass); then the polish: when to stop (in shares of each range and in
+// metres) and how many runs it may take per guess.
+constexpr int wholeScanPoints = 21;
+constexpr int nearScanPoints = 9;
 constexpr double stepTolerance = 1e-4;
 constexpr double errorTolerance = 1e-3;
-constexpr int polishEvaluations = 20;
+constexpr int polishEvaluations = 10;
+// A combination of the readings stays in the search while its error is within
+// this many times the best one's (and half a metre).
+constexpr double keptShare = 2.0;
 
 std::string text(double value) {
     char buffer[32];
@@ -71,42 +74,66 @@ Settings with(Settings settings, std::string_view name, std::string value) {
     return settings;
 }
 
-// Which guesses change the error at all, from one batch of runs.
+// Which guesses change the error at all. Two guesses can matter only
+// together (how a park task treats a plane in the air decides nothing when
+// the plane is wrecked before it gets there), so besides each guess moved
+// alone, every other choice of each reading is tried at each number's
+// screening points: one batch of runs.
 void screen(const std::vector<FitRecording>& recordings, const std::filesystem::path& scratch,
             Calibration& calibration) {
-    std::vector<Settings> batch{Settings{}};
+    std::vector<Settings> numberPoints; // two a guess, below and above its default
     for (const NumberGuess& guess : numberGuesses()) {
         const double middle = shareOf(guess, defaultNumber(guess));
-        batch.push_back(with({}, guess.name, text(valueAt(guess, middle - screenShare))));
-        batch.push_back(with({}, guess.name, text(valueAt(guess, middle + screenShare))));
+        numberPoints.push_back(with({}, guess.name, text(valueAt(guess, middle - screenShare))));
+        numberPoints.push_back(with({}, guess.name, text(valueAt(guess, middle + screenShare))));
     }
-    for (const ReadingGuess& reading : readingGuesses()) {
-        for (std::string_view choice : reading.choices) {
-            batch.push_back(with({}, reading.name, std::string(choice)));
+    std::vector<Settings> readingPoints; // each reading's choices but its default
+    std::vector<std::size_t> readingOf;
+    const std::vector<ReadingGuess> readings = readingGuesses();
+    for (std::size_t reading = 0; reading < readings.size(); ++reading) {
+        for (std::size_t choice = 1; choice < readings[reading].choices.size(); ++choice) {
+            readingPoints.push_back(
+                with({}, readings[reading].name, std::string(readings[reading].choices[choice])));
+            readingOf.push_back(reading);
+        }
+    }
+    std::vector<Settings> batch{Settings{}};
+    batch.insert(batch.end(), numberPoints.begin(), numberPoints.end());
+    batch.insert(batch.end(), readingPoints.begin(), readingPoints.end());
+    for (const Settings& number : numberPoints) {
+        for (const Settings& reading : readingPoints) {
+            batch.push_back(with(number, reading.front().name, reading.front().value));
         }
     }
     const std::vector<double> errors = worldErrors(recordings, batch, scratch);
     calibration.before = errors[0];
-    std::size_t at = 1;
-    for (const NumberGuess& guess : numberGuesses()) {
-        const bool moves = std::abs(errors[at] - errors[0]) > screenMetres ||
-                           std::abs(errors[at + 1] - errors[0]) > screenMetres;
-        at += 2;
-        (moves ? calibration.numbers : calibration.unconstrained)
+    const auto numberError = [&](std::size_t n) { return errors[1 + n]; };
+    const auto readingError = [&](std::size_t r) { return errors[1 + numberPoints.size() + r]; };
+    const auto bothError = [&](std::size_t n, std::size_t r) {
+        return errors[1 + numberPoints.size() + readingPoints.size() + n * readingPoints.size() +
+                      r];
+    };
+    const auto apart = [](double a, double b) { return std::abs(a - b) > screenMetres; };
+    std::vector<bool> numberMoves(numberGuesses().size(), false);
+    std::vector<bool> readingMoves(readings.size(), false);
+    for (std::size_t n = 0; n < numberPoints.size(); ++n) {
+        numberMoves[n / 2] = numberMoves[n / 2] || apart(numberError(n), errors[0]);
+        for (std::size_t r = 0; r < readingPoints.size(); ++r) {
+            readingMoves[readingOf[r]] = readingMoves[readingOf[r]] ||
+                                         apart(readingError(r), errors[0]) ||
+                                         apart(bothError(n, r), numberError(n));
+            numberMoves[n / 2] = numberMoves[n / 2] || apart(bothError(n, r), readingError(r));
+        }
+    }
+    for (std::size_t g = 0; g < numberGuesses().size(); ++g) {
+        const NumberGuess& guess = numberGuesses()[g];
+        (numberMoves[g] ? calibration.numbers : calibration.unconstrained)
             .push_back({guess, defaultNumber(guess), defaultNumber(guess), {}, {}});
     }
-    for (const ReadingGuess& reading : readingGuesses()) {
-        bool moves = false;
-        for (std::size_t choice = 0; choice < reading.choices.size(); ++choice) {
-            moves = moves || std::abs(errors[at + choice] - errors[0]) > screenMetres;
-        }
-        at += reading.choices.size();
-        const std::string fallback(reading.choices.front());
-        if (moves) {
-            calibration.readings.push_back({reading, fallback, fallback});
-        } else {
-            calibration.unconstrainedReadings.push_back({reading, fallback, fallback});
-        }
+    for (std::size_t reading = 0; reading < readings.size(); ++reading) {
+        const std::string fallback(readings[reading].choices.front());
+        (readingMoves[reading] ? calibration.readings : calibration.unconstrainedReadings)
+            .push_back({readings[reading], fallback, fallback});
     }
 }
 
@@ -131,75 +158,72 @@ struct Point {
     double error = 0.0;
 };
 
-// A recording's error moves in cliffs as well as slopes (a slightly different
-// sink can change which leg the plugin flies), so a search from the defaults
-// alone stalls on a plateau. First each guess in turn is scanned across its
-// range with the others where they stand, each scan one batch of runs side by
-// side; a second pass scans a step either side, finer; then NLopt's BOBYQA
-// polishes the numbers from there.
-Point search(const std::vector<FitRecording>& recordings, const std::filesystem::path& scratch,
-             const Calibration& calibration, Point point) {
-    const auto errorAt = [&](const std::vector<double>& shares,
-                             const std::vector<std::string>& choices) {
-        return worldErrors(recordings, {settingsOf(calibration, shares, choices)}, scratch)[0];
-    };
-    point.error = errorAt(point.shares, point.choices);
-    double span = 1.0;
-    int points = firstScanPoints;
-    for (int pass = 0; pass < scanPasses; ++pass) {
-        for (std::size_t i = 0; i < point.shares.size(); ++i) {
-            const bool whole = pass < wholeRangePasses;
-            const double from = whole ? 0.0 : std::max(0.0, point.shares[i] - span / 2.0);
-            const double to = whole ? 1.0 : std::min(1.0, point.shares[i] + span / 2.0);
-            std::vector<double> tried;
-            std::vector<Settings> batch;
-            for (int step = 0; step < points; ++step) {
-                std::vector<double> shares = point.shares;
-                shares[i] = from + (to - from) * step / (points - 1);
-                tried.push_back(shares[i]);
-                batch.push_back(settingsOf(calibration, shares, point.choices));
-            }
-            const std::vector<double> errors = worldErrors(recordings, batch, scratch);
-            const auto best = std::min_element(errors.begin(), errors.end());
-            if (*best < point.error) {
-                point.error = *best;
-                point.shares[i] = tried[static_cast<std::size_t>(best - errors.begin())];
+// Every combination of the constrained readings' choices, the defaults first.
+std::vector<std::vector<std::string>> combinations(const Calibration& calibration) {
+    std::vector<std::vector<std::string>> all{{}};
+    for (const FittedReading& reading : calibration.readings) {
+        std::vector<std::vector<std::string>> longer;
+        for (const std::vector<std::string>& head : all) {
+            for (std::string_view choice : reading.guess.choices) {
+                longer.push_back(head);
+                longer.back().push_back(std::string(choice));
             }
         }
-        for (std::size_t i = 0; i < point.choices.size(); ++i) {
-            std::vector<Settings> batch;
-            const std::vector<std::string_view>& choices = calibration.readings[i].guess.choices;
-            for (std::string_view choice : choices) {
-                std::vector<std::string> tried = point.choices;
-                tried[i] = std::string(choice);
-                batch.push_back(settingsOf(calibration, point.shares, tried));
-            }
-            const std::vector<double> errors = worldErrors(recordings, batch, scratch);
-            const auto best = std::min_element(errors.begin(), errors.end());
-            if (*best < point.error) {
-                point.error = *best;
-                point.choices[i] =
-                    std::string(choices[static_cast<std::size_t>(best - errors.begin())]);
-            }
-        }
-        if (pass + 1 >= wholeRangePasses) {
-            span = 2.0 * span / (points - 1);
-            points = finerScanPoints;
+        all = std::move(longer);
+    }
+    return all;
+}
+
+// The first of the points with the least error.
+const Point& bestOf(const std::vector<Point>& points) {
+    return *std::min_element(points.begin(), points.end(),
+                             [](const Point& a, const Point& b) { return a.error < b.error; });
+}
+
+// One guess scanned for every point at once: each point's scan across `span`
+// shares around where it stands (the whole range when `whole`), all of them
+// one batch of runs side by side.
+void scanGuess(const std::vector<FitRecording>& recordings, const std::filesystem::path& scratch,
+               const Calibration& calibration, std::vector<Point>& points, std::size_t guess,
+               bool whole, double span, int steps) {
+    std::vector<double> tried;
+    std::vector<Settings> batch;
+    for (const Point& point : points) {
+        const double from = whole ? 0.0 : std::max(0.0, point.shares[guess] - span / 2.0);
+        const double to = whole ? 1.0 : std::min(1.0, point.shares[guess] + span / 2.0);
+        for (int step = 0; step < steps; ++step) {
+            std::vector<double> shares = point.shares;
+            shares[guess] = from + (to - from) * step / (steps - 1);
+            tried.push_back(shares[guess]);
+            batch.push_back(settingsOf(calibration, shares, point.choices));
         }
     }
-    if (point.shares.empty()) {
-        return point;
+    const std::vector<double> errors = worldErrors(recordings, batch, scratch);
+    for (std::size_t p = 0; p < points.size(); ++p) {
+        const auto first = errors.begin() + static_cast<std::ptrdiff_t>(p) * steps;
+        const auto best = std::min_element(first, first + steps);
+        if (*best < points[p].error) {
+            points[p].error = *best;
+            points[p].shares[guess] = tried[static_cast<std::size_t>(best - errors.begin())];
+        }
     }
+}
+
+// NLopt's BOBYQA from where the scans left a point, its first steps `step`
+// shares long.
+Point polish(const std::vector<FitRecording>& recordings, const std::filesystem::path& scratch,
+             const Calibration& calibration, Point point, double step) {
     const unsigned count = static_cast<unsigned>(point.shares.size());
     nlopt::opt optimiser(nlopt::LN_BOBYQA, count);
     optimiser.set_lower_bounds(std::vector<double>(count, 0.0));
     optimiser.set_upper_bounds(std::vector<double>(count, 1.0));
-    optimiser.set_initial_step(span / 2.0);
+    optimiser.set_initial_step(step);
     optimiser.set_xtol_abs(stepTolerance);
     optimiser.set_ftol_abs(errorTolerance);
     optimiser.set_maxeval(polishEvaluations * static_cast<int>(count));
     const auto polished = [&](const std::vector<double>& shares) {
-        return errorAt(shares, point.choices);
+        return worldErrors(recordings, {settingsOf(calibration, shares, point.choices)},
+                           scratch)[0];
     };
     using Objective = decltype(polished);
     optimiser.set_min_objective(
@@ -220,6 +244,70 @@ Point search(const std::vector<FitRecording>& recordings, const std::filesystem:
         point.error = error;
     }
     return point;
+}
+
+// A recording's error moves in cliffs as well as slopes (a slightly different
+// sink can change which leg the plugin flies, or wreck the plane), so a search
+// from the defaults alone stalls on a plateau, and a reading may only pay off
+// with a number moved far from its default. So every combination of the
+// readings is searched from the defaults' numbers: each number in turn scanned
+// across its range and at once again a step either side, with the others where
+// they stand, every combination's scan one batch of runs side by side. The
+// second scan comes before the next number moves: left on the coarse step, the
+// next numbers would bend to make up for it and lead the search off into a
+// hollow beside the true one. After each number, a combination that has fallen
+// further behind than keptShare is dropped (it flies another sequence of legs,
+// which finer steps do not mend). A second pass scans each number a finer step
+// either side; then NLopt's BOBYQA polishes each combination left, each in a
+// child process of its own, side by side. The least error wins; on a tie the
+// earlier combination, so the defaults' readings stay unless another does
+// better.
+Point search(const std::vector<FitRecording>& recordings, const std::filesystem::path& scratch,
+             const Calibration& calibration, const std::vector<double>& start) {
+    std::vector<Point> points;
+    std::vector<Settings> batch;
+    for (std::vector<std::string>& choices : combinations(calibration)) {
+        batch.push_back(settingsOf(calibration, start, choices));
+        points.push_back({start, std::move(choices), 0.0});
+    }
+    const std::vector<double> errors = worldErrors(recordings, batch, scratch);
+    for (std::size_t p = 0; p < points.size(); ++p) {
+        points[p].error = errors[p];
+    }
+    // A step of the whole range's scan, and a step of the finer one's.
+    const double wholeStep = 1.0 / (wholeScanPoints - 1);
+    const double fineStep = 2.0 * wholeStep / (nearScanPoints - 1);
+    for (const bool firstPass : {true, false}) {
+        for (std::size_t guess = 0; guess < start.size(); ++guess) {
+            if (firstPass) {
+                scanGuess(recordings, scratch, calibration, points, guess, true, 1.0,
+                          wholeScanPoints);
+            }
+            scanGuess(recordings, scratch, calibration, points, guess, false,
+                      2.0 * (firstPass ? wholeStep : fineStep), nearScanPoints);
+            const double best = bestOf(points).error;
+            std::erase_if(points, [&](const Point& point) {
+                return point.error > keptShare * best + screenMetres;
+            });
+        }
+    }
+    if (!start.empty()) {
+        const auto polished = resultsFromChildren(points.size(), [&](std::size_t p) {
+            const Point point = polish(recordings, scratch / ("polish-" + std::to_string(p)),
+                                       calibration, points[p], fineStep);
+            std::vector<double> answer = point.shares;
+            answer.push_back(point.error);
+            return answer;
+        });
+        for (std::size_t p = 0; p < points.size(); ++p) {
+            const auto& answer = polished[p];
+            if (answer && answer->back() < points[p].error) {
+                points[p].shares.assign(answer->begin(), answer->end() - 1);
+                points[p].error = answer->back();
+            }
+        }
+    }
+    return bestOf(points);
 }
 
 // For each fitted number, the values across its range (the others at their
@@ -271,12 +359,9 @@ int calibrateRecordings(const std::vector<std::filesystem::path>& files,
                     [](const FitRecording& r) { return !r.game.positions.empty(); });
     if (anything) {
         screen(recordings, scratch, calibration);
-        Point start;
+        std::vector<double> start;
         for (const FittedNumber& number : calibration.numbers) {
-            start.shares.push_back(shareOf(number.guess, number.fallback));
-        }
-        for (const FittedReading& reading : calibration.readings) {
-            start.choices.push_back(reading.fallback);
+            start.push_back(shareOf(number.guess, number.fallback));
         }
         const Point best = search(recordings, scratch, calibration, start);
         const std::vector<std::string>& bestChoices = best.choices;

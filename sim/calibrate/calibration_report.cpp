@@ -77,7 +77,8 @@ void writeCalibrationReport(const std::filesystem::path& file, const Calibration
     if (!calibration.unconstrained.empty() || !calibration.unconstrainedReadings.empty()) {
         std::snprintf(line, sizeof line,
                       "\nNot constrained by these recordings (a quarter of the range either "
-                      "side moves the error by under %.1f m), left at their defaults:\n\n",
+                      "side, or a reading's other choice, moves the error by under %.1f m, alone "
+                      "or with any other guess moved so), left at their defaults:\n\n",
                       screenMetres);
         text += line;
         for (const FittedNumber& fitted : calibration.unconstrained) {
