@@ -27,7 +27,7 @@
 namespace sim {
 namespace {
 
-constexpr std::uint64_t firstMinuteFrames = 60 * host::defaultFramesPerSecond;
+constexpr std::uint64_t firstMinuteFrames = std::uint64_t{60} * host::defaultFramesPerSecond;
 // Far beyond any frame's wall time, even under the sanitizers.
 constexpr unsigned hangSeconds = 60;
 constexpr std::size_t longestLogLine = 255;
