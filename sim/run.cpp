@@ -51,7 +51,11 @@ nlohmann::ordered_json runScenario(const Scenario& scenario, const std::filesyst
         OutputFile("Volmira.ini").write(*scenario.ini);
     }
 
-    applySettings(options.settings);
+    WorldSettings settings = options.settings;
+    if (scenario.framesPerSecond && !settings.framesPerSecondChosen) {
+        settings.framesPerSecond = *scenario.framesPerSecond;
+    }
+    applySettings(settings);
     world::World world;
     if (ground) {
         world.terrain().useGrid(*ground);

@@ -93,6 +93,7 @@ void setFrames(WorldSettings& settings, double value, const std::string& what) {
                std::to_string(host::highestFramesPerSecond));
     }
     settings.framesPerSecond = static_cast<int>(value);
+    settings.framesPerSecondChosen = true;
 }
 
 } // namespace

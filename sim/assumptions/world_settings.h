@@ -18,6 +18,8 @@ namespace sim {
 struct WorldSettings {
     world::Assumptions assumptions;
     int framesPerSecond = host::defaultFramesPerSecond;
+    // Set by --fps or a settings file: it then wins over a scenario's own rate.
+    bool framesPerSecondChosen = false;
 };
 
 // A setting refused: its message is one line naming it and listing every name.

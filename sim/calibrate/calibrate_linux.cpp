@@ -16,8 +16,11 @@ namespace {
 // How far either side of its default each guess is tried when screening, as a
 // share of its range.
 constexpr double screenShare = 0.25;
-// Points across each fitted guess's range when finding what fits about as well.
-constexpr int rangePoints = 17;
+// Finding what fits about as well: from the fit each way, steps that double from
+// this share of the range until one fits worse, then the edge narrowed by
+// halving the gap between the last step within and the first beyond.
+constexpr double firstRangeStep = 1.0 / 1024.0;
+constexpr int edgeHalvings = 4;
 // The search: points across each range in the first pass's scan, and across
 // two of its steps right after it (and across two of the finer steps in the
 // second pass); then the polish: when to stop (in shares of each range and in
@@ -310,35 +313,85 @@ Point search(const std::vector<FitRecording>& recordings, const std::filesystem:
     return bestOf(points);
 }
 
-// For each fitted number, the values across its range (the others at their
-// fit) whose error is within what fits about as well of the best.
+// For each fitted number, the values around its fit (the others at their fit)
+// whose error stays within what fits about as well: an interval, from the fit
+// outward each way to the first value that fits worse. Every value it reports
+// was run and fits.
 void findRanges(const std::vector<FitRecording>& recordings, const std::filesystem::path& scratch,
                 Calibration& calibration, const std::vector<double>& best,
                 const std::vector<std::string>& choices) {
-    std::vector<Settings> batch;
+    // Per number, below its fit and above: the farthest offset (in shares of
+    // the range) known to fit, and the nearest known not to.
+    struct Edge {
+        std::size_t number = 0;
+        double direction = 1.0;
+        double within = 0.0;
+        std::optional<double> beyond;
+    };
+    std::vector<Edge> edges;
     for (std::size_t i = 0; i < calibration.numbers.size(); ++i) {
-        for (int point = 0; point < rangePoints; ++point) {
-            std::vector<double> shares = best;
-            shares[i] = static_cast<double>(point) / (rangePoints - 1);
-            batch.push_back(settingsOf(calibration, shares, choices));
+        edges.push_back({i, -1.0, 0.0, {}});
+        edges.push_back({i, 1.0, 0.0, {}});
+    }
+    const double limit = aboutAsWell(calibration.after);
+    const auto settingsAt = [&](const Edge& edge, double offset) {
+        std::vector<double> shares = best;
+        shares[edge.number] += edge.direction * offset;
+        return settingsOf(calibration, shares, choices);
+    };
+    // Outward: doubling steps, the last one the range's end.
+    std::vector<std::vector<double>> steps;
+    std::vector<Settings> batch;
+    for (const Edge& edge : edges) {
+        const double room = edge.direction > 0.0 ? 1.0 - best[edge.number] : best[edge.number];
+        steps.emplace_back();
+        for (double offset = firstRangeStep; offset < room; offset *= 2.0) {
+            steps.back().push_back(offset);
+        }
+        if (room > 0.0) {
+            steps.back().push_back(room);
+        }
+        for (double offset : steps.back()) {
+            batch.push_back(settingsAt(edge, offset));
         }
     }
-    const std::vector<double> errors = worldErrors(recordings, batch, scratch);
-    const double limit = aboutAsWell(calibration.after);
-    for (std::size_t i = 0; i < calibration.numbers.size(); ++i) {
-        FittedNumber& number = calibration.numbers[i];
-        double low = number.value;
-        double high = number.value;
-        for (int point = 0; point < rangePoints; ++point) {
-            if (errors[i * rangePoints + point] <= limit) {
-                const double value =
-                    valueAt(number.guess, static_cast<double>(point) / (rangePoints - 1));
-                low = std::min(low, value);
-                high = std::max(high, value);
+    std::vector<double> errors = worldErrors(recordings, batch, scratch);
+    std::size_t next = 0;
+    for (std::size_t e = 0; e < edges.size(); ++e) {
+        for (double offset : steps[e]) {
+            const double error = errors[next++];
+            if (edges[e].beyond) {
+                continue;
+            }
+            if (error <= limit) {
+                edges[e].within = offset;
+            } else {
+                edges[e].beyond = offset;
             }
         }
-        number.fitsFrom = low;
-        number.fitsTo = high;
+    }
+    std::vector<Edge*> open;
+    for (Edge& edge : edges) {
+        if (edge.beyond) {
+            open.push_back(&edge);
+        }
+    }
+    for (int halving = 0; halving < edgeHalvings && !open.empty(); ++halving) {
+        batch.clear();
+        for (const Edge* edge : open) {
+            batch.push_back(settingsAt(*edge, (edge->within + *edge->beyond) / 2.0));
+        }
+        errors = worldErrors(recordings, batch, scratch);
+        for (std::size_t e = 0; e < open.size(); ++e) {
+            const double middle = (open[e]->within + *open[e]->beyond) / 2.0;
+            (errors[e] <= limit ? open[e]->within : *open[e]->beyond) = middle;
+        }
+    }
+    for (const Edge& edge : edges) {
+        FittedNumber& number = calibration.numbers[edge.number];
+        const double value =
+            valueAt(number.guess, best[edge.number] + edge.direction * edge.within);
+        (edge.direction < 0.0 ? number.fitsFrom : number.fitsTo) = value;
     }
 }
 

@@ -49,16 +49,21 @@ void writeCalibrationReport(const std::filesystem::path& file, const Calibration
                 " frames with a position" +
                 (recording.vehicle ? "" : " (the player on foot: no vehicle)") + "\n";
     }
-    char line[256];
+    char line[512];
     std::snprintf(line, sizeof line,
-                  "\nPosition error (root mean square over every recorded frame): %.2f m at "
-                  "the defaults, %.2f m fitted.\n",
+                  "\nPosition error (root mean square over every recorded frame; on one where "
+                  "the world's vehicle is gone, the distance to where the world last had it): "
+                  "%.2f m at the defaults, %.2f m fitted.\n",
                   calibration.before, calibration.after);
     text += line;
     std::snprintf(line, sizeof line,
-                  "A value fits about as well when its error is within %.2f m of the best "
-                  "(the others at their fit).\n",
-                  aboutAsWell(calibration.after) - calibration.after);
+                  "A value fits about as well when, the others at their fit, its error is "
+                  "within %.2f m of the best (%.1f m, or %.0f %% of the best error when that "
+                  "is more); each range is the stretch around the fitted value that does, from "
+                  "it outward each way to the first value that fits worse. A narrow range "
+                  "means these recordings pin the value with the others where they are.\n",
+                  aboutAsWell(calibration.after) - calibration.after, aboutAsWellMetres,
+                  100.0 * aboutAsWellShare);
     text += line;
     if (calibration.numbers.empty() && calibration.readings.empty()) {
         text += "\nThe recordings constrain none of the guesses: assumptions.json is empty and "

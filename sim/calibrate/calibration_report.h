@@ -18,7 +18,8 @@ namespace sim {
 inline constexpr double screenMetres = 0.5;
 
 // What fits about as well as the best: within half a metre of its error, or
-// 5 % of it when that is more.
+// 5 % of it when that is more. Half a metre is the screening's threshold too:
+// a change smaller than that the recordings do not tell apart.
 double aboutAsWell(double bestError);
 
 struct FittedNumber {

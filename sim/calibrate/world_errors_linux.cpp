@@ -27,15 +27,13 @@ std::vector<double> runError(const FitRecording& recording, const Settings& chan
         scenarioFromRecording(recording.game, recording.configuration, recording.name);
     const WorldFlight world = flyInWorld(scenario, folder, settings, false);
     const Comparison comparison = compareFlights(recording.game, world.reads, world.positions);
+    // Every recorded frame counts, those on which the world's vehicle was gone
+    // included (compareFlights measures them from where it was last).
     double sumSquares = 0.0;
-    double frames = 0.0;
     for (const ComparedFrame& row : comparison.frames) {
-        if (row.world) {
-            sumSquares += row.error * row.error;
-            frames += 1.0;
-        }
+        sumSquares += row.error * row.error;
     }
-    return {sumSquares, frames};
+    return {sumSquares, static_cast<double>(comparison.frames.size())};
 }
 
 } // namespace

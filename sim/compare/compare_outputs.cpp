@@ -33,11 +33,7 @@ std::vector<std::pair<std::uint64_t, world::Vec3>> trackOf(const Comparison& com
                                                            bool game) {
     std::vector<std::pair<std::uint64_t, world::Vec3>> points;
     for (const ComparedFrame& row : comparison.frames) {
-        if (game) {
-            points.emplace_back(row.frame, row.game);
-        } else if (row.world) {
-            points.emplace_back(row.frame, *row.world);
-        }
+        points.emplace_back(row.frame, game ? row.game : row.world);
     }
     return points;
 }
@@ -138,16 +134,12 @@ void drawProfile(Svg& svg, const std::vector<std::pair<std::uint64_t, world::Vec
 
 void writeComparisonCsv(const std::filesystem::path& file, const Comparison& comparison) {
     OutputFile csv(file);
-    csv.write("frame,seconds,game_x,game_y,game_z,world_x,world_y,world_z,error_m\n");
+    csv.write("frame,seconds,game_x,game_y,game_z,world_x,world_y,world_z,error_m,world_gone\n");
     for (const ComparedFrame& row : comparison.frames) {
-        csv.format("%llu,%.3f,%.2f,%.2f,%.2f,", static_cast<unsigned long long>(row.frame),
-                   secondsAt(row.frame), row.game.x, row.game.y, row.game.z);
-        if (row.world) {
-            csv.format("%.2f,%.2f,%.2f,%.2f\n", row.world->x, row.world->y, row.world->z,
-                       row.error);
-        } else {
-            csv.write(",,,\n");
-        }
+        csv.format("%llu,%.3f,%.2f,%.2f,%.2f,%.2f,%.2f,%.2f,%.2f,%d\n",
+                   static_cast<unsigned long long>(row.frame), secondsAt(row.frame), row.game.x,
+                   row.game.y, row.game.z, row.world.x, row.world.y, row.world.z, row.error,
+                   row.gone ? 1 : 0);
     }
 }
 
@@ -178,6 +170,13 @@ std::string describeComparison(const Comparison& comparison) {
                   "position error over %zu recorded frames: mean %.2f m, worst %.2f m\n",
                   comparison.frames.size(), comparison.meanError, comparison.worstError);
     text += line;
+    if (comparison.firstGone) {
+        std::snprintf(line, sizeof line,
+                      "the world's vehicle gone from %s: %zu frames counted at where it was "
+                      "last\n",
+                      timeText(comparison.firstGone).c_str(), comparison.goneFrames);
+        text += line;
+    }
     std::snprintf(line, sizeof line, "first beyond %.0f m: %s\n", divergenceMetres,
                   comparison.firstBeyond ? timeText(comparison.firstBeyond).c_str() : "never");
     text += line;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <limits>
 
 namespace sim {
 namespace {
@@ -17,30 +19,47 @@ std::optional<world::Vec3> at(const std::map<std::uint64_t, world::Vec3>& positi
     return found != positions.end() ? std::optional(found->second) : std::nullopt;
 }
 
+// Where the world last had its vehicle before `frame`; the first place it had
+// it when there is none before.
+std::optional<world::Vec3> lastSeen(const std::map<std::uint64_t, world::Vec3>& positions,
+                                    std::uint64_t frame) {
+    if (positions.empty()) {
+        return std::nullopt;
+    }
+    const auto after = positions.lower_bound(frame);
+    return after == positions.begin() ? after->second : std::prev(after)->second;
+}
+
 } // namespace
 
 Comparison compareFlights(const FlightReads& game, const FlightReads& world,
                           const std::map<std::uint64_t, world::Vec3>& worldPositions) {
     Comparison result;
     double sum = 0.0;
-    std::size_t compared = 0;
     for (const auto& [frame, position] : game.positions) {
-        ComparedFrame row{frame, position, at(world.positions, frame), 0.0};
-        if (!row.world) {
-            row.world = at(worldPositions, frame);
-        }
-        if (row.world) {
-            row.error = distance(position, *row.world);
-            sum += row.error;
-            ++compared;
-            result.worstError = std::max(result.worstError, row.error);
-            if (!result.firstBeyond && row.error > divergenceMetres) {
-                result.firstBeyond = frame;
+        ComparedFrame row{frame, position, {}, false, 0.0};
+        if (const std::optional<world::Vec3> after = at(worldPositions, frame)) {
+            row.world = at(world.positions, frame).value_or(*after);
+            row.error = distance(position, row.world);
+        } else {
+            row.gone = true;
+            ++result.goneFrames;
+            if (!result.firstGone) {
+                result.firstGone = frame;
             }
+            const std::optional<world::Vec3> last = lastSeen(worldPositions, frame);
+            row.world = last.value_or(position);
+            row.error = last ? distance(position, *last) : std::numeric_limits<double>::infinity();
+        }
+        sum += row.error;
+        result.worstError = std::max(result.worstError, row.error);
+        if (!result.firstBeyond && row.error > divergenceMetres) {
+            result.firstBeyond = frame;
         }
         result.frames.push_back(row);
     }
-    result.meanError = compared > 0 ? sum / static_cast<double>(compared) : 0.0;
+    result.meanError =
+        result.frames.empty() ? 0.0 : sum / static_cast<double>(result.frames.size());
     const std::size_t phases = std::max(game.phases.size(), world.phases.size());
     for (std::size_t i = 0; i < phases; ++i) {
         PhasePair pair;

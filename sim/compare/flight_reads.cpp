@@ -58,9 +58,16 @@ void FlightReader::see(const host::NativeCall& call) {
         if (reads.vehicle == 0) {
             reads.vehicle = vehicle;
         }
-    } else if (call.hash == natives::GET_ENTITY_MODEL.hash && first != 0 &&
-               first == reads.vehicle && reads.model == 0) {
-        reads.model = static_cast<std::uint32_t>(call.result[0]);
+    } else if (call.hash == natives::IS_ENTITY_A_VEHICLE.hash && call.intResult() != 0 &&
+               first != reads.vehicle && reads.aimedVehicle == 0) {
+        reads.aimedVehicle = first;
+    } else if (call.hash == natives::GET_ENTITY_MODEL.hash && first != 0) {
+        const auto model = static_cast<std::uint32_t>(call.result[0]);
+        if (first == reads.vehicle && reads.model == 0) {
+            reads.model = model;
+        } else if (first == reads.aimedVehicle && reads.aimedModel == 0) {
+            reads.aimedModel = model;
+        }
     } else if (call.hash == natives::GET_ENTITY_COORDS.hash) {
         coordsOf[first].try_emplace(call.frame, toVec3(call.vectorResult()));
     } else if (call.hash == natives::IS_CONTROL_JUST_PRESSED.hash ||

@@ -39,6 +39,10 @@ struct FlightReads {
     std::uint32_t playerPed = 0;
     std::uint32_t vehicle = 0; // the first the player sat in; 0: on foot throughout
     std::uint32_t model = 0;   // the vehicle's model hash
+    // A vehicle the player aimed at and the plugin took over (one it asked
+    // IS_ENTITY_A_VEHICLE about and was told yes), and its model.
+    std::uint32_t aimedVehicle = 0;
+    std::uint32_t aimedModel = 0;
     // The vehicle's position on each frame it (or the player sitting in it)
     // was read; the player's own when there is no vehicle.
     std::map<std::uint64_t, world::Vec3> positions;

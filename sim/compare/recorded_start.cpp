@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <utility>
 
 namespace sim {
@@ -32,10 +33,11 @@ StartEstimate estimateStart(const FlightReads& reads) {
     const auto& [firstFrame, first] = *reads.positions.begin();
     std::uint64_t lastFrame = firstFrame + startFrames;
     if (!reads.phases.empty()) {
-        lastFrame = std::min(lastFrame, reads.phases.front().frame);
+        // A task given before the first read leaves no straight flight to draw
+        // a line through: the vehicle starts where it was first read, at rest.
+        lastFrame = std::max(firstFrame, std::min(lastFrame, reads.phases.front().frame));
     }
-    auto last = reads.positions.upper_bound(lastFrame);
-    --last;
+    const auto last = std::prev(reads.positions.upper_bound(lastFrame));
     start.at = first;
     if (last->first == firstFrame) {
         return start;
@@ -66,9 +68,17 @@ Scenario scenarioFromRecording(const FlightReads& reads, const std::optional<std
     scenario.seconds =
         static_cast<double>(std::max<std::uint64_t>(reads.frames, 1)) * world::frameSeconds();
     scenario.ini = ini;
+    const world::ModelCatalogue models;
+    if (reads.aimedVehicle != 0) {
+        const world::Model* aimed = models.byHash(reads.aimedModel);
+        throw StartError("the player aimed at a vehicle (" +
+                         (aimed != nullptr ? aimed->name : "model " + hex(reads.aimedModel)) +
+                         ") and handed it over; the recording holds its model but not its heading "
+                         "and speed when the key was pressed, so the world cannot be set up as "
+                         "the game was");
+    }
     const StartEstimate start = estimateStart(reads);
     if (reads.vehicle != 0) {
-        const world::ModelCatalogue models;
         const world::Model* model = models.byHash(reads.model);
         if (model == nullptr) {
             throw StartError("the player's vehicle is of model " + hex(reads.model) +

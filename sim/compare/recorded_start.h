@@ -13,8 +13,8 @@
 
 namespace sim {
 
-// A recording the world cannot be set up from (a vehicle of a model it does
-// not know).
+// A recording the world cannot be set up from: a vehicle of a model it does
+// not know, or one the player aimed at from foot and took over.
 struct StartError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };

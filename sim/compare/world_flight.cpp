@@ -13,6 +13,10 @@ WorldFlight flyInWorld(const Scenario& scenario, const std::filesystem::path& fo
     options.settings = settings;
     options.trace = everything;
     options.picture = everything;
+    // Where the subject was set up: the last place the world had it, should it
+    // be gone after the first frame.
+    flight.positions[0] =
+        scenario.vehicles.empty() ? scenario.player.at : scenario.vehicles.front().at;
     options.watch = [&](const world::World& world, const std::vector<host::NativeCall>& calls) {
         for (const host::NativeCall& call : calls) {
             reader.see(call);

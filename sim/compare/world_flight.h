@@ -12,8 +12,10 @@
 namespace sim {
 
 struct WorldFlight {
-    FlightReads reads;                              // what the plugin read in the world
-    std::map<std::uint64_t, world::Vec3> positions; // the vehicle after every frame
+    FlightReads reads; // what the plugin read in the world
+    // The vehicle (the player when on foot) where it was set up, at frame 0,
+    // and after every frame on which it still existed.
+    std::map<std::uint64_t, world::Vec3> positions;
 };
 
 // Runs in this process with `folder` as the game's folder (the plugin's log

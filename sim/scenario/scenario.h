@@ -91,6 +91,8 @@ struct Scenario {
     std::vector<world::WaterArea> water;
     std::vector<Event> events;
     std::optional<StopWhenParked> until;
+    // The frame rate the run takes unless --fps or a settings file gives one.
+    std::optional<int> framesPerSecond;
 };
 
 // A scenario that cannot be used; the message names the file and the key path.

@@ -1,6 +1,7 @@
 // The scenario schema: which keys exist, what they hold, and that every id a
 // scenario mentions names something it defines.
 
+#include "host/stand_in.h"
 #include "sim/checks/path_checks.h"
 #include "sim/scenario/json_reader.h"
 #include "sim/scenario/scenario.h"
@@ -215,7 +216,7 @@ class Ids {
 
 Scenario readScenario(const JsonNode& root, const std::string& file) {
     root.allowKeys({"seconds", "ini", "models", "player", "vehicles", "peds", "objects", "waypoint",
-                    "water", "events", "until"});
+                    "water", "events", "until", "framesPerSecond"});
     Scenario scenario;
     scenario.file = file;
     scenario.seconds = positiveNumber(root["seconds"]);
@@ -224,6 +225,15 @@ Scenario readScenario(const JsonNode& root, const std::string& file) {
     }
     if (auto ini = root.optional("ini")) {
         scenario.ini = ini->text();
+    }
+    if (auto frames = root.optional("framesPerSecond")) {
+        scenario.framesPerSecond = frames->integer();
+        if (*scenario.framesPerSecond < host::lowestFramesPerSecond ||
+            *scenario.framesPerSecond > host::highestFramesPerSecond) {
+            frames->fail("frames a second must be a whole number from " +
+                         std::to_string(host::lowestFramesPerSecond) + " to " +
+                         std::to_string(host::highestFramesPerSecond));
+        }
     }
     world::ModelCatalogue models;
     if (auto section = root.optional("models")) {

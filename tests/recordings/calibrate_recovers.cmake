@@ -1,8 +1,11 @@
 # cmake -DSIM=volmira-sim -DRECORDING=file.vrec -DOUT=dir -DMOST_ERROR=metres
-#       -DPLANTED=name=low=high,name=choice,... -P calibrate_recovers.cmake
+#       -DPLANTED=name=low=high,name=choice,... -DMADE_WITH=name=value,...
+#       -P calibrate_recovers.cmake
 # calibrate, from the defaults, must find every guess the recording was made
 # with: a number between low and high, a reading exactly, and nothing more;
-# and at its fit the world's track within MOST_ERROR metres of the recorded one.
+# at its fit the world's track within MOST_ERROR metres of the recorded one;
+# and each number's range that fits about as well must hold the value the
+# recording was made with (MADE_WITH).
 file(REMOVE_RECURSE ${OUT})
 execute_process(COMMAND ${SIM} calibrate ${RECORDING} --out ${OUT}
     RESULT_VARIABLE status OUTPUT_VARIABLE said)
@@ -42,5 +45,18 @@ foreach(guess ${planted})
         if(found LESS low OR found GREATER high)
             message(FATAL_ERROR "${name}: fitted ${found}, not within ${low} to ${high}")
         endif()
+    endif()
+endforeach()
+string(REPLACE "," ";" made "${MADE_WITH}")
+foreach(guess ${made})
+    string(REPLACE "=" ";" guess "${guess}")
+    list(GET guess 0 name)
+    list(GET guess 1 value)
+    if(NOT said MATCHES "  ${name} +[^ ]+  \\(fits about as well: ([^ ]+) to ([^;]+);")
+        message(FATAL_ERROR "calibrate gave no range that fits about as well for ${name}")
+    endif()
+    if(value LESS CMAKE_MATCH_1 OR value GREATER CMAKE_MATCH_2)
+        message(FATAL_ERROR "${name}: made with ${value}, outside what fits about as well: "
+                            "${CMAKE_MATCH_1} to ${CMAKE_MATCH_2}")
     endif()
 endforeach()

@@ -126,4 +126,22 @@ TEST(FlightReadsTest, WaypointChangesAndTasksAreKeptWithTheirFrames) {
     EXPECT_EQ(reads.phases[0].frame, 30u);
 }
 
+// On foot, the player aims at a car and presses: the plugin asks whether the
+// entity is a vehicle, then its model. Neither is the player's own vehicle.
+TEST(FlightReadsTest, AVehicleTakenOverFromFootIsNotedWithItsModel) {
+    constexpr std::uint32_t car = 0x3F0;
+    sim::FlightReader reader;
+    seated(reader, 1, 0);
+    reader.see(coords(1, player, {0, 0, 0}));
+    reader.see(call(2, natives::IS_ENTITY_A_VEHICLE.hash, {player}, 0));
+    reader.see(call(3, natives::IS_ENTITY_A_VEHICLE.hash, {car}, 1));
+    reader.see(call(3, natives::GET_ENTITY_MODEL.hash, {car}, 0xBEEF));
+
+    const sim::FlightReads reads = reader.finish();
+    EXPECT_EQ(reads.vehicle, 0u);
+    EXPECT_EQ(reads.aimedVehicle, car);
+    EXPECT_EQ(reads.aimedModel, 0xBEEFu);
+    EXPECT_EQ(reads.model, 0u);
+}
+
 } // namespace

@@ -66,6 +66,36 @@ TEST(RecordedStartTest, AStandingVehicleStartsAtRestWhereItWasRead) {
     EXPECT_NEAR(start.at.x, 100.0 + 0.1 * world::frameSeconds(), 1e-9);
 }
 
+// The line is drawn through the reads before the first task; at the edges
+// (a task before the first read, on it, a single read) the vehicle starts
+// where it was first read, at rest, without stepping before that read.
+TEST(RecordedStartTest, AtTheEdgesTheVehicleStartsAtItsFirstRead) {
+    struct Case {
+        const char* name;
+        std::uint64_t firstRead;
+        std::uint64_t lastRead;
+        std::optional<std::uint64_t> task;
+    };
+    const Case cases[] = {
+        {"a task before the first read", 5, 60, 3},
+        {"a task on the first read", 5, 60, 5},
+        {"one read only", 5, 5, std::nullopt},
+        {"one read, a task before it", 5, 5, 1},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        sim::FlightReads reads =
+            straightFlight({0, 0, 300}, {0, 50, 0}, row.firstRead, row.lastRead);
+        if (row.task) {
+            reads.phases.push_back({*row.task, "TASK_PLANE_MISSION"});
+        }
+        const sim::StartEstimate start = sim::estimateStart(reads);
+        EXPECT_EQ(start.speed, 0.0);
+        EXPECT_NEAR(start.at.y, 50.0 * static_cast<double>(row.firstRead) * world::frameSeconds(),
+                    1e-9);
+    }
+}
+
 TEST(RecordedStartTest, AModelTheWorldDoesNotKnowIsRefused) {
     sim::FlightReads reads = straightFlight({0, 0, 300}, {0, 50, 0}, 1, 10);
     reads.vehicle = 0x3EA;
@@ -77,6 +107,21 @@ TEST(RecordedStartTest, AModelTheWorldDoesNotKnowIsRefused) {
     EXPECT_EQ(scenario.vehicles[0].model, "trainer");
 }
 
+TEST(RecordedStartTest, AVehicleAimedAtFromFootIsRefusedWithTheReason) {
+    sim::FlightReads reads = straightFlight({1300, 3075, 41}, {0, 0, 0}, 1, 10);
+    reads.aimedVehicle = 0x3F0;
+    reads.aimedModel = world::modelHash("maverick");
+    try {
+        sim::scenarioFromRecording(reads, std::nullopt, "trial-6.vrec");
+        FAIL() << "accepted";
+    } catch (const sim::StartError& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("aimed at a vehicle"), std::string::npos) << message;
+        EXPECT_NE(message.find("heading and speed"), std::string::npos) << message;
+        EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+    }
+}
+
 TEST(ComparisonTest, ErrorsTheFirstFrameBeyond25MetresAndPhasesSideBySide) {
     sim::FlightReads game = straightFlight({0, 0, 300}, {0, 60, 0}, 1, 4);
     sim::FlightReads world = game;
@@ -85,7 +130,7 @@ TEST(ComparisonTest, ErrorsTheFirstFrameBeyond25MetresAndPhasesSideBySide) {
     world.positions[4].x += 30.0;
     game.phases = {{2, "TASK_VEHICLE_DRIVE_TO_COORD"}, {4, "TASK_PLANE_MISSION"}};
     world.phases = {{3, "TASK_VEHICLE_DRIVE_TO_COORD"}};
-    std::map<std::uint64_t, world::Vec3> after = {{3, game.positions[3]}};
+    std::map<std::uint64_t, world::Vec3> after = game.positions;
     after[3].z -= 20.0;
 
     const sim::Comparison comparison = sim::compareFlights(game, world, after);
@@ -99,6 +144,58 @@ TEST(ComparisonTest, ErrorsTheFirstFrameBeyond25MetresAndPhasesSideBySide) {
     EXPECT_EQ(comparison.phases[0].worldFrame, 3u);
     EXPECT_EQ(comparison.phases[1].name, "TASK_PLANE_MISSION");
     EXPECT_FALSE(comparison.phases[1].worldFrame);
+}
+
+// A world whose vehicle is deleted early is as far wrong on every frame after
+// as the recorded vehicle is from where the world's was last: the gone frames
+// count, they are not left out of the mean.
+TEST(ComparisonTest, AVanishingVehicleCountsFromWhereItWasLast) {
+    struct Case {
+        const char* name;
+        std::uint64_t lastExisting; // the last frame after which the world's vehicle existed
+        double mean;
+        double worst;
+        std::optional<std::uint64_t> firstGone;
+        std::size_t gone;
+    };
+    // On frame n the game's vehicle is n metres north, the world's n/2 while it
+    // exists (at the origin when set up, frame 0).
+    const Case cases[] = {
+        {"there throughout", 4, (0.5 + 1.0 + 1.5 + 2.0) / 4.0, 2.0, std::nullopt, 0},
+        {"gone after frame 2", 2, (0.5 + 1.0 + 2.0 + 3.0) / 4.0, 3.0, 3, 2},
+        {"gone from the first frame", 0, (1.0 + 2.0 + 3.0 + 4.0) / 4.0, 4.0, 1, 4},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        sim::FlightReads game;
+        for (std::uint64_t frame = 1; frame <= 4; ++frame) {
+            game.positions[frame] = {0.0, static_cast<double>(frame), 300.0};
+        }
+        std::map<std::uint64_t, world::Vec3> after;
+        for (std::uint64_t frame = 0; frame <= row.lastExisting; ++frame) {
+            after[frame] = {0.0, static_cast<double>(frame) / 2.0, 300.0};
+        }
+        const sim::Comparison comparison = sim::compareFlights(game, {}, after);
+        ASSERT_EQ(comparison.frames.size(), 4u);
+        EXPECT_DOUBLE_EQ(comparison.meanError, row.mean);
+        EXPECT_DOUBLE_EQ(comparison.worstError, row.worst);
+        EXPECT_EQ(comparison.firstGone, row.firstGone);
+        EXPECT_EQ(comparison.goneFrames, row.gone);
+        EXPECT_EQ(comparison.frames[3].gone, row.gone > 0);
+    }
+}
+
+// The plugin reads a deleted vehicle as standing at the origin: on a frame the
+// vehicle is gone, that read is no place of it.
+TEST(ComparisonTest, AReadOfAGoneVehicleIsNotItsPlace) {
+    sim::FlightReads game;
+    game.positions = {{1, {100, 0, 300}}, {2, {100, 0, 300}}};
+    sim::FlightReads world;
+    world.positions = {{1, {100, 0, 300}}, {2, {0, 0, 0}}};
+    const std::map<std::uint64_t, world::Vec3> after = {{0, {90, 0, 300}}, {1, {100, 0, 300}}};
+    const sim::Comparison comparison = sim::compareFlights(game, world, after);
+    EXPECT_DOUBLE_EQ(comparison.worstError, 0.0);
+    EXPECT_TRUE(comparison.frames[1].gone);
 }
 
 } // namespace

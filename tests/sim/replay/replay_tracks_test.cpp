@@ -1,14 +1,17 @@
 // A replay draws the flight from nothing but what the plugin read: the landing
-// recorded in tests/recordings/ comes out as a plane's track that ends on the
-// ground at the runway it was sent to, and as a picture.
+// recorded in tests/recordings/ comes out as a plane's track that ends where
+// the recording last read the player, and as a picture. Where that is (at the
+// runway, or short of it) is the world's of the day the recording was made.
 
-#include "host/world/runways.h"
 #include "sim/cli.h"
+#include "sim/compare/flight_reads.h"
+#include "sim/replay/recording_file.h"
 #include "tests/support/plugin_fixture.h"
 
 #include <cmath>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -26,8 +29,8 @@ TEST_F(ReplayTracksTest, TheRecordedLandingIsDrawnFromTheCoordinatesThePluginRea
     ASSERT_EQ(sim::runCommandLine(5, arguments), 0) << testing::internal::GetCapturedStdout();
     testing::internal::GetCapturedStdout();
 
-    // The monitor reads the plane until it is told to park; the player, in its
-    // passenger seat, is read every frame to the end.
+    // The monitor reads the plane while it lands; the player, in its passenger
+    // seat, is read every frame to the end.
     std::string last;
     int planeRows = 0;
     std::istringstream track(readFile("replay/track.csv"));
@@ -39,8 +42,13 @@ TEST_F(ReplayTracksTest, TheRecordedLandingIsDrawnFromTheCoordinatesThePluginRea
     double time, x, y, z;
     char id[32];
     ASSERT_EQ(std::sscanf(last.c_str(), "%lf,%31[^,],%lf,%lf,%lf", &time, id, &x, &y, &z), 5);
-    const world::Vec3 start = world::findRunway(6)->start;
-    EXPECT_LT(std::hypot(x - start.x, y - start.y), 50.0) << last;
+    const sim::FlightReads recorded = sim::readFlight(sim::readRecording(recording));
+    ASSERT_FALSE(recorded.positions.empty());
+    // The track is sampled: its last row is where the plugin last read the
+    // player at or before that row's time.
+    const auto frame = static_cast<std::uint64_t>(std::llround(time * 60.0));
+    const world::Vec3 read = std::prev(recorded.positions.upper_bound(frame))->second;
+    EXPECT_LT(std::hypot(x - read.x, y - read.y), 1.0) << last;
     EXPECT_NE(readFile("replay/flight.svg").find("<polyline"), std::string::npos);
 }
 
