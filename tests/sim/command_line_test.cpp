@@ -162,7 +162,7 @@ const Row rows[] = {
     {"OutEmpty",
      {"run", "{dir}/scenario.json", "--out", ""},
      2,
-     "volmira-sim: an empty path where a path belongs"},
+     "volmira-sim: --out: empty; give a value"},
     {"OutIsAFile",
      {"run", "{dir}/scenario.json", "--out", "{dir}/file"},
      2,
@@ -222,7 +222,7 @@ const Row rows[] = {
      {"sweep", "--out", "{dir}/out", "--model", "zeppelin"},
      2,
      "--model: no plane model named \"zeppelin\"; the plane models are airliner, fighter, giant, "
-     "jumbo, trainer"},
+     "jumbo, trainer, or the game's names of them: cargoplane, duster, jet, lazer, miljet"},
     {"SoakOutIsAFile",
      {"soak", "--seconds", "1", "--out", "{dir}/file"},
      2,
