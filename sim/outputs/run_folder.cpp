@@ -44,8 +44,12 @@ WorkFolder::WorkFolder(const fs::path& parent, std::string_view stem) {
     fs::create_directories(parent);
     for (int number = 1;; ++number) {
         folder = parent / (std::string(stem) + "-" + std::to_string(number));
-        if (fs::create_directory(folder)) {
+        std::error_code error;
+        if (fs::create_directory(folder, error)) {
             return;
+        }
+        if (!fs::exists(fs::symlink_status(folder))) {
+            throw fs::filesystem_error("cannot create a work folder", folder, error);
         }
     }
 }
