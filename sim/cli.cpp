@@ -50,6 +50,13 @@ int runOne(const std::filesystem::path& scenarioFile, const std::filesystem::pat
     if (!options.record.empty()) {
         checkOutputFile(options.record);
         options.record = std::filesystem::absolute(options.record);
+        // The recorder writes DIR/Volmira.vrec itself, which the run clears first.
+        if (std::filesystem::weakly_canonical(options.record) ==
+            std::filesystem::weakly_canonical(std::filesystem::absolute(out) / "Volmira.vrec")) {
+            throw InputError(options.record.string() +
+                             ": the recorder's own file in --out, cleared before the run; keep "
+                             "the recording elsewhere or under another name");
+        }
     }
     options.plugin = checkedPlugin(options.plugin);
     if (!options.record.empty()) {
@@ -92,8 +99,8 @@ int replayOne(const std::filesystem::path& file, const std::filesystem::path& ou
     if (!module.empty()) {
         checkPlugin(module);
     }
-    // A player's report folder holds the recording beside the Volmira.ini and
-    // Volmira.log a replay writes: it is refused as an --out.
+    // A player's report folder holds the recording (Volmira.vrec) beside the
+    // Volmira.ini and Volmira.log a replay writes: it is refused as an --out.
     const FolderClaim claim = claimOutputFolder(out, "replay", runFolderFiles(), {file, module});
     const int status = replayRecording(recording, std::filesystem::absolute(out), module);
     if (status == exit_status::done) {

@@ -134,28 +134,26 @@ std::string readInputFile(const fs::path& file, std::uintmax_t limit) {
     return text;
 }
 
-std::vector<fs::path> inputsInside(const fs::path& folder, const std::vector<fs::path>& inputs) {
+std::optional<fs::path> placeInside(const fs::path& folder, const fs::path& file) {
+    if (folder.empty() || file.empty()) {
+        return std::nullopt;
+    }
     std::error_code error;
     const fs::path within = fs::weakly_canonical(fs::absolute(folder), error);
-    std::vector<fs::path> inside;
+    const fs::path at = error ? fs::path() : fs::weakly_canonical(fs::absolute(file), error);
     if (error) {
-        return inside;
+        return std::nullopt;
     }
-    for (const fs::path& input : inputs) {
-        if (input.empty()) {
-            continue;
-        }
-        const fs::path at = fs::weakly_canonical(fs::absolute(input), error);
-        if (error) {
-            continue;
-        }
-        const auto [folderEnd, inputAt] =
-            std::mismatch(within.begin(), within.end(), at.begin(), at.end());
-        if (folderEnd == within.end() && inputAt != at.end()) {
-            inside.push_back(input);
-        }
+    const auto [folderEnd, fileAt] =
+        std::mismatch(within.begin(), within.end(), at.begin(), at.end());
+    if (folderEnd != within.end() || fileAt == at.end()) {
+        return std::nullopt;
     }
-    return inside;
+    fs::path place;
+    for (auto part = fileAt; part != at.end(); ++part) {
+        place /= *part;
+    }
+    return place;
 }
 
 void checkOutputFolder(const fs::path& folder) {

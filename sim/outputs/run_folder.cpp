@@ -3,6 +3,7 @@
 #include "sim/checks/path_checks.h"
 #include "sim/outputs/folder_lock.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -71,10 +72,14 @@ FolderClaim claimOutputFolder(const fs::path& out, std::string_view command,
                               const std::vector<std::string_view>& writes,
                               const std::vector<fs::path>& inputs) {
     checkOutputFolder(out);
-    if (const std::vector<fs::path> inside = inputsInside(out, inputs); !inside.empty()) {
-        throw InputError(out.string() + ": holds " + inside.front().string() +
-                         ", which this command reads; give an --out that holds none of its "
-                         "inputs");
+    for (const fs::path& input : inputs) {
+        const std::optional<fs::path> place = placeInside(out, input);
+        if (place &&
+            std::find(writes.begin(), writes.end(), place->begin()->string()) != writes.end()) {
+            throw InputError(out.string() + ": holds " + input.string() +
+                             ", which this command reads and would write over; give another "
+                             "--out");
+        }
     }
     std::error_code error;
     if (fs::is_directory(out, error)) {

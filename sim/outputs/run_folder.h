@@ -1,8 +1,8 @@
 #pragma once
 // The folders commands write into. A command writes only into an --out it has
-// claimed: one that holds none of its inputs, that no other volmira-sim is
-// writing into, and where every file it would write over was written by the
-// same command before. Within it, a run's folder holds only that run: the
+// claimed: one where none of its inputs lies at a place it writes, that no
+// other volmira-sim is writing into, and where every file it would write over
+// was written by the same command before. Within it, a run's folder holds only that run: the
 // files a run or a replay writes are removed by name before it starts, so that
 // a Volmira.ini an earlier run left cannot change the key, nor an earlier log
 // run on into this one. The same scenario gives the same bytes in any folder.
@@ -40,11 +40,12 @@ class FolderClaim {
     long handle;
 };
 
-// Checks `out` (checkOutputFolder) and refuses it, with InputError, when it
-// holds one of `inputs` (at any depth), when another volmira-sim holds it, or
-// when it holds one of `writes` (the files and folders `command` writes or
-// removes there) and no `command` ever wrote there; then makes it and claims
-// it. Called once every other check has passed: a refusal leaves nothing.
+// Checks `out` (checkOutputFolder) and refuses it, with InputError, when one
+// of `inputs` lies at one of `writes` (the files and folders `command` writes
+// or removes there) or inside such a folder, when another volmira-sim holds
+// it, or when it holds one of `writes` and no `command` ever wrote there; then
+// makes it and claims it. Called once every other check has passed: a refusal
+// leaves nothing.
 FolderClaim claimOutputFolder(const std::filesystem::path& out, std::string_view command,
                               const std::vector<std::string_view>& writes,
                               const std::vector<std::filesystem::path>& inputs);

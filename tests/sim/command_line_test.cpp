@@ -25,9 +25,10 @@ namespace fs = std::filesystem;
 const char* const usable = R"({ "seconds": 1 })";
 
 // What a row makes in the test's folder before the command runs: besides the
-// files every row has, a player's report (report/ with a recording, its
-// Volmira.ini and Volmira.log and the player's notes), an out/ another
-// command is writing into, a ground grid far too large.
+// files every row has, a player's report (report/ with a recording, a copy of
+// it in report/world/, its Volmira.ini and Volmira.log, an assumptions.json of
+// the user's and the user's notes in report/runs/), an out/ another command
+// is writing into, a ground grid far too large.
 enum class Setup { Nothing, UnreadableScenario, ReadOnlyOut, PlayersReport, OutInUse, HugeGround };
 
 struct Row {
@@ -92,6 +93,10 @@ TEST_P(CommandLineTest, RefusesWithOneLineAndItsStatusAndWritesNothing) {
                       workDirectory / "report/Volmira.vrec");
         writeFile("report/Volmira.ini", "51\n");
         writeFile("report/Volmira.log", "the player's log\n");
+        writeFile("report/assumptions.json", "{}\n");
+        fs::create_directory(workDirectory / "report/world");
+        fs::copy_file(workDirectory / "report/Volmira.vrec",
+                      workDirectory / "report/world/Volmira.vrec");
         fs::create_directory(workDirectory / "report/runs");
         writeFile("report/runs/notes.txt", "the player's notes\n");
     } else if (row.setup == Setup::OutInUse) {
@@ -259,17 +264,18 @@ const Row rows[] = {
     {"ReplayIntoThePlayersReport",
      {"replay", "{dir}/report/Volmira.vrec", "--out", "{dir}/report"},
      2,
-     "report: holds {dir}/report/Volmira.vrec, which this command reads",
+     "report: holds {dir}/report/Volmira.vrec, which this command reads and would write over",
      Setup::PlayersReport},
-    {"CompareIntoThePlayersReport",
-     {"compare", "{dir}/report/Volmira.vrec", "--out", "{dir}/report"},
+    {"CompareWithItsRecordingInTheWorldsFolder",
+     {"compare", "{dir}/report/world/Volmira.vrec", "--out", "{dir}/report"},
      2,
-     "report: holds {dir}/report/Volmira.vrec, which this command reads",
+     "report: holds {dir}/report/world/Volmira.vrec, which this command reads and would write "
+     "over",
      Setup::PlayersReport},
-    {"CalibrateIntoThePlayersReport",
-     {"calibrate", "{dir}/report/Volmira.vrec", "--out", "{dir}/report"},
+    {"SweepOverItsOwnAssumptions",
+     {"sweep", "--out", "{dir}/report", "--assumptions", "{dir}/report/assumptions.json"},
      2,
-     "report: holds {dir}/report/Volmira.vrec, which this command reads",
+     "report: holds {dir}/report/assumptions.json, which this command reads and would write over",
      Setup::PlayersReport},
     {"ReplayOverAPlayersLog",
      {"replay", "{recordings}/defaults.vrec", "--out", "{dir}/report"},
@@ -279,16 +285,13 @@ const Row rows[] = {
     {"SweepOverAnotherCommandsRuns",
      {"sweep", "--out", "{dir}/report", "--airstrip", "1", "--runs", "1"},
      2,
-     "report/runs: not written by volmira-sim sweep",
+     "report/assumptions.json: not written by volmira-sim sweep",
      Setup::PlayersReport},
-    {"RunWithItsScenarioInOut",
-     {"run", "{dir}/scenario.json", "--out", "{dir}"},
+    {"CalibrateOverAUsersAssumptions",
+     {"calibrate", "{dir}/report/Volmira.vrec", "--out", "{dir}/report"},
      2,
-     ": holds {dir}/scenario.json, which this command reads"},
-    {"SweepWithItsAssumptionsInOut",
-     {"sweep", "--out", "{dir}/folder", "--assumptions", "{dir}/folder/assumptions.json"},
-     2,
-     "folder: holds {dir}/folder/assumptions.json, which this command reads"},
+     "report/assumptions.json: not written by volmira-sim calibrate",
+     Setup::PlayersReport},
     {"OutInUse",
      {"sweep", "--out", "{dir}/out", "--airstrip", "1", "--runs", "1"},
      2,
