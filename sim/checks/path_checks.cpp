@@ -100,7 +100,7 @@ std::string readInputFile(const fs::path& file, std::uintmax_t limit) {
         refuse(file, "cannot be read: " + error.message());
     }
     if (size > limit) {
-        refuse(file, "larger than " + std::to_string(limit / (1024 * 1024)) +
+        refuse(file, "larger than " + std::to_string(limit / (std::uintmax_t{1} << 20)) +
                          " MiB, the most this file is read up to");
     }
     std::FILE* stream = std::fopen(file.string().c_str(), "rb");
@@ -127,7 +127,7 @@ std::string readInputFile(const fs::path& file, std::uintmax_t limit) {
         refuse(file, "cannot be read");
     }
     if (length > limit) {
-        refuse(file, "larger than " + std::to_string(limit / (1024 * 1024)) +
+        refuse(file, "larger than " + std::to_string(limit / (std::uintmax_t{1} << 20)) +
                          " MiB, the most this file is read up to");
     }
     text.resize(length);

@@ -17,6 +17,7 @@ OutputFile::OutputFile(const std::filesystem::path& file)
     std::setvbuf(stream, buffer.data(), _IOFBF, buffer.size());
 }
 
+// NOLINTNEXTLINE(bugprone-exception-escape): a failed close is reported, not lost
 OutputFile::~OutputFile() noexcept(false) {
     if (stream == nullptr) {
         return;

@@ -16,7 +16,8 @@ class OutputFile {
   public:
     explicit OutputFile(const std::filesystem::path& file);
     // Closes the file as close() does, unless an exception is on its way:
-    // then it only lets the file go.
+    // then it only lets the file go. A temporary's failed close is reported so.
+    // NOLINTNEXTLINE(bugprone-exception-escape): on purpose, as said above
     ~OutputFile() noexcept(false);
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
