@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 struct Row {
     const char* name;
     std::vector<std::string> arguments; // "{dir}" stands for the test's folder
-    int status; // -1: ran, whatever it found (0 or 1)
+    int status;                         // -1: ran, whatever it found (0 or 1)
     // A JSON output that names the input, and how that name ends.
     const char* output;
     const char* named;
