@@ -41,6 +41,12 @@ void prepareRunFolder(const fs::path& folder) {
     }
 }
 
+void noteWrittenBy(const fs::path& folder, std::string_view command) {
+    if (!listed(earlierCommands(folder), command)) {
+        std::ofstream(folder / claimFileName, std::ios::binary | std::ios::app) << command << "\n";
+    }
+}
+
 WorkFolder::WorkFolder(const fs::path& parent, std::string_view stem) {
     fs::create_directories(parent);
     for (int number = 1;; ++number) {

@@ -50,6 +50,10 @@ FolderClaim claimOutputFolder(const std::filesystem::path& out, std::string_view
                               const std::vector<std::string_view>& writes,
                               const std::vector<std::filesystem::path>& inputs);
 
+// Notes in `folder`'s .volmira-sim that `command` wrote there: a sweep's run
+// folder holds what `volmira-sim run` writes, and may be run again in place.
+void noteWrittenBy(const std::filesystem::path& folder, std::string_view command);
+
 // A folder made afresh for a command's working runs, under a name that did
 // not exist (`stem` and a number), and removed with all in it when the value
 // goes: nothing in it was there before the command made it.

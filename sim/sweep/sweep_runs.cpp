@@ -3,6 +3,7 @@
 #include "host/world/runways.h"
 #include "sim/checks/path_checks.h"
 #include "sim/outputs/output_file.h"
+#include "sim/outputs/run_folder.h"
 #include "sim/scenario/ground_file.h"
 
 #include <algorithm>
@@ -61,6 +62,7 @@ PlannedSweep planSweepRuns(const SweepOptions& options, const std::filesystem::p
 void writeSweepRuns(const PlannedSweep& sweep) {
     for (std::size_t i = 0; i < sweep.plan.size(); ++i) {
         std::filesystem::create_directories(sweep.requests[i].out);
+        noteWrittenBy(sweep.requests[i].out, "run");
         OutputFile(sweep.requests[i].scenario).write(sweepScenario(sweep.plan[i], sweep.model));
     }
 }
