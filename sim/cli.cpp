@@ -1,9 +1,11 @@
 #include "sim/cli.h"
 
 #include "sim/assumptions/settings_options.h"
+#include "sim/checks/option_checks.h"
 #include "sim/checks/path_checks.h"
 #include "sim/compare/recording_commands.h"
 #include "sim/exit_status.h"
+#include "sim/outputs/run_folder.h"
 #include "sim/outputs/summary.h"
 #include "sim/process/plugin_loader.h"
 #include "sim/replay/recording_file.h"
@@ -16,9 +18,11 @@
 #include "sim/sweep/sweep.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -36,7 +40,7 @@ std::filesystem::path checkedPlugin(const std::filesystem::path& plugin) {
 }
 
 int runOne(const std::filesystem::path& scenarioFile, const std::filesystem::path& out,
-           RunOptions options) {
+           RunOptions options, const std::filesystem::path& assumptionsFile) {
     const Scenario scenario = loadScenario(scenarioFile);
     checkOutputFolder(out);
     if (!options.ground.empty()) {
@@ -46,6 +50,13 @@ int runOne(const std::filesystem::path& scenarioFile, const std::filesystem::pat
     if (!options.record.empty()) {
         checkOutputFile(options.record);
         options.record = std::filesystem::absolute(options.record);
+        // The recorder writes DIR/Volmira.vrec itself, which the run clears first.
+        if (std::filesystem::weakly_canonical(options.record) ==
+            std::filesystem::weakly_canonical(std::filesystem::absolute(out) / "Volmira.vrec")) {
+            throw InputError(options.record.string() +
+                             ": the recorder's own file in --out, cleared before the run; keep "
+                             "the recording elsewhere or under another name");
+        }
     }
     options.plugin = checkedPlugin(options.plugin);
     if (!options.record.empty()) {
@@ -59,6 +70,9 @@ int runOne(const std::filesystem::path& scenarioFile, const std::filesystem::pat
     } else if (!options.plugin.empty()) {
         checkPlugin(options.plugin);
     }
+    const FolderClaim claim =
+        claimOutputFolder(out, "run", runFolderFiles(),
+                          {scenarioFile, options.ground, assumptionsFile, options.plugin});
     const std::filesystem::path directory = std::filesystem::absolute(out);
     const nlohmann::ordered_json summary = runScenario(scenario, directory, options);
     std::printf("%s: %s", scenarioFile.string().c_str(), describeSummary(summary).c_str());
@@ -85,6 +99,9 @@ int replayOne(const std::filesystem::path& file, const std::filesystem::path& ou
     if (!module.empty()) {
         checkPlugin(module);
     }
+    // A player's report folder holds the recording (Volmira.vrec) beside the
+    // Volmira.ini and Volmira.log a replay writes: it is refused as an --out.
+    const FolderClaim claim = claimOutputFolder(out, "replay", runFolderFiles(), {file, module});
     const int status = replayRecording(recording, std::filesystem::absolute(out), module);
     if (status == exit_status::done) {
         std::printf("%s: the plugin did all that was recorded (%zu events)\n",
@@ -101,17 +118,40 @@ bool looksLikeOption(const std::string& word) {
 
 // The options of a sweep, for the sweep and the studies made of sweeps.
 void addSweepOptions(CLI::App& command, SweepOptions& sweep, SettingsOptions& settings) {
-    command.add_option("--out", sweep.out, "the folder to write the outputs into")->required();
-    command.add_option("--model", sweep.model, "the plane model")->capture_default_str();
+    command.add_option("--out", sweep.out, "the folder to write the outputs into")
+        ->required()
+        ->check(notEmpty());
+    command.add_option("--model", sweep.model, "the plane model")
+        ->capture_default_str()
+        ->check(notEmpty());
     command.add_option("--runs", sweep.runs, "landings per airstrip")
         ->capture_default_str()
-        ->check(CLI::Range(1, 1000));
-    command.add_option("--seed", sweep.seed, "seed of the start positions")->capture_default_str();
+        ->check(wholeNumber(1, 1000));
+    command.add_option("--seed", sweep.seed, "seed of the start positions")
+        ->capture_default_str()
+        ->check(wholeNumber(0, std::numeric_limits<std::uint64_t>::max()));
     command.add_option("--airstrip", sweep.airstrips, "only this airstrip (repeatable)")
-        ->check(CLI::Range(1, 9));
-    command.add_option("--ground", sweep.ground,
-                       "a height grid sampled in the game, over the world's ground");
+        ->check(wholeNumber(1, 9));
+    command
+        .add_option("--ground", sweep.ground,
+                    "a height grid sampled in the game, over the world's ground")
+        ->check(notEmpty());
     addSettingsOptions(command, settings);
+}
+
+// The longest soak: a year of simulated time, some hours of the optimised
+// build's wall time.
+constexpr double longestSoak = 365.0 * 86400.0;
+
+// CLI11's own messages, one line with the prefix as every other refusal.
+int refuseParse(const CLI::App& app, const CLI::ParseError& error) {
+    std::string where = "volmira-sim";
+    for (const CLI::App* command : app.get_subcommands()) {
+        where += " " + command->get_name();
+    }
+    std::fprintf(stderr, "volmira-sim: %s (see %s --help)\n", oneLine(error.what()).c_str(),
+                 where.c_str());
+    return exit_status::badInput;
 }
 
 // CLI11 names the first thing missing, not the thing that is wrong: an
@@ -163,14 +203,21 @@ int parseAndRun(int argc, char** argv) {
     std::filesystem::path scenarioFile;
     std::filesystem::path runOut;
     CLI::App* run = app.add_subcommand("run", "run one scenario");
-    run->add_option("SCENARIO", scenarioFile, "the scenario file (JSON)")->required();
-    run->add_option("--out", runOut, "the folder to write the outputs into")->required();
+    run->add_option("SCENARIO", scenarioFile, "the scenario file (JSON)")
+        ->required()
+        ->check(notEmpty());
+    run->add_option("--out", runOut, "the folder to write the outputs into")
+        ->required()
+        ->check(notEmpty());
     RunOptions runOptions;
     run->add_option("--record", runOptions.record,
-                    "run the recorder build and keep its recording in this file");
-    run->add_option("--plugin", runOptions.plugin, "load this plugin module instead");
+                    "run the recorder build and keep its recording in this file")
+        ->check(notEmpty());
+    run->add_option("--plugin", runOptions.plugin, "load this plugin module instead")
+        ->check(notEmpty());
     run->add_option("--ground", runOptions.ground,
-                    "a height grid sampled in the game, over the world's ground (docs/sim.md)");
+                    "a height grid sampled in the game, over the world's ground (docs/sim.md)")
+        ->check(notEmpty());
     // The world's guesses and frame rate, for the commands that run the world.
     SettingsOptions runSettings;
     addSettingsOptions(*run, runSettings);
@@ -179,9 +226,14 @@ int parseAndRun(int argc, char** argv) {
     std::filesystem::path replayOut;
     std::filesystem::path replayPlugin;
     CLI::App* replay = app.add_subcommand("replay", "replay a recording against today's plugin");
-    replay->add_option("RECORDING", recordingFile, "the recording (Volmira.vrec)")->required();
-    replay->add_option("--out", replayOut, "the folder to write the outputs into")->required();
-    replay->add_option("--plugin", replayPlugin, "load this plugin module instead");
+    replay->add_option("RECORDING", recordingFile, "the recording (Volmira.vrec)")
+        ->required()
+        ->check(notEmpty());
+    replay->add_option("--out", replayOut, "the folder to write the outputs into")
+        ->required()
+        ->check(notEmpty());
+    replay->add_option("--plugin", replayPlugin, "load this plugin module instead")
+        ->check(notEmpty());
 
     SweepOptions sweep;
     SettingsOptions sweepSettings;
@@ -194,6 +246,9 @@ int parseAndRun(int argc, char** argv) {
     CLI::App* sensitivity = app.add_subcommand(
         "sensitivity", "the sweep once per setting: how far each guess moves the verdicts");
     addSweepOptions(*sensitivity, study, studySettings);
+    study.keepRuns = false;
+    sensitivity->add_flag("--keep-runs", study.keepRuns,
+                          "keep every run's folder in DIR/settings/LABEL/runs (hundreds of MB)");
 
     SoakOptions soak;
     CLI::App* soakCommand = nullptr;
@@ -201,13 +256,15 @@ int parseAndRun(int argc, char** argv) {
         soakCommand = app.add_subcommand(
             "soak", "random scenarios with faults, invariants checked every frame");
         soakCommand->add_option("--seed", soak.seed, "seed of the scenarios and faults")
-            ->capture_default_str();
+            ->capture_default_str()
+            ->check(wholeNumber(0, std::numeric_limits<std::uint64_t>::max()));
         soakCommand->add_option("--seconds", soak.seconds, "simulated seconds to run")
             ->capture_default_str()
-            ->check(CLI::PositiveNumber);
-        soakCommand->add_option(
-            "--out", soak.out,
-            "the game's folder (default: volmira-soak-SEED in the temporary folder)");
+            ->check(positiveUpTo(longestSoak));
+        soakCommand
+            ->add_option("--out", soak.out,
+                         "the game's folder (default: volmira-soak-SEED in the temporary folder)")
+            ->check(notEmpty());
     }
 
     // compare and calibrate: recordings from the game against the world.
@@ -221,16 +278,16 @@ int parseAndRun(int argc, char** argv) {
     } catch (const CLI::Success& helpOrVersion) {
         return app.exit(helpOrVersion);
     } catch (const CLI::ParseError& error) {
-        app.exit(error);
-        return exit_status::badInput;
+        return refuseParse(app, error);
     }
     // Settings are checked before anything is written or run.
     if (*run) {
         runOptions.settings = resolveSettings(runSettings);
-        return runOne(scenarioFile, runOut, runOptions);
+        return runOne(scenarioFile, runOut, runOptions, runSettings.file);
     }
     if (*sensitivity) {
         study.settings = resolveSettings(studySettings);
+        study.assumptionsFile = studySettings.file;
         return runSensitivity(study);
     }
     if (*replay) {
@@ -243,6 +300,7 @@ int parseAndRun(int argc, char** argv) {
         return runSoak(soak);
     }
     sweep.settings = resolveSettings(sweepSettings);
+    sweep.assumptionsFile = sweepSettings.file;
     return runSweep(sweep);
 }
 
@@ -255,10 +313,10 @@ int runCommandLine(int argc, char** argv) {
         std::fprintf(stderr, "volmira-sim: %s\n", error.what());
         return exit_status::badInput;
     } catch (const PluginError& error) {
-        std::fprintf(stderr, "volmira-sim: %s\n", error.what());
+        std::fprintf(stderr, "volmira-sim: %s\n", oneLine(error.what()).c_str());
         return exit_status::pluginNotLoaded;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "volmira-sim: stopped: %s\n", error.what());
+        std::fprintf(stderr, "volmira-sim: stopped: %s\n", oneLine(error.what()).c_str());
         return exit_status::stopped;
     } catch (...) {
         std::fprintf(stderr, "volmira-sim: stopped by an unknown failure\n");

@@ -111,7 +111,9 @@ nlohmann::ordered_json runScenario(const Scenario& scenario, const std::filesyst
         }
     }
     host::setFrameHook({});
-    trace.reset();
+    if (trace) {
+        trace->close();
+    }
     if (!options.record.empty()) {
         // The recorder hands its last events to the system when it is unloaded.
         unloadPlugin();

@@ -47,6 +47,7 @@ ModelCatalogue::ModelCatalogue() {
 
 void ModelCatalogue::alias(std::string_view gameName, std::string_view name) {
     gameNames[modelHash(gameName)] = modelHash(name);
+    gameNameList.emplace_back(gameName);
 }
 
 Vec3 dimensionsMinimum(const Model& model) {
@@ -81,12 +82,22 @@ std::string ModelCatalogue::nameList(std::optional<VehicleClass> only) const {
             names.push_back(model.name);
         }
     }
-    std::sort(names.begin(), names.end());
-    std::string list;
-    for (const std::string& name : names) {
-        list += (list.empty() ? "" : ", ") + name;
+    std::vector<std::string> game;
+    for (const std::string& gameName : gameNameList) {
+        const Model* model = byName(gameName);
+        if (model != nullptr && (!only || model->vehicleClass == *only)) {
+            game.push_back(gameName);
+        }
     }
-    return list;
+    const auto listed = [](std::vector<std::string> all) {
+        std::sort(all.begin(), all.end());
+        std::string list;
+        for (const std::string& name : all) {
+            list += (list.empty() ? "" : ", ") + name;
+        }
+        return list;
+    };
+    return listed(names) + (game.empty() ? "" : ", or the game's names of them: " + listed(game));
 }
 
 } // namespace world

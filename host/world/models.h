@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace world {
 
@@ -48,15 +49,17 @@ class ModelCatalogue {
     void add(Model model);
     const Model* byName(std::string_view name) const;
     const Model* byHash(Hash hash) const;
-    // "airliner, fighter, ...": the names in alphabetical order, of one class
-    // or of all, for telling someone who named another what there is.
+    // "airliner, fighter, ..., or the game's names of them: duster, ...": every
+    // name byName takes, in alphabetical order, of one class or of all, for
+    // telling someone who named another what there is.
     std::string nameList(std::optional<VehicleClass> only = std::nullopt) const;
 
   private:
     void alias(std::string_view gameName, std::string_view name);
 
     std::map<Hash, Model> models;
-    std::map<Hash, Hash> gameNames; // the game's model: the world's
+    std::map<Hash, Hash> gameNames;        // the game's model: the world's
+    std::vector<std::string> gameNameList; // in the order of the built-in models
 };
 
 } // namespace world

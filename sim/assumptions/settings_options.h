@@ -13,9 +13,9 @@
 namespace sim {
 
 struct SettingsOptions {
-    std::filesystem::path file;         // --assumptions FILE
-    std::vector<std::string> assume;    // --assume NAME=VALUE, in order
-    std::optional<int> framesPerSecond; // --fps N
+    std::filesystem::path file;                 // --assumptions FILE
+    std::vector<std::string> assume;            // --assume NAME=VALUE, in order
+    std::optional<std::string> framesPerSecond; // --fps N, checked when resolved
 };
 
 // Adds --assumptions FILE, --assume NAME=VALUE (repeatable) and --fps N.

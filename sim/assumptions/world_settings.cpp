@@ -4,8 +4,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 namespace sim {
 namespace {
@@ -86,11 +84,12 @@ void setReading(WorldSettings& settings, const world::ReadingAssumption& reading
 }
 
 void setFrames(WorldSettings& settings, double value, const std::string& what) {
-    if (value != std::floor(value) || value < host::lowestFramesPerSecond ||
-        value > host::highestFramesPerSecond) {
-        refuse(what + ": frames a second must be a whole number from " +
-               std::to_string(host::lowestFramesPerSecond) + " to " +
-               std::to_string(host::highestFramesPerSecond));
+    if (!(value == std::floor(value) && value >= host::lowestFramesPerSecond &&
+          value <= host::highestFramesPerSecond)) {
+        // The range is what matters here, not the names of the guesses.
+        throw SettingError(what + ": frames a second must be a whole number from " +
+                           std::to_string(host::lowestFramesPerSecond) + " to " +
+                           std::to_string(host::highestFramesPerSecond));
     }
     settings.framesPerSecond = static_cast<int>(value);
     settings.framesPerSecondChosen = true;
@@ -162,18 +161,19 @@ void assumeJson(WorldSettings& settings, const std::string& text, const std::str
 }
 
 void assumeFile(WorldSettings& settings, const std::filesystem::path& file) {
-    checkInputFile(file);
-    std::ifstream input(file, std::ios::binary);
-    if (!input) {
-        throw SettingError(file.string() + ": cannot be read");
-    }
-    std::ostringstream text;
-    text << input.rdbuf();
-    assumeJson(settings, text.str(), file.string());
+    // A few dozen names and values: a megabyte is far beyond any such file.
+    constexpr std::uintmax_t largestFile = std::uintmax_t{1} << 20;
+    assumeJson(settings, readInputFile(file, largestFile), file.string());
 }
 
-void setFramesPerSecond(WorldSettings& settings, int framesPerSecond) {
-    setFrames(settings, framesPerSecond, "--fps " + std::to_string(framesPerSecond));
+void setFramesPerSecond(WorldSettings& settings, std::string_view text) {
+    const std::string what = "--fps " + printable(text);
+    double parsed = 0.0;
+    const auto read = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (text.empty() || read.ec != std::errc() || read.ptr != text.data() + text.size()) {
+        parsed = std::nan("");
+    }
+    setFrames(settings, parsed, text.empty() ? "--fps ''" : what);
 }
 
 nlohmann::ordered_json describeSettings(const WorldSettings& settings) {

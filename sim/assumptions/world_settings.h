@@ -34,7 +34,7 @@ void assume(WorldSettings& settings, std::string_view setting);
 // readings), and optionally "framesPerSecond"; `source` names it in errors.
 void assumeJson(WorldSettings& settings, const std::string& text, const std::string& source);
 void assumeFile(WorldSettings& settings, const std::filesystem::path& file);
-void setFramesPerSecond(WorldSettings& settings, int framesPerSecond);
+void setFramesPerSecond(WorldSettings& settings, std::string_view text);
 
 // Every name with its value and framesPerSecond: what assumeJson reads back.
 nlohmann::ordered_json describeSettings(const WorldSettings& settings);

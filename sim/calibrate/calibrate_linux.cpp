@@ -2,6 +2,7 @@
 #include "sim/calibrate/calibration_report.h"
 #include "sim/calibrate/world_errors.h"
 #include "sim/compare/recorded_start.h"
+#include "sim/outputs/run_folder.h"
 #include "sim/process/child_results.h"
 #include "sim/replay/recording_file.h"
 
@@ -400,8 +401,12 @@ void findRanges(const std::vector<FitRecording>& recordings, const std::filesyst
 int calibrateRecordings(const std::vector<std::filesystem::path>& files,
                         const std::filesystem::path& out) {
     const std::vector<FitRecording> recordings = loadRecordings(files);
-    std::filesystem::create_directories(out);
-    const std::filesystem::path scratch = out / "runs";
+    const FolderClaim claim =
+        claimOutputFolder(out, "calibrate", {"assumptions.json", "calibration.md"},
+                          std::vector<std::filesystem::path>(files.begin(), files.end()));
+    // The world's runs go in a folder made afresh for them, removed at the end.
+    const WorkFolder work(out, ".calibrate-runs");
+    const std::filesystem::path& scratch = work.path();
     Calibration calibration;
     for (const FitRecording& recording : recordings) {
         calibration.recordings.push_back(
@@ -436,7 +441,6 @@ int calibrateRecordings(const std::vector<std::filesystem::path>& files,
             calibration.unconstrainedReadings.push_back({reading, fallback, fallback});
         }
     }
-    std::filesystem::remove_all(scratch);
     writeAssumptionsJson(out / "assumptions.json", calibration);
     writeCalibrationReport(out / "calibration.md", calibration);
     std::printf("%s", describeCalibration(calibration).c_str());

@@ -21,8 +21,9 @@ struct FitRecording {
 };
 
 // Each recording runs at its own frame rate. For each settings, the root mean square of the
-// position error over every recorded frame of every recording; a run that failed counts as
-// infinitely far. `scratch` holds the runs' game folders while they run.
+// position error over every recorded frame of every recording. A run that failed throws
+// RunFailed naming the recording and the settings. `scratch` holds the runs' game folders while
+// they run.
 std::vector<double> worldErrors(const std::vector<FitRecording>& recordings,
                                 const std::vector<Settings>& settings,
                                 const std::filesystem::path& scratch);

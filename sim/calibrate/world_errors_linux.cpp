@@ -6,6 +6,7 @@
 #include "sim/compare/recorded_start.h"
 #include "sim/compare/world_flight.h"
 #include "sim/process/child_results.h"
+#include "sim/process/run_failed.h"
 
 #include <cmath>
 #include <limits>
@@ -36,6 +37,14 @@ std::vector<double> runError(const FitRecording& recording, const Settings& chan
     return {sumSquares, static_cast<double>(comparison.frames.size())};
 }
 
+std::string describeChanges(const Settings& changes) {
+    std::string text;
+    for (const Setting& setting : changes) {
+        text += (text.empty() ? "" : ", ") + setting.name + "=" + setting.value;
+    }
+    return text.empty() ? "the defaults" : text;
+}
+
 } // namespace
 
 std::vector<double> worldErrors(const std::vector<FitRecording>& recordings,
@@ -49,21 +58,24 @@ std::vector<double> worldErrors(const std::vector<FitRecording>& recordings,
         std::filesystem::remove_all(folder);
         return answer;
     });
+    for (std::size_t job = 0; job < answers.size(); ++job) {
+        if (!answers[job]) {
+            throw RunFailed(recordings[job % perSetting].name + " under " +
+                            describeChanges(settings[job / perSetting]) +
+                            ": the world's run failed (its reason is above); nothing is fitted");
+        }
+    }
     std::vector<double> result;
     for (std::size_t setting = 0; setting < settings.size(); ++setting) {
         double sumSquares = 0.0;
         double frames = 0.0;
-        bool failed = false;
         for (std::size_t i = 0; i < perSetting; ++i) {
-            const auto& answer = answers[setting * perSetting + i];
-            failed = failed || !answer;
-            if (answer) {
-                sumSquares += (*answer)[0];
-                frames += (*answer)[1];
-            }
+            const auto& answer = *answers[setting * perSetting + i];
+            sumSquares += answer[0];
+            frames += answer[1];
         }
-        result.push_back(failed || frames == 0.0 ? std::numeric_limits<double>::infinity()
-                                                 : std::sqrt(sumSquares / frames));
+        result.push_back(frames == 0.0 ? std::numeric_limits<double>::infinity()
+                                       : std::sqrt(sumSquares / frames));
     }
     return result;
 }

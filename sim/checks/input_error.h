@@ -4,11 +4,18 @@
 // and exits with 2 before anything is written.
 
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace sim {
 
+// `text` on one line whatever it holds: a newline, a NUL or another control
+// character (in a name from a file or the command line) is written as \n,
+// \0 or \xNN, so that it neither splits nor cuts the message.
+std::string oneLine(std::string_view text);
+
 struct InputError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit InputError(std::string_view what) : std::runtime_error(oneLine(what)) {}
 };
 
 } // namespace sim

@@ -1,5 +1,6 @@
 #include "sim/checks/path_checks.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -79,12 +80,80 @@ void checkInputFile(const fs::path& file) {
     if (fs::is_directory(status)) {
         refuse(file, "is a folder, not a file");
     }
+    // A pipe would block the open, and a device such as /dev/zero never ends.
+    if (!fs::is_regular_file(status)) {
+        refuse(file, "is not a regular file (a pipe, a device or a socket)");
+    }
     errno = 0;
     std::FILE* stream = std::fopen(file.string().c_str(), "rb");
     if (stream == nullptr) {
         refuse(file, "cannot be read: " + systemReason(errno != 0 ? errno : EACCES));
     }
     std::fclose(stream);
+}
+
+std::string readInputFile(const fs::path& file, std::uintmax_t limit) {
+    checkInputFile(file);
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(file, error);
+    if (error) {
+        refuse(file, "cannot be read: " + error.message());
+    }
+    if (size > limit) {
+        refuse(file, "larger than " + std::to_string(limit / (std::uintmax_t{1} << 20)) +
+                         " MiB, the most this file is read up to");
+    }
+    std::FILE* stream = std::fopen(file.string().c_str(), "rb");
+    if (stream == nullptr) {
+        refuse(file, "cannot be read: " + systemReason(errno != 0 ? errno : EACCES));
+    }
+    // Read to the limit and one byte more, whatever the size said: a file that
+    // grows while it is read is held to the limit as well.
+    std::string text(static_cast<std::size_t>(std::min(size, limit)) + 1, '\0');
+    std::size_t length = 0;
+    while (length < text.size()) {
+        const std::size_t got = std::fread(text.data() + length, 1, text.size() - length, stream);
+        if (got == 0) {
+            break;
+        }
+        length += got;
+        if (length == text.size() && length <= limit) {
+            text.resize(std::min<std::uintmax_t>(limit + 1, text.size() * 2));
+        }
+    }
+    const bool failed = std::ferror(stream) != 0;
+    std::fclose(stream);
+    if (failed) {
+        refuse(file, "cannot be read");
+    }
+    if (length > limit) {
+        refuse(file, "larger than " + std::to_string(limit / (std::uintmax_t{1} << 20)) +
+                         " MiB, the most this file is read up to");
+    }
+    text.resize(length);
+    return text;
+}
+
+std::optional<fs::path> placeInside(const fs::path& folder, const fs::path& file) {
+    if (folder.empty() || file.empty()) {
+        return std::nullopt;
+    }
+    std::error_code error;
+    const fs::path within = fs::weakly_canonical(fs::absolute(folder), error);
+    const fs::path at = error ? fs::path() : fs::weakly_canonical(fs::absolute(file), error);
+    if (error) {
+        return std::nullopt;
+    }
+    const auto [folderEnd, fileAt] =
+        std::mismatch(within.begin(), within.end(), at.begin(), at.end());
+    if (folderEnd != within.end() || fileAt == at.end()) {
+        return std::nullopt;
+    }
+    fs::path place;
+    for (auto part = fileAt; part != at.end(); ++part) {
+        place /= *part;
+    }
+    return place;
 }
 
 void checkOutputFolder(const fs::path& folder) {

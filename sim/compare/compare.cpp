@@ -5,6 +5,7 @@
 #include "sim/compare/comparison.h"
 #include "sim/compare/recorded_start.h"
 #include "sim/compare/world_flight.h"
+#include "sim/outputs/run_folder.h"
 #include "sim/replay/recording_file.h"
 
 #include <cstdio>
@@ -34,7 +35,8 @@ void printStart(const FlightReads& game, const Scenario& scenario) {
 } // namespace
 
 int compareRecording(const std::filesystem::path& file, const std::filesystem::path& out,
-                     WorldSettings settings, bool keepFrameRate) {
+                     WorldSettings settings, bool keepFrameRate,
+                     const std::filesystem::path& assumptionsFile) {
     const Recording recording = readRecording(file);
     const FlightReads game = readFlight(recording);
     if (!keepFrameRate) {
@@ -45,7 +47,8 @@ int compareRecording(const std::filesystem::path& file, const std::filesystem::p
     const Scenario scenario =
         scenarioFromRecording(game, recording.configuration, file.filename().string());
 
-    std::filesystem::create_directories(out);
+    const FolderClaim claim = claimOutputFolder(
+        out, "compare", {"compare.csv", "compare.svg", "world"}, {file, assumptionsFile});
     const WorldFlight world = flyInWorld(scenario, out / "world", settings, true);
     const Comparison comparison = compareFlights(game, world.reads, world.positions);
     writeComparisonCsv(out / "compare.csv", comparison);

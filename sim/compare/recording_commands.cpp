@@ -2,15 +2,15 @@
 
 #include "sim/assumptions/settings_options.h"
 #include "sim/calibrate/calibrate.h"
+#include "sim/checks/option_checks.h"
 #include "sim/checks/path_checks.h"
 #include "sim/compare/compare.h"
 #include "sim/compare/recorded_start.h"
-#include "sim/exit_status.h"
 #include "sim/replay/recording_file.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace sim {
@@ -26,9 +26,9 @@ struct Options {
     std::filesystem::path calibrateOut;
 };
 
-int refuse(const std::filesystem::path& file, const char* why) {
-    std::fprintf(stderr, "%s: refused: %s\n", file.string().c_str(), why);
-    return exit_status::badInput;
+// One line, as every refusal, printed where every refusal is.
+[[noreturn]] void refuseRecording(const std::filesystem::path& file, const std::string& why) {
+    throw InputError(file.string() + ": refused: " + why);
 }
 
 int compareOne(const Options& options) {
@@ -36,11 +36,12 @@ int compareOne(const Options& options) {
     checkOutputFolder(options.compareOut);
     try {
         return compareRecording(options.compareFile, std::filesystem::absolute(options.compareOut),
-                                settings, options.compareSettings.framesPerSecond.has_value());
+                                settings, options.compareSettings.framesPerSecond.has_value(),
+                                options.compareSettings.file);
     } catch (const RecordingError& error) {
-        return refuse(options.compareFile, error.what());
+        refuseRecording(options.compareFile, error.what());
     } catch (const StartError& error) {
-        return refuse(options.compareFile, error.what());
+        refuseRecording(options.compareFile, error.what());
     }
 }
 
@@ -50,7 +51,7 @@ int calibrateAll(const Options& options) {
         return calibrateRecordings(options.calibrateFiles,
                                    std::filesystem::absolute(options.calibrateOut));
     } catch (const RefusedRecording& error) {
-        return refuse(error.file, error.what());
+        refuseRecording(error.file, error.what());
     }
 }
 
@@ -61,20 +62,24 @@ RecordingCommands addRecordingCommands(CLI::App& app) {
     options->compare =
         app.add_subcommand("compare", "hold a recording against the world flown from its start");
     options->compare->add_option("RECORDING", options->compareFile, "the recording (Volmira.vrec)")
-        ->required();
+        ->required()
+        ->check(notEmpty());
     options->compare
         ->add_option("--out", options->compareOut, "the folder to write the outputs into")
-        ->required();
+        ->required()
+        ->check(notEmpty());
     addSettingsOptions(*options->compare, options->compareSettings);
 
     options->calibrate = app.add_subcommand(
         "calibrate", "fit the world's landing guesses to recordings from the game");
     options->calibrate
         ->add_option("RECORDINGS", options->calibrateFiles, "the recordings (Volmira.vrec)")
-        ->required();
+        ->required()
+        ->check(notEmpty());
     options->calibrate
         ->add_option("--out", options->calibrateOut, "the folder to write the outputs into")
-        ->required();
+        ->required()
+        ->check(notEmpty());
 
     return {[options] { return options->compare->parsed() || options->calibrate->parsed(); },
             [options] {

@@ -95,10 +95,32 @@ nlohmann::ordered_json describe(const world::World& world, const world::Entity& 
 
 } // namespace
 
+nlohmann::ordered_json textForJson(std::string_view text) {
+    nlohmann::ordered_json asString = std::string(text);
+    try {
+        // The library checks UTF-8 only when it writes.
+        static_cast<void>(asString.dump());
+        return asString;
+    } catch (const nlohmann::json::type_error&) {
+        std::string encoded;
+        for (const char character : text) {
+            const auto byte = static_cast<unsigned char>(character);
+            if (byte < 0x20 || byte >= 0x7f || byte == '%') {
+                char escaped[4];
+                std::snprintf(escaped, sizeof escaped, "%%%02X", byte);
+                encoded += escaped;
+            } else {
+                encoded += character;
+            }
+        }
+        return {{"not_utf8", encoded}};
+    }
+}
+
 nlohmann::ordered_json summarize(const world::World& world, const Scenario& scenario,
                                  const std::string& ended) {
     nlohmann::ordered_json summary;
-    summary["scenario"] = scenario.file;
+    summary["scenario"] = textForJson(scenario.file);
     summary["seconds"] = rounded(world.seconds());
     summary["ended"] = ended;
     summary["clones_created"] = world.clonesCreated();

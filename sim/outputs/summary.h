@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 
 namespace sim {
 
@@ -14,6 +15,11 @@ namespace sim {
 // assumptions in force and the frame rate are recorded under "assumptions".
 nlohmann::ordered_json summarize(const world::World& world, const Scenario& scenario,
                                  const std::string& ended);
+
+// Text from outside (a path, a name read from a recording) as JSON keeps it
+// whole: a string when it is UTF-8, else {"not_utf8": the text with every
+// byte outside printable ASCII, and every '%', written as %XX}.
+nlohmann::ordered_json textForJson(std::string_view text);
 
 void writeSummary(const std::filesystem::path& file, const nlohmann::ordered_json& summary);
 nlohmann::ordered_json readSummary(const std::filesystem::path& file);

@@ -1,5 +1,6 @@
 // POSIX only: fork one child per piece of work, its answer back through a pipe.
 
+#include "sim/checks/input_error.h"
 #include "sim/process/child_results.h"
 
 #include <cstdint>
@@ -24,7 +25,7 @@ namespace {
                      ? 0
                      : 1;
     } catch (const std::exception& failure) {
-        std::fprintf(stderr, "%s\n", failure.what());
+        std::fprintf(stderr, "volmira-sim: %s\n", oneLine(failure.what()).c_str());
     }
     std::fflush(nullptr);
     _exit(status);

@@ -1,6 +1,7 @@
 // POSIX only: fork one child per run. Each child loads its scenario afresh, so
 // it owns a pristine plugin and stand-in hook.
 
+#include "sim/checks/input_error.h"
 #include "sim/process/parallel_runs.h"
 
 #include <cstdio>
@@ -17,7 +18,8 @@ namespace {
     try {
         runScenario(loadScenario(request.scenario), request.out, request.options);
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s: %s\n", request.scenario.string().c_str(), error.what());
+        std::fprintf(stderr, "volmira-sim: %s: %s\n", request.out.string().c_str(),
+                     oneLine(error.what()).c_str());
         status = 1;
     }
     std::fflush(nullptr);

@@ -1,11 +1,10 @@
 #include "sim/replay/recording_file.h"
 
 #include "game/native_shapes.h"
+#include "recorder/recording.h"
 #include "sim/checks/path_checks.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace sim {
 namespace {
@@ -46,10 +45,12 @@ class Reader {
     std::string shortMessage;
 };
 
+// The recorder stops at its bound: anything larger is no recording of ours.
+constexpr std::uintmax_t largestRecording = recorder::recordingBound;
+
 Bytes readWhole(const std::filesystem::path& file) {
-    checkInputFile(file);
-    std::ifstream stream(file, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(stream), {});
+    const std::string text = readInputFile(file, largestRecording);
+    return Bytes(text.begin(), text.end());
 }
 
 RecordedEvent readCall(Reader& events) {

@@ -110,7 +110,7 @@ int replayRecording(const Recording& recording, const std::filesystem::path& out
 
     const std::optional<Divergence>& divergence = answers.divergence();
     nlohmann::ordered_json summary;
-    summary["plugin_version_recorded"] = recording.pluginVersion;
+    summary["plugin_version_recorded"] = textForJson(recording.pluginVersion);
     summary["frames"] = host::currentFrame();
     summary["calls"] = calls;
     summary["events_replayed"] = answers.consumed();

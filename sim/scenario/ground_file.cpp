@@ -2,9 +2,10 @@
 
 #include "sim/checks/path_checks.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,24 +14,17 @@ namespace sim {
 namespace {
 
 constexpr int largestSide = 10000;
+// Four million heights (32 MB as the world holds them) cover 100 km square at
+// 50 m; the file that holds them, with comments, fits in 64 MiB.
+constexpr std::int64_t mostSamples = 4'000'000;
+constexpr std::uintmax_t largestFile = std::uintmax_t{64} << 20;
 
+// The file's words, taken one at a time: a grid is millions of them.
 class Words {
   public:
-    explicit Words(const std::filesystem::path& file) : file(file) {
-        checkInputFile(file);
-        std::ifstream input(file, std::ios::binary);
-        if (!input) {
-            fail("cannot be read");
-        }
-        std::string line;
-        while (std::getline(input, line)) {
-            line = line.substr(0, line.find('#'));
-            std::istringstream words(line);
-            std::string word;
-            while (words >> word) {
-                text.push_back(word);
-            }
-        }
+    explicit Words(const std::filesystem::path& file)
+        : file(file), text(readInputFile(file, largestFile)) {
+        advance();
     }
 
     [[noreturn]] void fail(const std::string& what) const {
@@ -38,18 +32,17 @@ class Words {
     }
 
     void keyword(const char* expected) {
-        if (next != text.size() && text[next] == expected) {
-            ++next;
+        if (!done() && word == expected) {
+            advance();
             return;
         }
         fail(std::string("expected \"") + expected + "\"" + found());
     }
 
     double number(const char* what) {
-        if (next == text.size()) {
+        if (done()) {
             fail(std::string("expected ") + what + found());
         }
-        const std::string& word = text[next];
         std::size_t used = 0;
         double value = 0.0;
         try {
@@ -60,7 +53,7 @@ class Words {
         if (used != word.size() || !std::isfinite(value)) {
             fail(std::string("expected ") + what + found());
         }
-        ++next;
+        advance();
         return value;
     }
 
@@ -73,17 +66,37 @@ class Words {
         return static_cast<int>(value);
     }
 
-    bool done() const { return next == text.size(); }
+    bool done() const { return word.empty(); }
 
   private:
+    // To the next word, past white space and comments; an empty word at the end.
+    void advance() {
+        for (;;) {
+            while (next < text.size() && std::isspace(static_cast<unsigned char>(text[next]))) {
+                ++next;
+            }
+            if (next < text.size() && text[next] == '#') {
+                next = std::min(text.find('\n', next), text.size());
+                continue;
+            }
+            break;
+        }
+        const std::size_t start = next;
+        while (next < text.size() && !std::isspace(static_cast<unsigned char>(text[next])) &&
+               text[next] != '#') {
+            ++next;
+        }
+        word.assign(text, start, next - start);
+    }
+
     std::string found() const {
-        return next == text.size() ? ", found the end of the file"
-                                   : ", found \"" + text[next] + "\"";
+        return done() ? ", found the end of the file" : ", found \"" + word + "\"";
     }
 
     std::filesystem::path file;
-    std::vector<std::string> text;
+    std::string text;
     std::size_t next = 0;
+    std::string word;
 };
 
 } // namespace
@@ -101,6 +114,10 @@ world::HeightGrid loadGroundGrid(const std::filesystem::path& file) {
     words.keyword("size");
     const int columns = words.side("the number of columns");
     const int rows = words.side("the number of rows");
+    if (std::int64_t{columns} * rows > mostSamples) {
+        words.fail("at most " + std::to_string(mostSamples) + " heights (columns x rows); " +
+                   std::to_string(columns) + " x " + std::to_string(rows) + " is more");
+    }
     std::vector<double> heights;
     heights.reserve(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
     for (int i = 0; i < columns * rows; ++i) {

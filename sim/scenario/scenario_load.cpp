@@ -7,10 +7,8 @@
 #include "sim/scenario/scenario.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 namespace sim {
 namespace {
@@ -46,6 +44,20 @@ world::GearKind readGear(const JsonNode& node) {
     return found->second;
 }
 
+// Each entity and event is looked at every frame: a scenario far larger than
+// any landing needs would run for hours or fill the memory (docs/scenarios.md).
+constexpr std::size_t mostInASection = 1000;
+// The game's largest vehicles seat a few dozen.
+constexpr int mostPassengers = 64;
+
+std::size_t sectionSize(const JsonNode& section) {
+    const std::size_t size = section.size();
+    if (size > mostInASection) {
+        section.fail("at most " + std::to_string(mostInASection) + " entries");
+    }
+    return size;
+}
+
 world::Model readModel(const std::string& name, const JsonNode& node) {
     node.allowKeys({"class", "size", "passengers", "cruise", "mass", "gear", "origin_height"});
     const JsonNode vehicleClass = node["class"];
@@ -68,8 +80,8 @@ world::Model readModel(const std::string& name, const JsonNode& node) {
     model.passengers = 0;
     if (auto passengers = node.optional("passengers")) {
         model.passengers = passengers->integer();
-        if (model.passengers < 0) {
-            passengers->fail("must be 0 or more");
+        if (model.passengers < 0 || model.passengers > mostPassengers) {
+            passengers->fail("must be from 0 to " + std::to_string(mostPassengers));
         }
     }
     if (auto cruise = node.optional("cruise")) {
@@ -237,7 +249,11 @@ Scenario readScenario(const JsonNode& root, const std::string& file) {
     }
     world::ModelCatalogue models;
     if (auto section = root.optional("models")) {
-        for (const auto& [name, node] : section->members()) {
+        const auto members = section->members();
+        if (members.size() > mostInASection) {
+            section->fail("at most " + std::to_string(mostInASection) + " models");
+        }
+        for (const auto& [name, node] : members) {
             scenario.models.push_back(readModel(name, node));
             models.add(scenario.models.back());
         }
@@ -245,7 +261,7 @@ Scenario readScenario(const JsonNode& root, const std::string& file) {
 
     Ids ids(scenario);
     if (auto section = root.optional("vehicles")) {
-        for (std::size_t i = 0; i < section->size(); ++i) {
+        for (std::size_t i = 0; i < sectionSize(*section); ++i) {
             const JsonNode node = (*section)[i];
             node.allowKeys({"id", "model", "at", "heading", "speed", "gear", "vertical_speed"});
             VehicleSetup vehicle{
@@ -274,7 +290,7 @@ Scenario readScenario(const JsonNode& root, const std::string& file) {
     }
     std::vector<JsonNode> pedNodes;
     if (auto section = root.optional("peds")) {
-        for (std::size_t i = 0; i < section->size(); ++i) {
+        for (std::size_t i = 0; i < sectionSize(*section); ++i) {
             const JsonNode node = (*section)[i];
             node.allowKeys({"id", "at", "heading", "vehicle", "seat"});
             // A seated ped is where its vehicle is.
@@ -286,7 +302,7 @@ Scenario readScenario(const JsonNode& root, const std::string& file) {
         }
     }
     if (auto section = root.optional("objects")) {
-        for (std::size_t i = 0; i < section->size(); ++i) {
+        for (std::size_t i = 0; i < sectionSize(*section); ++i) {
             const JsonNode node = (*section)[i];
             node.allowKeys({"id", "at", "heading"});
             scenario.objects.push_back({node["id"].text(), node["at"].point3(), headingOf(node)});
@@ -315,7 +331,7 @@ Scenario readScenario(const JsonNode& root, const std::string& file) {
         }
     }
     if (auto section = root.optional("water")) {
-        for (std::size_t i = 0; i < section->size(); ++i) {
+        for (std::size_t i = 0; i < sectionSize(*section); ++i) {
             const JsonNode node = (*section)[i];
             node.allowKeys({"min", "max", "level"});
             world::WaterArea area{};
@@ -331,7 +347,7 @@ Scenario readScenario(const JsonNode& root, const std::string& file) {
         }
     }
     if (auto section = root.optional("events")) {
-        for (std::size_t i = 0; i < section->size(); ++i) {
+        for (std::size_t i = 0; i < sectionSize(*section); ++i) {
             const JsonNode node = (*section)[i];
             Event event = readEvent(node, scenario.seconds);
             if (const auto* aim = std::get_if<Aim>(&event.action); aim && aim->target) {
@@ -366,11 +382,9 @@ Scenario parseScenario(const std::string& text, const std::string& file) {
 }
 
 Scenario loadScenario(const std::filesystem::path& file) {
-    checkInputFile(file);
-    std::ifstream input(file, std::ios::binary);
-    std::ostringstream text;
-    text << input.rdbuf();
-    return parseScenario(text.str(), file.string());
+    // The largest example scenario is a few kilobytes.
+    constexpr std::uintmax_t largestScenario = std::uintmax_t{16} << 20;
+    return parseScenario(readInputFile(file, largestScenario), file.string());
 }
 
 } // namespace sim

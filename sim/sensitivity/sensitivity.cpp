@@ -1,6 +1,7 @@
 #include "sim/sensitivity/sensitivity.h"
 
 #include "sim/outputs/output_file.h"
+#include "sim/outputs/run_folder.h"
 #include "sim/process/parallel_runs.h"
 #include "sim/sensitivity/sensitivity_plan.h"
 #include "sim/sensitivity/study_outcome.h"
@@ -8,6 +9,7 @@
 #include "sim/sweep/sweep_runs.h"
 
 #include <cstdio>
+#include <optional>
 
 namespace sim {
 namespace {
@@ -53,11 +55,32 @@ int runSensitivity(const SweepOptions& options) {
         SweepOptions sweep = options;
         sweep.out = options.out / "settings" / setting.label;
         sweep.settings = setting.settings;
-        sweeps.push_back(planSweepRuns(sweep));
-        requests.insert(requests.end(), sweeps.back().requests.begin(),
-                        sweeps.back().requests.end());
+        sweeps.push_back(planSweepRuns(sweep, sweep.out / "runs"));
+    }
+    const FolderClaim claim =
+        claimOutputFolder(options.out, "sensitivity",
+                          {"sensitivity.csv", "sensitivity.svg", "assumptions.json", "settings"},
+                          {options.ground, options.assumptionsFile});
+    // Unless they are to be kept, the runs go in a folder of their own made
+    // afresh, which goes when the study ends: hundreds of megabytes otherwise.
+    std::optional<WorkFolder> work;
+    if (!options.keepRuns) {
+        work.emplace(options.out, ".sensitivity-runs");
+    }
+    for (std::size_t i = 0; i < study.size(); ++i) {
+        if (work) {
+            SweepOptions sweep = options;
+            sweep.out = work->path() / study[i].label;
+            sweep.settings = study[i].settings;
+            sweeps[i] = planSweepRuns(sweep, sweep.out);
+        }
+        writeSweepRuns(sweeps[i]);
+        requests.insert(requests.end(), sweeps[i].requests.begin(), sweeps[i].requests.end());
     }
     const std::vector<bool> finished = runInChildProcesses(requests);
+    for (std::size_t i = 0, first = 0; i < study.size(); first += sweeps[i].requests.size(), ++i) {
+        checkSweepRuns(sweeps[i], finished, first);
+    }
 
     std::vector<StudyOutcome> outcomes;
     std::size_t first = 0;
@@ -76,11 +99,13 @@ int runSensitivity(const SweepOptions& options) {
     OutputFile(options.out / "assumptions.json")
         .write(describeSettings(options.settings).dump(2) + "\n");
     printTable(outcomes);
-    std::printf("table: %s\nchart: %s\nbase assumptions: %s\nsweeps: %s\n",
+    std::printf("table: %s\nchart: %s\nbase assumptions: %s\n",
                 (options.out / "sensitivity.csv").string().c_str(),
                 (options.out / "sensitivity.svg").string().c_str(),
-                (options.out / "assumptions.json").string().c_str(),
-                (options.out / "settings").string().c_str());
+                (options.out / "assumptions.json").string().c_str());
+    if (options.keepRuns) {
+        std::printf("sweeps: %s\n", (options.out / "settings").string().c_str());
+    }
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include "host/world/runways.h"
 #include "sim/outputs/median.h"
 #include "sim/outputs/output_file.h"
+#include "sim/outputs/run_folder.h"
 #include "sim/sweep/sweep_picture.h"
 #include "sim/sweep/sweep_runs.h"
 
@@ -154,9 +155,15 @@ void printTable(const std::vector<int>& airstrips, const std::vector<SweepResult
 } // namespace
 
 int runSweep(const SweepOptions& options) {
-    const PlannedSweep sweep = planSweepRuns(options);
-    const std::vector<SweepResult> results =
-        readSweepRuns(sweep, runInChildProcesses(sweep.requests));
+    const PlannedSweep sweep = planSweepRuns(options, options.out / "runs");
+    const FolderClaim claim = claimOutputFolder(
+        options.out, "sweep",
+        {"sweep.csv", "scorecard.csv", "scorecard.json", "assumptions.json", "sweep.svg", "runs"},
+        {options.ground, options.assumptionsFile});
+    writeSweepRuns(sweep);
+    const std::vector<bool> finished = runInChildProcesses(sweep.requests);
+    checkSweepRuns(sweep, finished);
+    const std::vector<SweepResult> results = readSweepRuns(sweep, finished);
     writeCsv(options.out / "sweep.csv", results, options.settings);
     writeScorecardCsv(options.out / "scorecard.csv", results);
     writeScorecardJson(options.out / "scorecard.json", results);

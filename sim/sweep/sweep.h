@@ -19,13 +19,16 @@ struct SweepOptions {
     std::vector<int> airstrips;   // empty: all nine
     std::filesystem::path ground; // a height grid over the world's ground; empty for none
     WorldSettings settings;
+    std::filesystem::path assumptionsFile; // where the settings came from, if from a file
+    bool keepRuns = true;                  // sensitivity: keep every run's folder
 };
 
 // Writes DIR/runs/airstrip-A/run-NN/ for each run, DIR/sweep.csv, DIR/scorecard.csv,
 // DIR/scorecard.json, DIR/sweep.svg and DIR/assumptions.json (the settings it ran with,
 // loadable with --assumptions), and prints the table. Answers 0 when every run landed, 1 if any
 // did not; throws InputError, before anything is written, for a model or airstrip that does not
-// exist, a ground file that cannot be used or an output folder that cannot be written.
+// exist, a ground file that cannot be used or an output folder that cannot be claimed
+// (claimOutputFolder), and RunFailed for a run that did not finish.
 int runSweep(const SweepOptions& options);
 
 } // namespace sim

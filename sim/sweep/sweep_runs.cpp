@@ -3,13 +3,15 @@
 #include "host/world/runways.h"
 #include "sim/checks/path_checks.h"
 #include "sim/outputs/output_file.h"
+#include "sim/outputs/run_folder.h"
 #include "sim/scenario/ground_file.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace sim {
 
-PlannedSweep planSweepRuns(const SweepOptions& options) {
+PlannedSweep planSweepRuns(const SweepOptions& options, const std::filesystem::path& runsFolder) {
     const world::ModelCatalogue models;
     const world::Model* model = models.byName(options.model);
     if (model == nullptr || model->vehicleClass != world::VehicleClass::Plane) {
@@ -23,9 +25,13 @@ PlannedSweep planSweepRuns(const SweepOptions& options) {
             sweep.airstrips.push_back(runway.id);
         }
     }
-    for (int airstrip : sweep.airstrips) {
-        if (world::findRunway(airstrip) == nullptr) {
-            throw InputError("--airstrip: no airstrip " + std::to_string(airstrip));
+    for (auto airstrip = sweep.airstrips.begin(); airstrip != sweep.airstrips.end(); ++airstrip) {
+        if (world::findRunway(*airstrip) == nullptr) {
+            throw InputError("--airstrip: no airstrip " + std::to_string(*airstrip));
+        }
+        // Twice would run the same landings twice into one folder.
+        if (std::find(sweep.airstrips.begin(), airstrip, *airstrip) != airstrip) {
+            throw InputError("--airstrip " + std::to_string(*airstrip) + ": given more than once");
         }
     }
     checkOutputFolder(options.out);
@@ -38,16 +44,44 @@ PlannedSweep planSweepRuns(const SweepOptions& options) {
         runOptions.ground = std::filesystem::absolute(options.ground);
     }
     sweep.plan = planSweep(*model, sweep.airstrips, options.runs, options.seed);
+    if (sweep.plan.empty()) {
+        throw InputError("--model " + options.model + ": no airstrip asked for takes a " +
+                         model->name + " (too wide for its runways), so there is nothing to land");
+    }
+    sweep.model = *model;
     for (const SweepRun& run : sweep.plan) {
         char name[32];
         std::snprintf(name, sizeof name, "run-%02d", run.index);
         const std::filesystem::path directory =
-            options.out / "runs" / ("airstrip-" + std::to_string(run.airstrip)) / name;
-        std::filesystem::create_directories(directory);
-        OutputFile(directory / "scenario.json").write(sweepScenario(run, *model));
+            runsFolder / ("airstrip-" + std::to_string(run.airstrip)) / name;
         sweep.requests.push_back({directory / "scenario.json", directory, runOptions});
     }
     return sweep;
+}
+
+void writeSweepRuns(const PlannedSweep& sweep) {
+    for (std::size_t i = 0; i < sweep.plan.size(); ++i) {
+        std::filesystem::create_directories(sweep.requests[i].out);
+        noteWrittenBy(sweep.requests[i].out, "run");
+        OutputFile(sweep.requests[i].scenario).write(sweepScenario(sweep.plan[i], sweep.model));
+    }
+}
+
+void checkSweepRuns(const PlannedSweep& sweep, const std::vector<bool>& finished,
+                    std::size_t first) {
+    std::size_t failed = 0;
+    const RunRequest* firstFailed = nullptr;
+    for (std::size_t i = 0; i < sweep.requests.size(); ++i) {
+        if (!finished[first + i]) {
+            ++failed;
+            firstFailed = firstFailed != nullptr ? firstFailed : &sweep.requests[i];
+        }
+    }
+    if (firstFailed != nullptr) {
+        throw RunFailed(firstFailed->out.string() + ": the run failed (its reason is above)" +
+                        (failed > 1 ? " and " + std::to_string(failed - 1) + " more" : "") +
+                        "; nothing is scored");
+    }
 }
 
 std::vector<SweepResult> readSweepRuns(const PlannedSweep& sweep, const std::vector<bool>& finished,

@@ -3,25 +3,33 @@
 // results read back: shared by the sweep and by studies made of many sweeps.
 
 #include "sim/process/parallel_runs.h"
+#include "sim/process/run_failed.h"
 #include "sim/sweep/sweep.h"
 #include "sim/sweep/sweep_plan.h"
 #include "sim/sweep/sweep_result.h"
 
+#include <filesystem>
 #include <vector>
 
 namespace sim {
 
 struct PlannedSweep {
+    world::Model model;
     std::vector<int> airstrips;
     std::vector<SweepRun> plan;
     std::vector<RunRequest> requests; // one a run, in the plan's order
 };
 
-// Checks the model, the airstrips and the ground file (InputError
-// for one that cannot be used), plans the runs and writes each run's
-// DIR/runs/airstrip-A/run-NN/scenario.json; each run is to use the options'
-// ground and settings.
-PlannedSweep planSweepRuns(const SweepOptions& options);
+// Checks the model (and that some airstrip asked for takes it), the airstrips
+// (each once) and the ground file (InputError for one that cannot be used)
+// and plans the runs, each to go in RUNS/airstrip-A/run-NN/ with the options'
+// ground and settings. Writes nothing.
+PlannedSweep planSweepRuns(const SweepOptions& options, const std::filesystem::path& runsFolder);
+// Writes each planned run's scenario.json.
+void writeSweepRuns(const PlannedSweep& sweep);
+// Throws RunFailed naming the first run whose process did not finish.
+void checkSweepRuns(const PlannedSweep& sweep, const std::vector<bool>& finished,
+                    std::size_t first = 0);
 
 // `finished[first + i]` says whether the process of request i completed.
 std::vector<SweepResult> readSweepRuns(const PlannedSweep& sweep, const std::vector<bool>& finished,

@@ -2,6 +2,7 @@
 // a documented exit status, before the first frame, with nothing written.
 
 #include "sim/cli.h"
+#include "sim/outputs/run_folder.h"
 #include "tests/support/plugin_fixture.h"
 
 #include <cstdio>
@@ -10,9 +11,11 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -21,13 +24,18 @@ namespace fs = std::filesystem;
 
 const char* const usable = R"({ "seconds": 1 })";
 
-// What a row makes in the test's folder before the command runs.
-enum class Setup { Nothing, UnreadableScenario, ReadOnlyOut };
+// What a row makes in the test's folder before the command runs: besides the
+// files every row has, a player's report (report/ with a recording, a copy of
+// it in report/world/, its Volmira.ini and Volmira.log, an assumptions.json of
+// the user's and the user's notes in report/runs/), an out/ another command
+// is writing into, a ground grid far too large.
+enum class Setup { Nothing, UnreadableScenario, ReadOnlyOut, PlayersReport, OutInUse, HugeGround };
 
 struct Row {
     const char* name;
     // "{dir}" stands for the test's folder; a scenario.json that can be used,
-    // a file named file, a folder named folder and a text.vrec are there.
+    // a file named file, a folder named folder holding an assumptions.json
+    // that can be used, a text.vrec and a pipe named fifo are there.
     // "{recordings}" for the regression recordings of the source tree.
     std::vector<std::string> arguments;
     int status;
@@ -76,7 +84,26 @@ TEST_P(CommandLineTest, RefusesWithOneLineAndItsStatusAndWritesNothing) {
     writeFile("file", "a file, not a folder\n");
     writeFile("text.vrec", "not a recording\n");
     fs::create_directory(workDirectory / "folder");
-    if (row.setup == Setup::UnreadableScenario) {
+    writeFile("folder/assumptions.json", "{}\n");
+    ASSERT_EQ(mkfifo((workDirectory / "fifo").c_str(), 0600), 0);
+    std::optional<sim::FolderClaim> held;
+    if (row.setup == Setup::PlayersReport) {
+        fs::create_directory(workDirectory / "report");
+        fs::copy_file(VOLMIRA_SOURCE_DIR "/tests/recordings/defaults.vrec",
+                      workDirectory / "report/Volmira.vrec");
+        writeFile("report/Volmira.ini", "51\n");
+        writeFile("report/Volmira.log", "the player's log\n");
+        writeFile("report/assumptions.json", "{}\n");
+        fs::create_directory(workDirectory / "report/world");
+        fs::copy_file(workDirectory / "report/Volmira.vrec",
+                      workDirectory / "report/world/Volmira.vrec");
+        fs::create_directory(workDirectory / "report/runs");
+        writeFile("report/runs/notes.txt", "the player's notes\n");
+    } else if (row.setup == Setup::OutInUse) {
+        held.emplace(sim::claimOutputFolder(workDirectory / "out", "sweep", {}, {}));
+    } else if (row.setup == Setup::HugeGround) {
+        writeFile("ground.txt", "origin 0 0\nspacing 1\nsize 5000 5000\n");
+    } else if (row.setup == Setup::UnreadableScenario) {
         fs::permissions(workDirectory / "scenario.json", fs::perms::none);
         if (!permissionsHold(workDirectory / "scenario.json", {})) {
             GTEST_SKIP() << "this user reads files whatever their permissions";
@@ -103,6 +130,10 @@ TEST_P(CommandLineTest, RefusesWithOneLineAndItsStatusAndWritesNothing) {
         argv.push_back(argument.data());
     }
     const auto before = contentsOf(workDirectory);
+    std::string message = row.message;
+    if (const std::size_t at = message.find("{dir}"); at != std::string::npos) {
+        message.replace(at, 5, workDirectory.string());
+    }
 
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
@@ -111,7 +142,7 @@ TEST_P(CommandLineTest, RefusesWithOneLineAndItsStatusAndWritesNothing) {
     testing::internal::GetCapturedStdout();
 
     EXPECT_EQ(status, row.status);
-    EXPECT_NE(said.find(row.message), std::string::npos) << said;
+    EXPECT_NE(said.find(message), std::string::npos) << said;
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     EXPECT_EQ(contentsOf(workDirectory), before);
 }
@@ -162,7 +193,7 @@ const Row rows[] = {
     {"OutEmpty",
      {"run", "{dir}/scenario.json", "--out", ""},
      2,
-     "volmira-sim: an empty path where a path belongs"},
+     "volmira-sim: --out: empty; give a value"},
     {"OutIsAFile",
      {"run", "{dir}/scenario.json", "--out", "{dir}/file"},
      2,
@@ -222,11 +253,144 @@ const Row rows[] = {
      {"sweep", "--out", "{dir}/out", "--model", "zeppelin"},
      2,
      "--model: no plane model named \"zeppelin\"; the plane models are airliner, fighter, giant, "
-     "jumbo, trainer"},
+     "jumbo, trainer, or the game's names of them: cargoplane, duster, jet, lazer, miljet"},
     {"SoakOutIsAFile",
      {"soak", "--seconds", "1", "--out", "{dir}/file"},
      2,
      "file: is a file, not a folder"},
+    // Inputs are never written over: an --out that holds one is refused, and
+    // so is one holding a file of the names a command writes that no such
+    // command wrote.
+    {"ReplayIntoThePlayersReport",
+     {"replay", "{dir}/report/Volmira.vrec", "--out", "{dir}/report"},
+     2,
+     "report: holds {dir}/report/Volmira.vrec, which this command reads and would write over",
+     Setup::PlayersReport},
+    {"CompareWithItsRecordingInTheWorldsFolder",
+     {"compare", "{dir}/report/world/Volmira.vrec", "--out", "{dir}/report"},
+     2,
+     "report: holds {dir}/report/world/Volmira.vrec, which this command reads and would write "
+     "over",
+     Setup::PlayersReport},
+    {"SweepOverItsOwnAssumptions",
+     {"sweep", "--out", "{dir}/report", "--assumptions", "{dir}/report/assumptions.json"},
+     2,
+     "report: holds {dir}/report/assumptions.json, which this command reads and would write over",
+     Setup::PlayersReport},
+    {"ReplayOverAPlayersLog",
+     {"replay", "{recordings}/defaults.vrec", "--out", "{dir}/report"},
+     2,
+     "report/Volmira.ini: not written by volmira-sim replay, which would write over it",
+     Setup::PlayersReport},
+    {"SweepOverAnotherCommandsRuns",
+     {"sweep", "--out", "{dir}/report", "--airstrip", "1", "--runs", "1"},
+     2,
+     "report/assumptions.json: not written by volmira-sim sweep",
+     Setup::PlayersReport},
+    {"CalibrateOverAUsersAssumptions",
+     {"calibrate", "{dir}/report/Volmira.vrec", "--out", "{dir}/report"},
+     2,
+     "report/assumptions.json: not written by volmira-sim calibrate",
+     Setup::PlayersReport},
+    {"OutInUse",
+     {"sweep", "--out", "{dir}/out", "--airstrip", "1", "--runs", "1"},
+     2,
+     "out: another volmira-sim is writing into it",
+     Setup::OutInUse},
+    // Inputs that are no regular file, or too large, are refused before they
+    // are read.
+    {"ScenarioAPipe",
+     {"run", "{dir}/fifo", "--out", "{dir}/out"},
+     2,
+     "fifo: is not a regular file"},
+    {"ScenarioADevice",
+     {"run", "/dev/zero", "--out", "{dir}/out"},
+     2,
+     "/dev/zero: is not a regular file"},
+    {"RecordingAPipe",
+     {"replay", "{dir}/fifo", "--out", "{dir}/out"},
+     2,
+     "fifo: is not a regular file"},
+    {"GroundAPipe",
+     {"run", "{dir}/scenario.json", "--out", "{dir}/out", "--ground", "{dir}/fifo"},
+     2,
+     "fifo: is not a regular file"},
+    {"AssumptionsADevice",
+     {"sweep", "--out", "{dir}/out", "--assumptions", "/dev/zero"},
+     2,
+     "/dev/zero: is not a regular file"},
+    {"GroundTooLarge",
+     {"run", "{dir}/scenario.json", "--out", "{dir}/out", "--ground", "{dir}/ground.txt"},
+     2,
+     "ground.txt: at most 4000000 heights (columns x rows); 5000 x 5000 is more",
+     Setup::HugeGround},
+    {"PassengersBeyondAnyVehicle",
+     {"run", "{dir}/scenario.json", "--out", "{dir}/out"},
+     2,
+     "scenario.json: models.bus.passengers: must be from 0 to 64",
+     Setup::Nothing,
+     R"({ "seconds": 1, "models": { "bus": { "class": "car", "size": [2, 10, 3],
+          "passengers": 2147483647 } } })"},
+    // Nothing silent: an empty value or a number out of its type is refused.
+    {"FpsEmpty", {"sweep", "--out", "{dir}/out", "--fps", ""}, 2, "volmira-sim: --fps: empty"},
+    {"PluginEmpty",
+     {"run", "{dir}/scenario.json", "--out", "{dir}/out", "--plugin", ""},
+     2,
+     "volmira-sim: --plugin: empty"},
+    {"SoakOutEmpty", {"soak", "--out", ""}, 2, "volmira-sim: --out: empty"},
+    {"SensitivityOutEmpty", {"sensitivity", "--out", ""}, 2, "volmira-sim: --out: empty"},
+    {"SeedNegative",
+     {"sweep", "--out", "{dir}/out", "--seed", "-1"},
+     2,
+     "volmira-sim: --seed: \"-1\" is not a whole number from 0 to 18446744073709551615"},
+    {"SeedBeyond64Bits",
+     {"sweep", "--out", "{dir}/out", "--seed", "18446744073709551616"},
+     2,
+     "--seed: \"18446744073709551616\" is not a whole number"},
+    {"SeedInExponentForm",
+     {"sweep", "--out", "{dir}/out", "--seed", "1e23"},
+     2,
+     "--seed: \"1e23\" is not a whole number"},
+    {"AirstripTwice",
+     {"sweep", "--out", "{dir}/out", "--airstrip", "4", "--airstrip", "4"},
+     2,
+     "volmira-sim: --airstrip 4: given more than once"},
+    {"PlaneNoAirstripTakes",
+     {"sweep", "--out", "{dir}/out", "--model", "giant", "--airstrip", "2"},
+     2,
+     "volmira-sim: --model giant: no airstrip asked for takes a giant"},
+    {"SoakSecondsZero",
+     {"soak", "--seconds", "0"},
+     2,
+     "volmira-sim: --seconds: \"0\" is not a number above 0 and at most 31536000"},
+    {"SoakSecondsNotANumber", {"soak", "--seconds", "nan"}, 2, "--seconds: \"nan\" is not"},
+    {"SoakSecondsInfinite", {"soak", "--seconds", "inf"}, 2, "--seconds: \"inf\" is not"},
+    {"SoakSecondsHuge", {"soak", "--seconds", "1e300"}, 2, "--seconds: \"1e300\" is not"},
+    // One line with the prefix for every refusal, the parser's included.
+    {"FpsNotANumber",
+     {"sweep", "--out", "{dir}/out", "--fps", "abc"},
+     2,
+     "volmira-sim: --fps abc: frames a second must be a whole number from 10 to 240"},
+    {"RunsZero",
+     {"sweep", "--out", "{dir}/out", "--runs", "0"},
+     2,
+     "volmira-sim: --runs: \"0\" is not a whole number from 1 to 1000 (see volmira-sim sweep "
+     "--help)"},
+    {"ArgumentMissing", {"run", "--out", "{dir}/out"}, 2, "volmira-sim: SCENARIO is required"},
+    {"CompareRefusal",
+     {"compare", "{dir}/text.vrec", "--out", "{dir}/out"},
+     2,
+     "volmira-sim: {dir}/text.vrec: refused: not a Volmira recording"},
+    {"ModelWithANewline",
+     {"sweep", "--out", "{dir}/out", "--model", "zep\npelin"},
+     2,
+     "volmira-sim: --model: no plane model named \"zep\\npelin\";"},
+    {"ScenarioModelWithANul",
+     {"run", "{dir}/scenario.json", "--out", "{dir}/out"},
+     2,
+     "unknown model \"zep\\0pelin\"; the models are",
+     Setup::Nothing,
+     R"({ "seconds": 1, "vehicles": [ { "id": "z", "model": "zep\u0000pelin", "at": [0, 0, 0] } ] })"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, CommandLineTest, testing::ValuesIn(rows),

@@ -34,7 +34,8 @@ const Row rows[] = {
     {"UnknownModel",
      R"({ "seconds": 10, "vehicles": [ { "id": "z", "model": "zeppelin", "at": [0, 0, 0] } ] })",
      "test.json: vehicles[0].model: unknown model \"zeppelin\"; the models are airliner, fighter, "
-     "giant, helicopter, jumbo, motorbike, sedan, trainer"},
+     "giant, helicopter, jumbo, motorbike, sedan, trainer, or the game's names of them: asea, "
+     "bati, cargoplane, duster, jet, lazer, maverick, miljet"},
     {"BadModelClass",
      R"({ "seconds": 10, "models": { "glider": { "class": "kite", "size": [1, 1, 1] } } })",
      "test.json: models.glider.class: expected \"plane\", \"helicopter\" or \"car\""},

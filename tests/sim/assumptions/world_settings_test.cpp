@@ -4,6 +4,7 @@
 
 #include "sim/assumptions/world_settings.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -96,10 +97,45 @@ INSTANTIATE_TEST_SUITE_P(Settings, AssumeRefuses,
                                          Refused{"parkInAir=hover", "no such reading"},
                                          Refused{"parkInAir=1", "no such reading"},
                                          Refused{"parkInAir=Settle", "no such reading"},
-                                         Refused{"parkInAir=settle\n", "no such reading"},
-                                         Refused{"framesPerSecond=9", "from 10 to 240"},
-                                         Refused{"framesPerSecond=241", "from 10 to 240"},
-                                         Refused{"framesPerSecond=59.5", "whole number"}));
+                                         Refused{"parkInAir=settle\n", "no such reading"}));
+
+// A frame rate refused gives the range it must be in, which is what matters,
+// and not the names of every guess, wherever it came from.
+struct FrameRate {
+    const char* name;
+    std::function<void(WorldSettings&)> set;
+};
+
+void PrintTo(const FrameRate& row, std::ostream* out) { *out << row.name; }
+
+class FrameRateRefuses : public testing::TestWithParam<FrameRate> {};
+
+TEST_P(FrameRateRefuses, GivingTheRangeAlone) {
+    WorldSettings settings;
+    try {
+        GetParam().set(settings);
+        FAIL() << "taken";
+    } catch (const sim::SettingError& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("frames a second must be a whole number from 10 to 240"),
+                  std::string::npos)
+            << message;
+        EXPECT_EQ(message.find("names:"), std::string::npos) << message;
+    }
+}
+
+const FrameRate frameRates[] = {
+    {"AssumedBelow", [](WorldSettings& s) { sim::assume(s, "framesPerSecond=9"); }},
+    {"AssumedAbove", [](WorldSettings& s) { sim::assume(s, "framesPerSecond=241"); }},
+    {"AssumedNotWhole", [](WorldSettings& s) { sim::assume(s, "framesPerSecond=59.5"); }},
+    {"InAFile", [](WorldSettings& s) { sim::assumeJson(s, R"({"framesPerSecond": 1000})", "f"); }},
+    {"FpsNotANumber", [](WorldSettings& s) { sim::setFramesPerSecond(s, "abc"); }},
+    {"FpsEmpty", [](WorldSettings& s) { sim::setFramesPerSecond(s, ""); }},
+    {"FpsNotWhole", [](WorldSettings& s) { sim::setFramesPerSecond(s, "29.97"); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Settings, FrameRateRefuses, testing::ValuesIn(frameRates),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WorldSettings, FileTakesTheSameNames) {
     WorldSettings settings;
@@ -141,7 +177,6 @@ INSTANTIATE_TEST_SUITE_P(
                     Refused{R"({"pilotCeiling": -1})", "pilotCeiling: out of range"},
                     Refused{R"({"parkInAir": 1})", "parkInAir: expected a reading's name"},
                     Refused{R"({"parkInAir": "hover"})", "parkInAir: no such reading"},
-                    Refused{R"({"framesPerSecond": 1000})", "framesPerSecond: frames a second"},
                     Refused{R"({"framesPerSecond": "60"})", "framesPerSecond: expected a number"}));
 
 TEST(WorldSettings, AMissingFileIsRefused) {

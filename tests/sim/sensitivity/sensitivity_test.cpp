@@ -6,20 +6,25 @@
 #include "sim/sensitivity/sensitivity_plan.h"
 #include "tests/support/plugin_fixture.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
 class SensitivityTest : public testing_support::PluginTest {
   protected:
     // One landing at airstrip 1 per setting keeps the study quick.
-    std::filesystem::path study(const char* name) {
+    std::filesystem::path study(const char* name, bool keepRuns) {
         sim::SweepOptions options;
         options.out = workDirectory / name;
         options.runs = 1;
         options.airstrips = {1};
+        options.keepRuns = keepRuns;
         testing::internal::CaptureStdout();
         EXPECT_EQ(sim::runSensitivity(options), 0);
         testing::internal::GetCapturedStdout();
@@ -28,8 +33,16 @@ class SensitivityTest : public testing_support::PluginTest {
 };
 
 TEST_F(SensitivityTest, TheSameOptionsWriteTheSameBytesAndEachSettingRunsUnderIt) {
-    const std::filesystem::path first = study("first");
-    const std::filesystem::path second = study("second");
+    const std::filesystem::path first = study("first", true);
+    // Without its runs kept, the study writes the same and leaves no run behind.
+    const std::filesystem::path second = study("second", false);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(second)) {
+        left.push_back(entry.path().filename().string());
+    }
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{".volmira-sim", "assumptions.json", "sensitivity.csv",
+                                              "sensitivity.svg"}));
     for (const char* name : {"sensitivity.csv", "sensitivity.svg", "assumptions.json"}) {
         SCOPED_TRACE(name);
         const std::string text = readFile((first / name).string());

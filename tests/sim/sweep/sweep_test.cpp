@@ -6,6 +6,7 @@
 #include "sim/sweep/scorecard.h"
 #include "sim/sweep/sweep.h"
 #include "sim/sweep/sweep_plan.h"
+#include "sim/sweep/sweep_runs.h"
 #include "tests/support/plugin_fixture.h"
 
 #include <algorithm>
@@ -65,6 +66,26 @@ TEST_F(SweepTest, EveryRunGetsOneVerdictInBothScorecards) {
     const bool allLanded = std::all_of(verdicts.begin(), verdicts.end(),
                                        [](const std::string& v) { return v == "landed"; });
     EXPECT_EQ(status, allLanded ? 0 : 1) << table;
+}
+
+// A run that does not finish stops the sweep naming it: never a verdict.
+TEST(SweepRuns, ARunThatDidNotFinishIsTheCommandsFailureNamingIt) {
+    sim::SweepOptions options;
+    options.out = std::filesystem::temp_directory_path() / "volmira-unwritten-sweep";
+    options.runs = 2;
+    options.airstrips = {4};
+    const sim::PlannedSweep sweep = sim::planSweepRuns(options, options.out / "runs");
+    ASSERT_EQ(sweep.requests.size(), 2U);
+    EXPECT_NO_THROW(sim::checkSweepRuns(sweep, {true, true}));
+    try {
+        sim::checkSweepRuns(sweep, {true, false});
+        FAIL() << "the failed run went unnoticed";
+    } catch (const sim::RunFailed& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  (options.out / "runs/airstrip-4/run-01").string() +
+                      ": the run failed (its reason is above); nothing is scored");
+    }
+    EXPECT_FALSE(std::filesystem::exists(options.out));
 }
 
 TEST(SweepPlan, StartsWhereTheAutopilotChoosesThatAirstrip) {

@@ -1,0 +1,103 @@
+// Paths are bytes: a scenario, a recording or an --out whose name is not UTF-8
+// works like any other, and the outputs that hold a path keep it whole.
+
+#include "sim/cli.h"
+#include "tests/support/plugin_fixture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Row {
+    const char* name;
+    std::vector<std::string> arguments; // "{dir}" stands for the test's folder
+    int status;                         // -1: ran, whatever it found (0 or 1)
+    // A JSON output that names the input, and how that name ends.
+    const char* output;
+    const char* named;
+};
+
+std::string percentDecoded(const std::string& text) {
+    std::string bytes;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size()) {
+            bytes += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            bytes += text[i];
+        }
+    }
+    return bytes;
+}
+
+void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
+
+class NonUtf8NamesTest : public testing_support::PluginTest,
+                         public testing::WithParamInterface<Row> {};
+
+TEST_P(NonUtf8NamesTest, RunsAndWritesItsOutputs) {
+    const Row& row = GetParam();
+    writeFile("sc\xff.json", R"({ "seconds": 1 })");
+    fs::copy_file(VOLMIRA_SOURCE_DIR "/tests/recordings/defaults.vrec",
+                  workDirectory / "rec\xff.vrec");
+    std::vector<std::string> arguments{"volmira-sim"};
+    for (std::string argument : row.arguments) {
+        if (const std::size_t at = argument.find("{dir}"); at != std::string::npos) {
+            argument.replace(at, 5, workDirectory.string());
+        }
+        arguments.push_back(argument);
+    }
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int status = sim::runCommandLine(static_cast<int>(argv.size()), argv.data());
+    const std::string said = testing::internal::GetCapturedStderr();
+    testing::internal::GetCapturedStdout();
+    if (row.status < 0) {
+        EXPECT_TRUE(status == 0 || status == 1) << said;
+    } else {
+        EXPECT_EQ(status, row.status) << said;
+    }
+
+    std::ifstream file(workDirectory / row.output);
+    ASSERT_TRUE(file.is_open()) << row.output;
+    const nlohmann::json summary = nlohmann::json::parse(file);
+    // Written percent-encoded, and whole.
+    const std::string scenario = percentDecoded(summary.at("scenario").at("not_utf8"));
+    EXPECT_TRUE(scenario.ends_with(row.named)) << scenario;
+    EXPECT_GT(summary.at("seconds").get<double>(), 0.0);
+}
+
+const Row rows[] = {
+    {"Run",
+     {"run", "{dir}/sc\xff.json", "--out", "{dir}/out\xfe"},
+     0,
+     "out\xfe/summary.json",
+     "/sc\xff.json"},
+    {"Compare",
+     {"compare", "{dir}/rec\xff.vrec", "--out", "{dir}/out\xfe"},
+     0,
+     "out\xfe/world/summary.json",
+     "rec\xff.vrec"},
+    // The sweep's runs name their own scenario.json under the --out.
+    {"Sweep",
+     {"sweep", "--out", "{dir}/out\xfe", "--airstrip", "4", "--runs", "1"},
+     -1,
+     "out\xfe/runs/airstrip-4/run-00/summary.json",
+     "out\xfe/runs/airstrip-4/run-00/scenario.json"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, NonUtf8NamesTest, testing::ValuesIn(rows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,69 @@
+// One writer per folder, and working folders that hold only what the command
+// made: the claim's lock goes with its holder, even one that crashed, and a
+// work folder never takes over a folder that was there.
+
+#include "sim/checks/input_error.h"
+#include "sim/outputs/run_folder.h"
+#include "tests/support/plugin_fixture.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class RunFolderTest : public testing_support::PluginTest {};
+
+TEST_F(RunFolderTest, AClaimIsRefusedWhileHeldAndFreeOnceItsHolderEnds) {
+    const fs::path out = workDirectory / "out";
+    {
+        const sim::FolderClaim first = sim::claimOutputFolder(out, "sweep", {}, {});
+        EXPECT_THROW(sim::claimOutputFolder(out, "sweep", {}, {}), sim::InputError);
+    }
+    EXPECT_NO_THROW(sim::claimOutputFolder(out, "sweep", {}, {}));
+
+    // A holder that dies without letting go (a crash, a kill) leaves no lock.
+    const pid_t child = fork();
+    if (child == 0) {
+        // Never let go: the process ends with the claim still held.
+        static_cast<void>(new sim::FolderClaim(sim::claimOutputFolder(out, "sweep", {}, {})));
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_NO_THROW(sim::claimOutputFolder(out, "sweep", {}, {}));
+}
+
+TEST_F(RunFolderTest, AFolderTheSameCommandWroteIsItsOwnAnotherCommandsIsNot) {
+    const fs::path out = workDirectory / "out";
+    fs::create_directories(out / "runs");
+    EXPECT_THROW(sim::claimOutputFolder(out, "sweep", {"sweep.csv", "runs"}, {}), sim::InputError);
+    fs::remove(out / "runs");
+    {
+        const sim::FolderClaim claim =
+            sim::claimOutputFolder(out, "sweep", {"sweep.csv", "runs"}, {});
+    }
+    fs::create_directories(out / "runs");
+    EXPECT_NO_THROW(sim::claimOutputFolder(out, "sweep", {"sweep.csv", "runs"}, {}));
+    EXPECT_THROW(sim::claimOutputFolder(out, "calibrate", {"runs"}, {}), sim::InputError);
+}
+
+TEST_F(RunFolderTest, AWorkFolderIsNewAndGoesWithOnlyWhatItHeld) {
+    writeFile("runs-1", "");
+    fs::create_directory(workDirectory / "runs-2");
+    writeFile("runs-2/notes.txt", "the user's\n");
+    fs::path made;
+    {
+        const sim::WorkFolder work(workDirectory, "runs");
+        made = work.path();
+        EXPECT_EQ(made, workDirectory / "runs-3");
+        writeFile("runs-3/track.csv", "a run's\n");
+    }
+    EXPECT_FALSE(fs::exists(made));
+    EXPECT_EQ(readFile((workDirectory / "runs-2/notes.txt").string()), "the user's\n");
+}
+
+} // namespace
