@@ -33,7 +33,7 @@ TEST_P(ScenarioFrameRateTest, TheRunTakesTheRateThatWins) {
     const FrameRateCase& row = GetParam();
     sim::RunOptions options;
     if (row.fps) {
-        sim::setFramesPerSecond(options.settings, *row.fps);
+        sim::setFramesPerSecond(options.settings, std::to_string(*row.fps));
     }
     summary = sim::runScenario(
         sim::parseScenario(std::string("{ ") + row.scenarioRate + R"( "seconds": 1 })",
