@@ -36,6 +36,21 @@ bool wrecked(const world::World& world, const Cast& cast, const StopWhenParked& 
     return vehicle != nullptr && vehicle->wrecked;
 }
 
+// The scenario, and the verdict on the first plane that flew, judged as the
+// summary judges it.
+std::string pictureTitle(const Scenario& scenario, const nlohmann::ordered_json& summary) {
+    for (const auto& [name, entity] : summary["entities"].items()) {
+        if (entity.contains("flight")) {
+            const auto& flight = entity["flight"];
+            return scenario.file + ": " + name + " " + flight["verdict"].get<std::string>() +
+                   (flight["runway"].get<int>() != 0
+                        ? " at runway " + std::to_string(flight["runway"].get<int>())
+                        : "");
+        }
+    }
+    return scenario.file;
+}
+
 } // namespace
 
 nlohmann::ordered_json runScenario(const Scenario& scenario, const std::filesystem::path& out,
@@ -121,7 +136,7 @@ nlohmann::ordered_json runScenario(const Scenario& scenario, const std::filesyst
     nlohmann::ordered_json summary = summarize(world, scenario, ended);
     writeSummary("summary.json", summary);
     if (options.picture) {
-        writeFlightPicture("flight.svg", world, track, scenario.file);
+        writeFlightPicture("flight.svg", world, track, pictureTitle(scenario, summary));
     }
     return summary;
 }

@@ -7,7 +7,9 @@
 namespace world {
 
 double airfieldGround(double x, double y);
-// The water surface over (x, y) where the closest airfield's figures put water.
+// The water surface over (x, y): the sea's, at sea level, wherever the ground
+// is below it; a lake's where the closest airfield's figures put one and the
+// ground is below its surface.
 bool airfieldWater(double x, double y, double& level);
 
 } // namespace world

@@ -44,7 +44,8 @@ PlannedSweep planSweepRuns(const SweepOptions& options) {
         const std::filesystem::path directory =
             options.out / "runs" / ("airstrip-" + std::to_string(run.airstrip)) / name;
         std::filesystem::create_directories(directory);
-        OutputFile(directory / "scenario.json").write(sweepScenario(run, *model));
+        OutputFile(directory / "scenario.json")
+            .write(sweepScenario(run, *model, options.settings.framesPerSecond));
         sweep.requests.push_back({directory / "scenario.json", directory, runOptions});
     }
     return sweep;

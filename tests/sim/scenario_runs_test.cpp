@@ -45,7 +45,7 @@ std::size_t callsNamed(const std::vector<Strings>& calls, const std::string& nam
 
 // What the world shows of a whole landing at airstrip 6, over the ground as the
 // game has it: the approach's pushes bring the plane onto the ground short of
-// the runway, before the touch-down leg, and the contact wrecks it there. It
+// the runway, before the touch-down leg, sinking fast enough to wreck it. It
 // is never given the park task. Only retractable gear is lowered.
 class LandingTest : public ScenarioTest {
   protected:
@@ -54,8 +54,13 @@ class LandingTest : public ScenarioTest {
         const auto& plane = entity("plane");
         EXPECT_TRUE(plane.at("on_ground").get<bool>());
         EXPECT_TRUE(plane.at("wrecked").get<bool>());
-        const auto& contact = plane.at("flight").at("first_contact");
-        EXPECT_EQ(contact.at("outcome"), "wrecked-short");
+        const auto& flight = plane.at("flight");
+        const auto& contact = flight.at("first_contact");
+        // Judged against runway 6, the one being landed at, and wrecked by its sink.
+        EXPECT_EQ(flight.at("verdict"), "wrecked-short");
+        EXPECT_EQ(flight.at("runway"), 6);
+        EXPECT_EQ(contact.at("runway"), 6);
+        EXPECT_EQ(contact.at("damage"), "sink");
         EXPECT_FALSE(contact.at("on_surface").get<bool>());
         const auto& at = contact.at("position");
         const world::RunwayPosition on = world::positionOnRunway(
