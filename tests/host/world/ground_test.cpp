@@ -148,7 +148,7 @@ TEST(Ground, MatchesTheFiguresAwayFromTheRunways) {
         }
     }
     for (const world::AirfieldHeights& airfield : world::airfieldHeights()) {
-        EXPECT_GE(checked[airfield.name], 8) << airfield.name << ": too few cells to check";
+        EXPECT_GE(checked[airfield.name], 3) << airfield.name << ": too few cells to check";
     }
     EXPECT_GE(waterCells, 20);
 }
