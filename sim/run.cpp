@@ -15,6 +15,8 @@
 #include "sim/scenario/cast.h"
 #include "sim/scenario/events.h"
 #include "sim/scenario/ground_file.h"
+#include "sim/sweep/scorecard.h"
+#include "sim/sweep/sweep_plan.h"
 
 #include <algorithm>
 #include <memory>
@@ -34,6 +36,19 @@ bool parked(const world::World& world, const Cast& cast, const StopWhenParked& r
 bool wrecked(const world::World& world, const Cast& cast, const StopWhenParked& rule) {
     const world::Entity* vehicle = world.find(cast.at(rule.vehicle));
     return vehicle != nullptr && vehicle->wrecked;
+}
+
+// A first contact off the runway being landed at decides the landing's
+// verdict: nothing the plane does afterwards changes it.
+bool touchedDownOffRunway(const world::World& world, const Cast& cast, const StopWhenParked& rule) {
+    const world::Entity* vehicle = world.find(cast.at(rule.vehicle));
+    if (vehicle == nullptr || !vehicle->flight.firstContact) {
+        return false;
+    }
+    const world::Contact& contact = *vehicle->flight.firstContact;
+    const world::Runway* runway = world::findRunway(contact.runway);
+    return runway != nullptr && !onRunway(contact.pastLandingEnd, contact.sideways, *runway,
+                                          judgingLimits(world::assumed(), parkedWithin));
 }
 
 // The scenario, and the verdict on the first plane that flew, judged as the
@@ -112,6 +127,10 @@ nlohmann::ordered_json runScenario(const Scenario& scenario, const std::filesyst
         }
         if (scenario.until && wrecked(world, cast, *scenario.until)) {
             ended = "wrecked";
+            break;
+        }
+        if (scenario.until && touchedDownOffRunway(world, cast, *scenario.until)) {
+            ended = "off-runway";
             break;
         }
         if (scenario.until && !parkedOnce && parked(world, cast, *scenario.until)) {

@@ -168,9 +168,10 @@ std::string describeSummary(const nlohmann::ordered_json& summary) {
     char line[256];
     std::snprintf(line, sizeof line, "simulated %.2f s, ended by %s; %d clone(s) created\n",
                   summary["seconds"].get<double>(),
-                  summary["ended"] == "until"     ? "the stop rule"
-                  : summary["ended"] == "wrecked" ? "a wreck"
-                                                  : "time",
+                  summary["ended"] == "until"        ? "the stop rule"
+                  : summary["ended"] == "wrecked"    ? "a wreck"
+                  : summary["ended"] == "off-runway" ? "a touchdown off the runway"
+                                                     : "time",
                   summary["clones_created"].get<int>());
     std::string text = line;
     for (const auto& [name, entity] : summary["entities"].items()) {

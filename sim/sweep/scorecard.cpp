@@ -1,6 +1,7 @@
 #include "sim/sweep/scorecard.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace sim {
 namespace {
@@ -28,23 +29,30 @@ FirstContact readContact(const nlohmann::ordered_json& contact, const world::Run
     return first;
 }
 
+// A figure of the scorecard, or nothing where it has none.
+std::string field(const std::optional<double>& value, const char* format = "%.2f") {
+    if (!value) {
+        return "";
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, format, *value);
+    return text;
+}
+
 template <typename T> nlohmann::ordered_json orNull(const std::optional<T>& value) {
     return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
 }
 
 enum class Where { Short, OnRunway, OffRunway };
 
-// Short is anywhere before the landing end; on the runway is its width and its
-// length with the overrun beyond its far end.
+// Short is anywhere before the landing end.
 Where whereOnRunway(const FirstContact& contact, const world::Runway& runway,
                     const JudgingLimits& limits) {
     if (contact.pastLandingEnd < 0.0) {
         return Where::Short;
     }
-    const double length = world::horizontalDistance(runway.start, runway.end);
-    const bool within = contact.pastLandingEnd <= length + limits.runwayOverrun &&
-                        std::abs(contact.sideways) <= limits.runwayHalfWidth;
-    return within ? Where::OnRunway : Where::OffRunway;
+    return onRunway(contact.pastLandingEnd, contact.sideways, runway, limits) ? Where::OnRunway
+                                                                              : Where::OffRunway;
 }
 
 std::string verdictOf(const Scorecard& card, const world::Runway& runway,
@@ -75,6 +83,13 @@ std::string verdictOf(const Scorecard& card, const world::Runway& runway,
 }
 
 } // namespace
+
+bool onRunway(double pastLandingEnd, double sideways, const world::Runway& runway,
+              const JudgingLimits& limits) {
+    const double length = world::horizontalDistance(runway.start, runway.end);
+    return pastLandingEnd >= 0.0 && pastLandingEnd <= length + limits.runwayOverrun &&
+           std::abs(sideways) <= limits.runwayHalfWidth;
+}
 
 JudgingLimits judgingLimits(const world::Assumptions& assumptions, double parkedWithin) {
     return {assumptions.hardSink, assumptions.runwayHalfWidth, assumptions.runwayOverrun,
@@ -135,6 +150,27 @@ nlohmann::ordered_json scorecardJson(const Scorecard& card) {
                           {"distance", orNull(card.restDistance)}};
     json["left_rest"] = card.leftRest;
     return json;
+}
+
+std::string scorecardCsvLine(int airstrip, int run, const Scorecard& card) {
+    // One empty field a contact column, the same count as the header.
+    std::string contact = ",,,,,,,,,,,,";
+    if (const auto& first = card.contact) {
+        const bool wrecked = first->damage != "none";
+        char text[256];
+        std::snprintf(text, sizeof text, "%.2f,%d,%.1f,%.1f,%d,%d,%.2f,%.2f,%.1f,%.1f,%d,%d,%s",
+                      first->seconds, first->runway, first->pastLandingEnd, first->sideways,
+                      first->onSurface ? 1 : 0, first->onWater ? 1 : 0, first->sink,
+                      first->groundSpeed, first->bank, first->pitch, first->gearDown ? 1 : 0,
+                      wrecked ? 1 : 0, wrecked ? first->damage.c_str() : "");
+        contact = text;
+    }
+    char line[512];
+    std::snprintf(line, sizeof line, "%d,%d,%s,%s,%s,%s,%s,%s", airstrip, run, card.verdict.c_str(),
+                  field(card.lowestClearance).c_str(), contact.c_str(),
+                  field(card.restSeconds).c_str(), field(card.restDistance, "%.1f").c_str(),
+                  card.restSeconds ? (card.leftRest ? "1" : "0") : "");
+    return line;
 }
 
 } // namespace sim

@@ -30,6 +30,12 @@ struct JudgingLimits {
 };
 JudgingLimits judgingLimits(const world::Assumptions& assumptions, double parkedWithin);
 
+// Whether a point `pastLandingEnd` metres past a runway's landing end and
+// `sideways` off its centre line is on that runway: from the landing end to
+// the far end and the overrun beyond it, within the half-width either side.
+bool onRunway(double pastLandingEnd, double sideways, const world::Runway& runway,
+              const JudgingLimits& limits);
+
 // Where and how the plane first met the ground: distances are from the landing
 // end of the runway being landed at.
 struct FirstContact {
@@ -63,5 +69,12 @@ Scorecard scoreLanding(const nlohmann::ordered_json& plane, const world::Runway&
                        const JudgingLimits& limits);
 
 nlohmann::ordered_json scorecardJson(const Scorecard& card);
+
+// scorecard.csv: its header, and one run's line (without the line's end).
+inline constexpr const char* scorecardCsvHeader =
+    "airstrip,run,verdict,lowest_clearance,contact_seconds,contact_runway,past_landing_end,"
+    "sideways,on_surface,on_water,sink,ground_speed,bank,pitch,gear_down,wrecked,wreck_cause,"
+    "rest_seconds,rest_distance,left_rest";
+std::string scorecardCsvLine(int airstrip, int run, const Scorecard& card);
 
 } // namespace sim

@@ -42,7 +42,8 @@ double keyHoldSeconds(int framesPerSecond);
 
 // The scenario of one run, as JSON text: the player flies the plane and presses
 // the key after 1 s, holding it for keyHoldSeconds; the run ends once the plane
-// is wrecked, or a while after it has parked at the airstrip.
+// is wrecked or touches down off the runway, or a while after it has parked at
+// the airstrip.
 std::string sweepScenario(const SweepRun& run, const world::Model& model, int framesPerSecond);
 
 } // namespace sim

@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -163,6 +165,51 @@ TEST(Scorecard, CarriesEveryFigureOfTheContact) {
     EXPECT_EQ(json["first_contact"]["damage"], "sink");
     EXPECT_EQ(json["first_contact"]["on_water"], true);
     EXPECT_NEAR(json["first_rest"]["distance"].get<double>(), 30.0, 1e-6);
+}
+
+std::vector<std::string> fieldsOf(const std::string& line) {
+    std::vector<std::string> fields(1);
+    for (const char c : line) {
+        if (c == ',') {
+            fields.emplace_back();
+        } else {
+            fields.back() += c;
+        }
+    }
+    return fields;
+}
+
+// Each column of scorecard.csv holds its figure of a contact with known
+// figures, and a run without a contact has as many fields as the header.
+TEST(ScorecardCsv, PutsEachFigureInItsColumn) {
+    nlohmann::ordered_json plane = planeWith({-150, 20, 4.2, "sink"}, length - 30);
+    plane["flight"]["lowest_clearance"] = 3.5;
+    plane["flight"]["first_contact"]["on_water"] = true;
+    const std::vector<std::string> header = fieldsOf(sim::scorecardCsvHeader);
+    const std::vector<std::string> line =
+        fieldsOf(sim::scorecardCsvLine(7, 3, sim::scoreLanding(plane, runway, limits)));
+    ASSERT_EQ(line.size(), header.size());
+    const std::vector<std::string> expected = {
+        "7",    "3",     "wrecked-short", "3.50", "60.00", "4", "-150.0", "20.0",  "1",    "1",
+        "4.20", "30.00", "-2.5",          "-3.0", "1",     "1", "sink",   "90.00", "30.0", "1"};
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        EXPECT_EQ(line[i], expected[i]) << header[i];
+    }
+
+    nlohmann::ordered_json flying;
+    flying["flight"] = {{"lowest_clearance", 120.0},
+                        {"tasked", true},
+                        {"first_contact", nullptr},
+                        {"first_rest", nullptr},
+                        {"left_rest", false}};
+    const std::vector<std::string> empty =
+        fieldsOf(sim::scorecardCsvLine(7, 4, sim::scoreLanding(flying, runway, limits)));
+    ASSERT_EQ(empty.size(), header.size());
+    EXPECT_EQ(empty[2], "no-touchdown");
+    EXPECT_EQ(empty[3], "120.00");
+    for (std::size_t i = 4; i < empty.size(); ++i) {
+        EXPECT_EQ(empty[i], "") << header[i];
+    }
 }
 
 TEST(Scorecard, APlaneThatNeverFlewOrNeverCameDownHasNoTouchdown) {
