@@ -118,10 +118,7 @@ double airfieldGround(double x, double y) {
 // Water lies where the ground is under the sea's surface, at sea level, or
 // under the surface of a water cell the ground there is drawn from (a lake's):
 // so no ground stands above a water surface, and no dry land lies below one.
-bool airfieldWater(double x, double y, double& level) {
-    if (!std::isfinite(x) || !std::isfinite(y)) {
-        return false; // no place on the map
-    }
+bool airfieldWater(double x, double y, double ground, double& level) {
     const AirfieldHeights* closest = &airfieldHeights()[0];
     for (const AirfieldHeights& airfield : airfieldHeights()) {
         if (std::hypot(x - airfield.x, y - airfield.y) <
@@ -147,7 +144,7 @@ bool airfieldWater(double x, double y, double& level) {
             }
         }
     }
-    if (airfieldGround(x, y) >= surface) {
+    if (ground >= surface) {
         return false;
     }
     level = surface;

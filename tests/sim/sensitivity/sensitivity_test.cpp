@@ -4,6 +4,7 @@
 #include "sim/outputs/summary.h"
 #include "sim/sensitivity/sensitivity.h"
 #include "sim/sensitivity/sensitivity_plan.h"
+#include "sim/sensitivity/study_outcome.h"
 #include "tests/support/plugin_fixture.h"
 
 #include <algorithm>
@@ -121,6 +122,22 @@ TEST(SensitivityPlan, EachRangeRunsFromBelowTheDefaultToAboveIt) {
     EXPECT_EQ(ends["runwayOverrun"], std::make_pair(0.0, 240.0));
     EXPECT_EQ(ends["wreckSink"], std::make_pair(3.05, 4.6));
     EXPECT_EQ(ends["wreckBank"], std::make_pair(8.0, 20.0));
+}
+
+TEST(StudyOutcome, CountsTheRunsWreckedByTheirFirstContact) {
+    std::vector<sim::SweepResult> results(4);
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        results[i].card.contact = sim::FirstContact{};
+        results[i].card.contact->sink = static_cast<double>(i);
+    }
+    results[1].card.contact->damage = "sink";
+    results[2].card.contact->damage = "rough-ground";
+    results[3].card.contact.reset();
+    const sim::StudyOutcome outcome = sim::summarizeStudyRuns({}, results);
+    EXPECT_EQ(outcome.runs, 4);
+    EXPECT_EQ(outcome.contacts, 3);
+    EXPECT_EQ(outcome.wrecked, 2);
+    EXPECT_EQ(outcome.medianSink, 1.0);
 }
 
 TEST(SensitivityPlan, ReadsAGentleOffRunwayContactBothWays) {
