@@ -15,6 +15,8 @@
 #include "sim/scenario/cast.h"
 #include "sim/scenario/events.h"
 #include "sim/scenario/ground_file.h"
+#include "sim/sweep/scorecard.h"
+#include "sim/sweep/sweep_plan.h"
 
 #include <algorithm>
 #include <memory>
@@ -34,6 +36,34 @@ bool parked(const world::World& world, const Cast& cast, const StopWhenParked& r
 bool wrecked(const world::World& world, const Cast& cast, const StopWhenParked& rule) {
     const world::Entity* vehicle = world.find(cast.at(rule.vehicle));
     return vehicle != nullptr && vehicle->wrecked;
+}
+
+// A first contact off the runway being landed at decides the landing's
+// verdict: nothing the plane does afterwards changes it.
+bool touchedDownOffRunway(const world::World& world, const Cast& cast, const StopWhenParked& rule) {
+    const world::Entity* vehicle = world.find(cast.at(rule.vehicle));
+    if (vehicle == nullptr || !vehicle->flight.firstContact) {
+        return false;
+    }
+    const world::Contact& contact = *vehicle->flight.firstContact;
+    const world::Runway* runway = world::findRunway(contact.runway);
+    return runway != nullptr && !onRunway(contact.pastLandingEnd, contact.sideways, *runway,
+                                          judgingLimits(world::assumed(), parkedWithin));
+}
+
+// The scenario, and the verdict on the first plane that flew, judged as the
+// summary judges it.
+std::string pictureTitle(const Scenario& scenario, const nlohmann::ordered_json& summary) {
+    for (const auto& [name, entity] : summary["entities"].items()) {
+        if (entity.contains("flight")) {
+            const auto& flight = entity["flight"];
+            return scenario.file + ": " + name + " " + flight["verdict"].get<std::string>() +
+                   (flight["runway"].get<int>() != 0
+                        ? " at runway " + std::to_string(flight["runway"].get<int>())
+                        : "");
+        }
+    }
+    return scenario.file;
 }
 
 } // namespace
@@ -103,6 +133,10 @@ nlohmann::ordered_json runScenario(const Scenario& scenario, const std::filesyst
             ended = "wrecked";
             break;
         }
+        if (scenario.until && touchedDownOffRunway(world, cast, *scenario.until)) {
+            ended = "off-runway";
+            break;
+        }
         if (scenario.until && !parkedOnce && parked(world, cast, *scenario.until)) {
             // Watched a while longer: does it stay at rest?
             parkedOnce = true;
@@ -127,7 +161,7 @@ nlohmann::ordered_json runScenario(const Scenario& scenario, const std::filesyst
     nlohmann::ordered_json summary = summarize(world, scenario, ended);
     writeSummary("summary.json", summary);
     if (options.picture) {
-        writeFlightPicture("flight.svg", world, track, scenario.file);
+        writeFlightPicture("flight.svg", world, track, pictureTitle(scenario, summary));
     }
     return summary;
 }

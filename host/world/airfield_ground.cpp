@@ -7,11 +7,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace world {
 namespace {
 
 constexpr double sectorDegrees = 360.0 / groundSectors;
+constexpr double seaLevel = 0.0;
 
 double ringMiddle(int ring) { return (groundRingEdges[ring] + groundRingEdges[ring + 1]) / 2.0; }
 
@@ -20,32 +22,51 @@ double groundOf(const GroundFigure& figure) {
     return figure.water ? figure.height - assumed().seabedDepth : figure.height;
 }
 
-// Linear between the rings' middles and between the sectors' centre lines;
-// inside the first ring's middle, toward the field's own figure at the centre.
-double aroundAirfield(const AirfieldHeights& airfield, double x, double y) {
+// The cells the ground at (x, y) is drawn from: the sectors either side of it
+// and the rings whose middles lie either side (one ring inside the first
+// ring's middle and beyond the last's), with the shares between them.
+struct CellsAround {
+    int before, after; // sectors
+    double turned;     // 0 on `before`'s centre line, 1 on `after`'s
+    int inner, outer;  // rings; -1 for inner: the field's own figure at the centre
+    double share;      // 0 at `inner`'s middle (or the centre), 1 at `outer`'s
+};
+
+CellsAround cellsAround(const AirfieldHeights& airfield, double x, double y) {
     const double dx = x - airfield.x;
     const double dy = y - airfield.y;
     const double sector = headingFromVector(dx, dy) / sectorDegrees;
-    const int before = static_cast<int>(sector) % groundSectors;
-    const int after = (before + 1) % groundSectors;
-    const double turned = sector - std::floor(sector);
-    const auto atRing = [&](int ring) {
-        const GroundFigure* cells = airfield.cells[ring];
-        return groundOf(cells[before]) +
-               (groundOf(cells[after]) - groundOf(cells[before])) * turned;
-    };
+    CellsAround cells{};
+    cells.before = static_cast<int>(sector) % groundSectors;
+    cells.after = (cells.before + 1) % groundSectors;
+    cells.turned = sector - std::floor(sector);
     const double distance = std::hypot(dx, dy);
     if (distance <= ringMiddle(0)) {
-        return airfield.field + (atRing(0) - airfield.field) * distance / ringMiddle(0);
+        return {cells.before, cells.after, cells.turned, -1, 0, distance / ringMiddle(0)};
     }
     for (int ring = 0; ring + 1 < groundRings; ++ring) {
         if (distance <= ringMiddle(ring + 1)) {
             const double share =
                 (distance - ringMiddle(ring)) / (ringMiddle(ring + 1) - ringMiddle(ring));
-            return atRing(ring) + (atRing(ring + 1) - atRing(ring)) * share;
+            return {cells.before, cells.after, cells.turned, ring, ring + 1, share};
         }
     }
-    return atRing(groundRings - 1);
+    return {cells.before, cells.after, cells.turned, groundRings - 1, groundRings - 1, 0.0};
+}
+
+// Linear between the rings' middles and between the sectors' centre lines;
+// inside the first ring's middle, toward the field's own figure at the centre.
+double aroundAirfield(const AirfieldHeights& airfield, double x, double y) {
+    const CellsAround around = cellsAround(airfield, x, y);
+    const auto atRing = [&](int ring) {
+        if (ring < 0) {
+            return airfield.field;
+        }
+        const GroundFigure* cells = airfield.cells[ring];
+        return groundOf(cells[around.before]) +
+               (groundOf(cells[around.after]) - groundOf(cells[around.before])) * around.turned;
+    };
+    return atRing(around.inner) + (atRing(around.outer) - atRing(around.inner)) * around.share;
 }
 
 // Each airfield's ground counts by how much farther it is than the closest
@@ -94,29 +115,39 @@ double airfieldGround(double x, double y) {
     return around + (heights / weights - around) * runwayShare;
 }
 
-bool airfieldWater(double x, double y, double& level) {
-    const AirfieldHeights* closest = nullptr;
-    double closestDistance = groundRingEdges[groundRings];
+// Water lies where the ground is under the sea's surface, at sea level, or
+// under the surface of a water cell the ground there is drawn from (a lake's):
+// so no ground stands above a water surface, and no dry land lies below one.
+bool airfieldWater(double x, double y, double ground, double& level) {
+    const AirfieldHeights* closest = &airfieldHeights()[0];
     for (const AirfieldHeights& airfield : airfieldHeights()) {
-        const double distance = std::hypot(x - airfield.x, y - airfield.y);
-        if (distance < closestDistance) {
+        if (std::hypot(x - airfield.x, y - airfield.y) <
+            std::hypot(x - closest->x, y - closest->y)) {
             closest = &airfield;
-            closestDistance = distance;
         }
     }
-    if (closest == nullptr) {
+    const CellsAround around = cellsAround(*closest, x, y);
+    double surface = seaLevel;
+    // Only the cells that count at (x, y): none on the far side of a centre line.
+    const std::pair<int, double> rings[] = {{around.inner, 1.0 - around.share},
+                                            {around.outer, around.share}};
+    const std::pair<int, double> sectors[] = {{around.before, 1.0 - around.turned},
+                                              {around.after, around.turned}};
+    for (const auto& [ring, ringWeight] : rings) {
+        for (const auto& [sector, sectorWeight] : sectors) {
+            if (ring < 0 || ringWeight <= 0.0 || sectorWeight <= 0.0) {
+                continue;
+            }
+            const GroundFigure& cell = closest->cells[ring][sector];
+            if (cell.water) {
+                surface = std::max(surface, cell.height);
+            }
+        }
+    }
+    if (ground >= surface) {
         return false;
     }
-    const int ring = static_cast<int>(
-        std::upper_bound(std::begin(groundRingEdges), std::end(groundRingEdges), closestDistance) -
-        std::begin(groundRingEdges) - 1);
-    const double heading = headingFromVector(x - closest->x, y - closest->y);
-    const int sector = static_cast<int>(std::lround(heading / sectorDegrees)) % groundSectors;
-    const GroundFigure& cell = closest->cells[ring][sector];
-    if (!cell.water) {
-        return false;
-    }
-    level = cell.height;
+    level = surface;
     return true;
 }
 

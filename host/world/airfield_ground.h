@@ -7,7 +7,10 @@
 namespace world {
 
 double airfieldGround(double x, double y);
-// The water surface over (x, y) where the closest airfield's figures put water.
-bool airfieldWater(double x, double y, double& level);
+// The water surface over (x, y): the sea's, at sea level, wherever the ground
+// is below it; a lake's where the closest airfield's figures put one and the
+// ground is below its surface.
+// `ground` is airfieldGround(x, y).
+bool airfieldWater(double x, double y, double ground, double& level);
 
 } // namespace world

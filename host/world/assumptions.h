@@ -140,18 +140,22 @@
        its axis and this much longer than the runway at each end; from its edge the              \
        ground passes smoothly to the ground around it over the blend distance. */                \
     X(runwayHalfWidth, 40.0, 1.0, 1000.0)       /* m */                                          \
+    /* Each runway's surface lies at the game's ground at its ends (runways.cpp,              \
+       from the path nodes), shifted by this much: the nodes there spread over a                 \
+       few tenths of a metre, and lie 1.3 to 2.6 m under the catalogue's points. */              \
+    X(runwaySurfaceShift, 0.0, -100.0, 100.0)   /* m */                                          \
     X(runwayOverrun, 120.0, 0.0, 10000.0)       /* m */                                          \
     X(runwayBlend, 400.0, 1.0, 10000.0)         /* m */                                          \
     /* --- Contact with the ground ----------------------------------------- */                  \
-    /* A plane's contact with the ground after flying. Off a runway's surface, on                \
-       water or with the gear not down it is wrecked; on the surface, it is a hard               \
-       landing above the structural design sink of 14 CFR 25.473 (10 ft/s) and a                 \
-       wreck above the sink at which gear built for that reaches its ultimate load:              \
-       1.5 times the limit load (the factor of safety of 14 CFR 25.303), the gear's              \
-       force growing with the square of the sink, so 3.05 * sqrt(1.5). A bank beyond             \
-       the 12 degrees of ONERA's automatic-landing benchmark (ruidaidev/CALC) puts a             \
-       wing tip or propeller on the ground: wrecked too. A wrecked plane stops where             \
-       it is and never moves under a task again. */                                              \
+    /* A plane's contact with the ground after flying. On water or with the gear                 \
+       not down it is wrecked. Sinking faster than the structural design sink of                 \
+       14 CFR 25.473 (10 ft/s) is a hard landing (judged outside the world); beyond              \
+       the sink at which gear built for that reaches its ultimate load, 1.5 times                \
+       the limit load (the factor of safety of 14 CFR 25.303), the gear's force                  \
+       growing with the square of the sink, so 3.05 * sqrt(1.5), it is wrecked. A                \
+       bank beyond the 12 degrees of ONERA's automatic-landing benchmark                         \
+       (ruidaidev/CALC) puts a wing tip or propeller on the ground: wrecked too.                 \
+       A wrecked plane stops where it is and never moves under a task again. */                  \
     X(hardSink, 3.05, 0.0, 100.0)               /* m/s */                                        \
     X(wreckSink, 3.74, 0.0, 100.0)              /* m/s */                                        \
     X(wreckBank, 12.0, 0.0, 180.0)              /* degrees */                                    \
@@ -177,7 +181,11 @@
     /* The landing gear of a plane placed in flight, unless its scenario says:                   \
        "down", as the game's own scripts raise it right after creating a plane;                  \
        "up", tucked away. A plane placed on the ground stands on it either way. */               \
-    R(spawnGear, SpawnGear, down, up)
+    R(spawnGear, SpawnGear, down, up)                                                            \
+    /* A gentle contact off every runway's surface: "rollsOn", the plane rolls on                \
+       over the ground as on a runway (a duster touching grass in the game rolls                 \
+       on); "wrecks", the ground there is too rough for any contact. */                          \
+    R(gentleOffRunway, GentleOffRunway, rollsOn, wrecks)
 // clang-format on
 
 namespace world {

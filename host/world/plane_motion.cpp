@@ -106,8 +106,9 @@ FlightGoal goalFor(const Entity& plane, Task& task, const Terrain& terrain,
     }
     const auto* park = std::get_if<ParkTask>(&task);
     if (park != nullptr && assumed().parkInAir == ParkInAir::settle) {
+        // Down onto the ground under the plane, wherever the park point is.
         return {aimAlongLine(here, park->target, park->heading),
-                park->target.z + plane.originHeight() - assumed().planeSettleBelow,
+                ground + plane.originHeight() - assumed().planeSettleBelow,
                 assumed().planeSettleShare * performance.cruise};
     }
     const Vec3 ahead = forward(plane.heading);

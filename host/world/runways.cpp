@@ -10,12 +10,39 @@ namespace {
 
 // The plugin's runways, as the map has them; their size limits are the plugin's
 // business and stay out of the world.
+// The plugin computes its points on a runway's line in floats.
+constexpr double onTheLine = 2.0; // m
+
 constexpr Runway table[] = {
 #define VOLMIRA_RUNWAY(id, startX, startY, startZ, endX, endY, endZ, sizeLimit)                    \
     {id, {startX, startY, startZ}, {endX, endY, endZ}},
 #include "airstrips/runways.def"
 #undef VOLMIRA_RUNWAY
 };
+
+// The game's ground at each runway's ends, which the catalogue's points (where
+// a vehicle stands) lie 1.3 to 2.6 m above: the median height of the land path
+// nodes within 15 m of each point, 30 m where none lies that close (runway 5's
+// start, runway 9's end). Printed by tools/ground-figures from
+// DurtyFree/gta-v-data-dumps, nodes.zip.
+struct RunwaySurface {
+    int id;
+    double start;
+    double end;
+};
+constexpr RunwaySurface surfaces[] = {
+    {1, 31.78, 31.81}, {2, 31.94, 31.78}, {3, 31.81, 31.81}, {4, 12.94, 12.94}, {5, 12.94, 12.94},
+    {6, 12.94, 12.94}, {7, 40.22, 40.12}, {8, 39.53, 40.09}, {9, 40.03, 39.69},
+};
+
+const RunwaySurface& surfaceOf(const Runway& runway) {
+    for (const RunwaySurface& surface : surfaces) {
+        if (surface.id == runway.id) {
+            return surface;
+        }
+    }
+    return surfaces[0]; // every runway of the table has its row (a test checks)
+}
 
 } // namespace
 
@@ -39,6 +66,19 @@ RunwayPosition positionOnRunway(const Runway& runway, double x, double y) {
     return {past, left, length};
 }
 
+int runwayAlong(const Vec3& target) {
+    int along = 0;
+    double closest = onTheLine;
+    for (const Runway& runway : table) {
+        const double off = std::abs(positionOnRunway(runway, target.x, target.y).sideways);
+        if (off <= closest) {
+            closest = off;
+            along = runway.id;
+        }
+    }
+    return along;
+}
+
 double distanceFromSurface(const Runway& runway, double x, double y, double& height) {
     const RunwayPosition at = positionOnRunway(runway, x, y);
     const double beyondEnds =
@@ -46,7 +86,8 @@ double distanceFromSurface(const Runway& runway, double x, double y, double& hei
                   at.pastLandingEnd - at.length - assumed().runwayOverrun, 0.0});
     const double beyondSides = std::max(std::abs(at.sideways) - assumed().runwayHalfWidth, 0.0);
     const double share = std::clamp(at.pastLandingEnd / at.length, 0.0, 1.0);
-    height = runway.end.z + (runway.start.z - runway.end.z) * share;
+    const RunwaySurface& surface = surfaceOf(runway);
+    height = surface.end + (surface.start - surface.end) * share + assumed().runwaySurfaceShift;
     return std::hypot(beyondEnds, beyondSides);
 }
 

@@ -33,6 +33,11 @@ RunwayPosition positionOnRunway(const Runway& runway, double x, double y);
 // the surface at its closest point along the runway.
 double distanceFromSurface(const Runway& runway, double x, double y, double& height);
 
+// The runway whose centre line, drawn on past both ends, passes within a few
+// metres of `target`: the runway a pilot sent to that point is led along (the
+// plugin's points all lie on a runway's line). 0 when none does.
+int runwayAlong(const Vec3& target);
+
 // The runway's surface height under (x, y), or nothing off its surface.
 bool runwaySurface(const Runway& runway, double x, double y, double& height);
 

@@ -13,12 +13,22 @@ double Terrain::groundHeight(double x, double y) const {
     if (!std::isfinite(x) || !std::isfinite(y)) {
         return 0.0;
     }
-    const double ground = airfieldGround(x, y);
+    const double ground = airfieldGroundAt(x, y);
     return sampled ? sampled->heightAt(x, y, ground) : ground;
 }
 
+double Terrain::airfieldGroundAt(double x, double y) const {
+    if (x != lastX || y != lastY) {
+        lastX = x;
+        lastY = y;
+        lastGround = airfieldGround(x, y);
+    }
+    return lastGround;
+}
+
 bool Terrain::waterLevel(double x, double y, double& level) const {
-    bool found = airfieldWater(x, y, level);
+    bool found =
+        std::isfinite(x) && std::isfinite(y) && airfieldWater(x, y, airfieldGroundAt(x, y), level);
     for (const WaterArea& area : water) {
         if (x >= area.minX && x <= area.maxX && y >= area.minY && y <= area.maxY &&
             (!found || area.level > level)) {

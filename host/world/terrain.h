@@ -6,6 +6,7 @@
 #include "host/world/geometry.h"
 #include "host/world/height_grid.h"
 
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -30,8 +31,15 @@ class Terrain {
     void useGrid(HeightGrid grid) { sampled = std::move(grid); }
 
   private:
+    // The airfields' ground, kept for the last point asked: a moving entity
+    // asks for its ground and its water at the same point in a frame.
+    double airfieldGroundAt(double x, double y) const;
+
     std::vector<WaterArea> water;
     std::optional<HeightGrid> sampled;
+    mutable double lastX = std::numeric_limits<double>::quiet_NaN();
+    mutable double lastY = std::numeric_limits<double>::quiet_NaN();
+    mutable double lastGround = 0.0;
 };
 
 } // namespace world

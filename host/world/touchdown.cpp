@@ -7,42 +7,62 @@
 
 namespace world {
 
-const char* outcomeName(ContactOutcome outcome) {
-    switch (outcome) {
-    case ContactOutcome::Landed:
-        return "landed";
-    case ContactOutcome::Hard:
-        return "hard";
-    case ContactOutcome::WreckedShort:
-        return "wrecked-short";
-    case ContactOutcome::WreckedOffRunway:
-        return "wrecked-off-runway";
-    case ContactOutcome::WreckedHard:
-        return "wrecked-hard";
-    case ContactOutcome::Belly:
-        return "belly";
+const char* damageName(Damage damage) {
+    switch (damage) {
+    case Damage::None:
+        return "none";
+    case Damage::Water:
+        return "water";
+    case Damage::GearUp:
+        return "gear-up";
+    case Damage::Sink:
+        return "sink";
+    case Damage::Bank:
+        return "bank";
+    case Damage::RoughGround:
+        return "rough-ground";
     }
     return "";
 }
 
-bool wrecks(ContactOutcome outcome) {
-    return outcome != ContactOutcome::Landed && outcome != ContactOutcome::Hard;
-}
-
 namespace {
 
-ContactOutcome outcomeOf(const Contact& contact) {
-    if (!contact.onSurface) {
-        return contact.pastLandingEnd < 0.0 ? ContactOutcome::WreckedShort
-                                            : ContactOutcome::WreckedOffRunway;
+// Only what the plane meets and how: where it meets the ground is no damage,
+// unless the reading says the ground off a runway is too rough for a gentle
+// contact.
+Damage damageOf(const Contact& contact) {
+    if (contact.onWater) {
+        return Damage::Water;
     }
     if (!contact.gearDown) {
-        return ContactOutcome::Belly;
+        return Damage::GearUp;
     }
-    if (contact.sink > assumed().wreckSink || std::abs(contact.bank) > assumed().wreckBank) {
-        return ContactOutcome::WreckedHard;
+    if (contact.sink > assumed().wreckSink) {
+        return Damage::Sink;
     }
-    return contact.sink > assumed().hardSink ? ContactOutcome::Hard : ContactOutcome::Landed;
+    if (std::abs(contact.bank) > assumed().wreckBank) {
+        return Damage::Bank;
+    }
+    if (!contact.onSurface && assumed().gentleOffRunway == GentleOffRunway::wrecks) {
+        return Damage::RoughGround;
+    }
+    return Damage::None;
+}
+
+const Vec3* targetOf(const Task& task) {
+    if (const auto* drive = std::get_if<DriveTask>(&task)) {
+        return &drive->target;
+    }
+    if (const auto* mission = std::get_if<PlaneMissionTask>(&task)) {
+        return &mission->target;
+    }
+    if (const auto* heli = std::get_if<HeliMissionTask>(&task)) {
+        return &heli->target;
+    }
+    if (const auto* park = std::get_if<ParkTask>(&task)) {
+        return &park->target;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -56,12 +76,16 @@ Contact judgeContact(const Entity& plane, bool onWater) {
         const double off = distanceFromSurface(runway, plane.position.x, plane.position.y, height);
         if (closest < 0.0 || off < closest) {
             closest = off;
-            const RunwayPosition on = positionOnRunway(runway, plane.position.x, plane.position.y);
             contact.runway = runway.id;
-            contact.pastLandingEnd = on.pastLandingEnd;
-            contact.sideways = on.sideways;
         }
     }
+    if (plane.flight.runwayAimedAt != 0) {
+        contact.runway = plane.flight.runwayAimedAt;
+    }
+    const RunwayPosition on =
+        positionOnRunway(*findRunway(contact.runway), plane.position.x, plane.position.y);
+    contact.pastLandingEnd = on.pastLandingEnd;
+    contact.sideways = on.sideways;
     contact.onWater = onWater;
     contact.onSurface = closest == 0.0 && !onWater;
     contact.sink = -plane.verticalSpeed;
@@ -69,23 +93,32 @@ Contact judgeContact(const Entity& plane, bool onWater) {
     contact.bank = plane.roll;
     contact.pitch = plane.pitch;
     contact.gearDown = plane.gear.isDown();
-    contact.outcome = outcomeOf(contact);
+    contact.damage = damageOf(contact);
     return contact;
 }
 
 void applyContact(Entity& plane, const Contact& contact) {
+    // It flew into the contact, even when that was in the frame it was placed.
+    plane.flight.flown = true;
     if (!plane.flight.firstContact) {
         plane.flight.firstContact = contact;
     }
-    if (wrecks(contact.outcome)) {
+    if (contact.damage != Damage::None) {
         plane.wrecked = true;
         plane.speed = 0.0;
+        plane.verticalSpeed = 0.0;
         plane.slip = {};
     }
 }
 
-void noteFlight(Entity& plane, const Terrain& terrain, double now) {
+void noteFlight(Entity& plane, const Task& task, const Terrain& terrain, double now) {
     FlightLog& log = plane.flight;
+    if (const Vec3* target = targetOf(task)) {
+        log.tasked = true;
+        if (const int runway = runwayAlong(*target)) {
+            log.runwayAimedAt = runway;
+        }
+    }
     if (plane.airborne) {
         log.flown = true;
         if (!log.firstContact) {

@@ -3,19 +3,21 @@
 // the aircraft, and the world's notes on its way down.
 
 #include "host/world/entity.h"
+#include "host/world/tasks.h"
 #include "host/world/terrain.h"
 
 namespace world {
 
-// Judges a plane's contact with the ground (or water) as it is at the moment
-// of contact, before the ground stops its fall.
+// Notes a plane's contact with the ground (or water) as it is at the moment
+// of contact, before the ground stops its fall, and the damage it does.
 Contact judgeContact(const Entity& plane, bool onWater);
 
 // Records the contact as the plane's first if it is, and wrecks the plane when
-// the contact does: it stops where it is and never moves under a task again.
+// the contact damages it: it stops where it is and never moves under a task again.
 void applyContact(Entity& plane, const Contact& contact);
 
-// Keeps a plane's flight log up to date after it has moved in a frame.
-void noteFlight(Entity& plane, const Terrain& terrain, double now);
+// Keeps a plane's flight log up to date after it has moved in a frame under
+// its pilot's `task`.
+void noteFlight(Entity& plane, const Task& task, const Terrain& terrain, double now);
 
 } // namespace world

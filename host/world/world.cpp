@@ -146,7 +146,7 @@ void World::moveVehicle(Entity& vehicle) {
     Task& task = driver != nullptr && driver->taskVehicle == vehicle.handle ? driver->task : noTask;
     moveVehicleOneFrame(vehicle, task, ground, frameSeconds());
     if (vehicle.vehicleModel->vehicleClass == VehicleClass::Plane) {
-        noteFlight(vehicle, ground, seconds());
+        noteFlight(vehicle, task, ground, seconds());
     }
     carryOccupants(vehicle);
 }

@@ -102,9 +102,21 @@ void drawMap(Svg& svg, const world::World& world, const std::vector<Track>& trac
     drawHeightLegend(svg, panel.left + panel.width - 230, panel.top + panel.height - 36, 210, top);
 }
 
+// The runway the plane was landing at, as the world saw it: its first contact's,
+// or the one its pilot was last sent along; else the runway nearest `focus`.
+const world::Runway& closeUpRunway(const world::Entity* plane, const world::Vec3& focus) {
+    if (plane != nullptr) {
+        const world::FlightLog& log = plane->flight;
+        const int id = log.firstContact ? log.firstContact->runway : log.runwayAimedAt;
+        if (const world::Runway* runway = world::findRunway(id)) {
+            return *runway;
+        }
+    }
+    return nearestRunway(focus);
+}
+
 void drawCloseUp(Svg& svg, const world::World& world, const std::vector<Track>& tracks,
-                 const world::Vec3& focus, double top, const Panel& panel) {
-    const world::Runway& runway = nearestRunway(focus);
+                 const world::Runway& runway, double top, const Panel& panel) {
     const world::Vec3 out = world::forward(world::headingTo(runway.start, runway.end));
     Bounds bounds;
     bounds.include(runway.start.x, runway.start.y);
@@ -192,9 +204,11 @@ void writeFlightPicture(const std::filesystem::path& file, const world::World& w
     }
     const double top = topHeightOf(everything);
     world::Vec3 focus = world.record(world.playerPed()).position;
+    const world::Entity* plane = nullptr;
     const auto firstPlane = std::find_if(tracks.begin(), tracks.end(),
                                          [](const Track& t) { return isPlane(*t.vehicle); });
     if (firstPlane != tracks.end()) {
+        plane = firstPlane->vehicle;
         focus = firstPlane->samples[lastTouchdown(firstPlane->samples)].position;
     } else if (!tracks.empty()) {
         focus = tracks.front().samples.back().position;
@@ -203,7 +217,7 @@ void writeFlightPicture(const std::filesystem::path& file, const world::World& w
     Svg svg(1280, 770);
     svg.text(20, 28, title, 16);
     drawMap(svg, world, tracks, top, {20, 45, 700, 700});
-    drawCloseUp(svg, world, tracks, focus, top, {740, 45, 520, 340});
+    drawCloseUp(svg, world, tracks, closeUpRunway(plane, focus), top, {740, 45, 520, 340});
     drawProfiles(svg, world, tracks, top, 740, 405, 520, 340);
     OutputFile(file).write(svg.finish());
 }

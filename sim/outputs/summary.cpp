@@ -2,6 +2,8 @@
 
 #include "sim/assumptions/world_settings.h"
 #include "sim/outputs/output_file.h"
+#include "sim/sweep/scorecard.h"
+#include "sim/sweep/sweep_plan.h"
 
 #include <cmath>
 #include <cstdio>
@@ -43,6 +45,7 @@ nlohmann::ordered_json point(const world::Vec3& at) {
 nlohmann::ordered_json describeFlight(const world::FlightLog& log) {
     nlohmann::ordered_json flight;
     flight["lowest_clearance"] = rounded(log.lowestClearance);
+    flight["tasked"] = log.tasked;
     nlohmann::ordered_json& contact = flight["first_contact"];
     if (const auto& first = log.firstContact) {
         contact["seconds"] = rounded(first->seconds);
@@ -57,7 +60,7 @@ nlohmann::ordered_json describeFlight(const world::FlightLog& log) {
         contact["bank"] = rounded(first->bank);
         contact["pitch"] = rounded(first->pitch);
         contact["gear_down"] = first->gearDown;
-        contact["outcome"] = world::outcomeName(first->outcome);
+        contact["damage"] = world::damageName(first->damage);
     }
     nlohmann::ordered_json& rest = flight["first_rest"];
     if (const auto& first = log.firstRest) {
@@ -66,6 +69,23 @@ nlohmann::ordered_json describeFlight(const world::FlightLog& log) {
     }
     flight["left_rest"] = log.leftRest;
     return flight;
+}
+
+// The runway being landed at: the first contact's, or the one the pilot was
+// last sent along.
+int runwayLandedAt(const world::FlightLog& log) {
+    return log.firstContact ? log.firstContact->runway : log.runwayAimedAt;
+}
+
+// Judged as the sweep judges it, against the runway being landed at. Without
+// a contact or a runway the verdict does not depend on any runway.
+void addVerdict(nlohmann::ordered_json& item, const world::FlightLog& log) {
+    const int id = runwayLandedAt(log);
+    const world::Runway* runway = world::findRunway(id);
+    const Scorecard card = scoreLanding(item, runway != nullptr ? *runway : world::runways()[0],
+                                        judgingLimits(world::assumed(), parkedWithin));
+    item["flight"]["runway"] = id;
+    item["flight"]["verdict"] = card.verdict;
 }
 
 nlohmann::ordered_json describe(const world::World& world, const world::Entity& entity) {
@@ -88,9 +108,33 @@ nlohmann::ordered_json describe(const world::World& world, const world::Entity& 
     }
     if (entity.flight.flown) {
         item["flight"] = describeFlight(entity.flight);
+        addVerdict(item, entity.flight);
     }
     item["on_ground"] = onGround(world, entity);
     return item;
+}
+
+// The verdict and where the first contact was against the runway landed at.
+std::string describeLanding(const nlohmann::ordered_json& flight) {
+    char line[256];
+    const auto& contact = flight["first_contact"];
+    if (contact.is_null()) {
+        std::snprintf(line, sizeof line, "  %-10s %s\n", "",
+                      flight["verdict"].get_ref<const std::string&>().c_str());
+        return line;
+    }
+    const double past = contact["past_landing_end"].get<double>();
+    const double sideways = contact["sideways"].get<double>();
+    std::snprintf(
+        line, sizeof line,
+        "  %-10s %s: first contact %.0f m %s runway %d's landing end, %.0f m %s of its "
+        "centre line, sinking %.2f m/s%s%s\n",
+        "", flight["verdict"].get_ref<const std::string&>().c_str(), std::abs(past),
+        past < 0.0 ? "before" : "past", flight["runway"].get<int>(), std::abs(sideways),
+        sideways < 0.0 ? "right" : "left", contact["sink"].get<double>(),
+        contact["damage"] == "none" ? "" : ", wrecked by ",
+        contact["damage"] == "none" ? "" : contact["damage"].get_ref<const std::string&>().c_str());
+    return line;
 }
 
 } // namespace
@@ -146,9 +190,10 @@ std::string describeSummary(const nlohmann::ordered_json& summary) {
     char line[256];
     std::snprintf(line, sizeof line, "simulated %.2f s, ended by %s; %d clone(s) created\n",
                   summary["seconds"].get<double>(),
-                  summary["ended"] == "until"     ? "the stop rule"
-                  : summary["ended"] == "wrecked" ? "a wreck"
-                                                  : "time",
+                  summary["ended"] == "until"        ? "the stop rule"
+                  : summary["ended"] == "wrecked"    ? "a wreck"
+                  : summary["ended"] == "off-runway" ? "a touchdown off the runway"
+                                                     : "time",
                   summary["clones_created"].get<int>());
     std::string text = line;
     for (const auto& [name, entity] : summary["entities"].items()) {
@@ -175,6 +220,9 @@ std::string describeSummary(const nlohmann::ordered_json& summary) {
                           at[1].get<double>(), at[2].get<double>(), entity["speed"].get<double>());
         }
         text += line;
+        if (entity.contains("flight")) {
+            text += describeLanding(entity["flight"]);
+        }
     }
     return text;
 }

@@ -25,22 +25,23 @@ std::string sinkText(const StudyOutcome& outcome) {
 
 void writeCsv(const std::filesystem::path& file, const std::vector<StudyOutcome>& outcomes) {
     OutputFile csv(file);
-    csv.write("group,setting,value,runs,landed,landed_share,contacts,median_sink\n");
+    csv.write("group,setting,value,runs,landed,landed_share,wrecked,contacts,median_sink\n");
     for (const StudyOutcome& outcome : outcomes) {
-        csv.format("%s,%s,%s,%d,%d,%.4f,%d,%s\n", outcome.setting.group.c_str(),
+        csv.format("%s,%s,%s,%d,%d,%.4f,%d,%d,%s\n", outcome.setting.group.c_str(),
                    outcome.setting.label.c_str(), outcome.setting.value.c_str(), outcome.runs,
-                   outcome.landed, outcome.landedShare(), outcome.contacts,
+                   outcome.landed, outcome.landedShare(), outcome.wrecked, outcome.contacts,
                    sinkText(outcome).c_str());
     }
 }
 
 void printTable(const std::vector<StudyOutcome>& outcomes) {
-    std::printf("%-36s  %4s  %6s  %8s  %16s\n", "setting", "runs", "landed", "contacts",
-                "median sink m/s");
+    std::printf("%-36s  %4s  %6s  %7s  %8s  %16s\n", "setting", "runs", "landed", "wrecked",
+                "contacts", "median sink m/s");
     for (const StudyOutcome& outcome : outcomes) {
         const std::string sink = sinkText(outcome);
-        std::printf("%-36s  %4d  %6d  %8d  %16s\n", outcome.setting.label.c_str(), outcome.runs,
-                    outcome.landed, outcome.contacts, sink.empty() ? "-" : sink.c_str());
+        std::printf("%-36s  %4d  %6d  %7d  %8d  %16s\n", outcome.setting.label.c_str(),
+                    outcome.runs, outcome.landed, outcome.wrecked, outcome.contacts,
+                    sink.empty() ? "-" : sink.c_str());
     }
 }
 

@@ -27,6 +27,10 @@ constexpr Range ranges[] = {
     {"attitudeRecovery", 0.25, 3.0},
     {"taxiBraking", 1.5, 5.0},
     {"wreckSink", 3.05, 4.6},
+    {"wreckBank", 8.0, 20.0},
+    {"runwaySurfaceShift", -1.3, 1.3},
+    {"runwayHalfWidth", 25.0, 55.0},
+    {"runwayOverrun", 0.0, 240.0},
 };
 
 constexpr int frameRates[] = {30, 60, 144};

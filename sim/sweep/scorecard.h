@@ -1,8 +1,11 @@
 #pragma once
 // The verdict on one landing, as an aviation engineer would give it, from what
-// the world noted about the plane: its first contact with the ground, the lowest
-// it came over the ground before it, and where it came to rest.
+// the world noted about the plane: its first contact with the ground, the damage
+// it did, the lowest it came over the ground before it, and where it came to
+// rest. The one place a verdict is judged: run's summary and picture and the
+// sweep's scorecard all take it from here.
 
+#include "host/world/assumptions.h"
 #include "host/world/runways.h"
 
 #include <nlohmann/json.hpp>
@@ -14,22 +17,40 @@ namespace sim {
 
 // Every verdict, in the order the sweep's table counts them.
 inline constexpr const char* verdicts[] = {
-    "landed",       "hard",  "wrecked-short", "wrecked-off-runway",
-    "wrecked-hard", "belly", "no-touchdown",  "not-at-rest"};
+    "landed",       "hard",  "short",        "off-runway",  "wrecked-short", "wrecked-off-runway",
+    "wrecked-hard", "belly", "no-touchdown", "not-at-rest", "not-started"};
+
+// What the verdict is judged by: the world's guesses in force for the run, and
+// how close to the runway's start point a landing roll is to end.
+struct JudgingLimits {
+    double hardSink;
+    double runwayHalfWidth;
+    double runwayOverrun;
+    double parkedWithin;
+};
+JudgingLimits judgingLimits(const world::Assumptions& assumptions, double parkedWithin);
+
+// Whether a point `pastLandingEnd` metres past a runway's landing end and
+// `sideways` off its centre line is on that runway: from the landing end to
+// the far end and the overrun beyond it, within the half-width either side.
+bool onRunway(double pastLandingEnd, double sideways, const world::Runway& runway,
+              const JudgingLimits& limits);
 
 // Where and how the plane first met the ground: distances are from the landing
-// end of the airstrip's own runway, whatever surface was closest.
+// end of the runway being landed at.
 struct FirstContact {
     double seconds = 0.0;
-    int runway = 0; // the runway whose surface was closest
+    int runway = 0; // the one the world saw the plane led along
     double pastLandingEnd = 0.0;
     double sideways = 0.0;
-    bool onSurface = false;
+    bool onSurface = false; // on any runway's surface
+    bool onWater = false;
     double sink = 0.0;
     double groundSpeed = 0.0;
     double bank = 0.0;
     double pitch = 0.0;
     bool gearDown = false;
+    std::string damage = "none"; // what wrecked the plane: the world's physical cause
 };
 
 struct Scorecard {
@@ -37,16 +58,23 @@ struct Scorecard {
     std::optional<double> lowestClearance; // metres over the ground before the first contact
     std::optional<FirstContact> contact;
     std::optional<double> restSeconds;  // first rest after the contact
-    std::optional<double> restDistance; // from the airstrip's start point
+    std::optional<double> restDistance; // from the runway's start point
     bool leftRest = false;              // moved off it afterwards: parking again
 };
 
-// From a plane's entry in summary.json and the runway of its airstrip; a plane
-// that comes to rest within `parkedWithin` of the runway's start point, where
-// a landing roll is to end, has come to rest where it should.
+// From a plane's entry in summary.json and the runway being landed at; a plane
+// that comes to rest within `limits.parkedWithin` of the runway's start point,
+// where a landing roll is to end, has come to rest where it should.
 Scorecard scoreLanding(const nlohmann::ordered_json& plane, const world::Runway& runway,
-                       double parkedWithin);
+                       const JudgingLimits& limits);
 
 nlohmann::ordered_json scorecardJson(const Scorecard& card);
+
+// scorecard.csv: its header, and one run's line (without the line's end).
+inline constexpr const char* scorecardCsvHeader =
+    "airstrip,run,verdict,lowest_clearance,contact_seconds,contact_runway,past_landing_end,"
+    "sideways,on_surface,on_water,sink,ground_speed,bank,pitch,gear_down,wrecked,wreck_cause,"
+    "rest_seconds,rest_distance,left_rest";
+std::string scorecardCsvLine(int airstrip, int run, const Scorecard& card);
 
 } // namespace sim

@@ -40,36 +40,11 @@ void writeCsv(const std::filesystem::path& file, const std::vector<SweepResult>&
     }
 }
 
-// A figure of the scorecard, or nothing where it has none.
-std::string field(const std::optional<double>& value, const char* format = "%.2f") {
-    if (!value) {
-        return "";
-    }
-    char text[32];
-    std::snprintf(text, sizeof text, format, *value);
-    return text;
-}
-
 void writeScorecardCsv(const std::filesystem::path& file, const std::vector<SweepResult>& results) {
     OutputFile csv(file);
-    csv.write("airstrip,run,verdict,lowest_clearance,contact_seconds,contact_runway,"
-              "past_landing_end,sideways,on_surface,sink,ground_speed,bank,pitch,gear_down,"
-              "rest_seconds,rest_distance,left_rest\n");
+    csv.write(std::string(scorecardCsvHeader) + "\n");
     for (const SweepResult& result : results) {
-        const Scorecard& card = result.card;
-        std::string contact = ",,,,,,,,,,";
-        if (const auto& first = card.contact) {
-            char text[256];
-            std::snprintf(text, sizeof text, "%.2f,%d,%.1f,%.1f,%d,%.2f,%.2f,%.1f,%.1f,%d",
-                          first->seconds, first->runway, first->pastLandingEnd, first->sideways,
-                          first->onSurface ? 1 : 0, first->sink, first->groundSpeed, first->bank,
-                          first->pitch, first->gearDown ? 1 : 0);
-            contact = text;
-        }
-        csv.format("%d,%d,%s,%s,%s,%s,%s,%s\n", result.run.airstrip, result.run.index,
-                   card.verdict.c_str(), field(card.lowestClearance).c_str(), contact.c_str(),
-                   field(card.restSeconds).c_str(), field(card.restDistance, "%.1f").c_str(),
-                   card.restSeconds ? (card.leftRest ? "1" : "0") : "");
+        csv.write(scorecardCsvLine(result.run.airstrip, result.run.index, result.card) + "\n");
     }
 }
 

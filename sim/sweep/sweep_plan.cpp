@@ -86,7 +86,12 @@ std::vector<SweepRun> planSweep(const world::Model& model, const std::vector<int
     return plan;
 }
 
-std::string sweepScenario(const SweepRun& run, const world::Model& model) {
+double keyHoldSeconds(int framesPerSecond) {
+    const int frames = framesPerSecond / 10 + 1;
+    return static_cast<double>(frames) / framesPerSecond;
+}
+
+std::string sweepScenario(const SweepRun& run, const world::Model& model, int framesPerSecond) {
     const world::Runway& runway = *world::findRunway(run.airstrip);
     nlohmann::ordered_json scenario;
     scenario["seconds"] = sweepSeconds;
@@ -97,7 +102,8 @@ std::string sweepScenario(const SweepRun& run, const world::Model& model) {
                              {"heading", run.heading},
                              {"speed", model.cruise}}};
     scenario["player"] = {{"vehicle", "plane"}, {"seat", -1}};
-    scenario["events"] = {{{"at", pressAfter}, {"control", 51}}};
+    scenario["events"] = {
+        {{"at", pressAfter}, {"hold", keyHoldSeconds(framesPerSecond)}, {"control", 51}}};
     scenario["until"] = {{"parked", "plane"},
                          {"near", {runway.start.x, runway.start.y, runway.start.z}},
                          {"within", parkedWithin},

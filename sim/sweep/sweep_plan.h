@@ -34,9 +34,16 @@ int chosenAirstrip(const world::Vec3& point, double width);
 std::vector<SweepRun> planSweep(const world::Model& model, const std::vector<int>& airstrips,
                                 int runs, std::uint64_t seed);
 
+// How long the sweep holds its key at `framesPerSecond`: the plugin looks at
+// its key once more than 100 ms have passed since its last look
+// (docs/scenarios.md), so its looks are this many frames apart at any frame
+// rate, and a key held for as many frames is seen exactly once.
+double keyHoldSeconds(int framesPerSecond);
+
 // The scenario of one run, as JSON text: the player flies the plane and presses
-// the key after 1 s; the run ends once the plane is wrecked, or a while after it
-// has parked at the airstrip.
-std::string sweepScenario(const SweepRun& run, const world::Model& model);
+// the key after 1 s, holding it for keyHoldSeconds; the run ends once the plane
+// is wrecked or touches down off the runway, or a while after it has parked at
+// the airstrip.
+std::string sweepScenario(const SweepRun& run, const world::Model& model, int framesPerSecond);
 
 } // namespace sim

@@ -45,17 +45,24 @@ std::size_t callsNamed(const std::vector<Strings>& calls, const std::string& nam
 
 // What the world shows of a whole landing at airstrip 6, over the ground as the
 // game has it: the approach's pushes bring the plane onto the ground short of
-// the runway, before the touch-down leg, and the contact wrecks it there. It
+// the runway, before the touch-down leg, sinking fast enough to wreck it (or
+// with its gear still travelling). It
 // is never given the park task. Only retractable gear is lowered.
 class LandingTest : public ScenarioTest {
   protected:
-    void expectWreckedShort(const Strings& phasesFlown, std::size_t gearCommands) {
+    void expectWreckedShort(const Strings& phasesFlown, std::size_t gearCommands,
+                            const char* damage) {
         EXPECT_EQ(logLinesAmong(phases), phasesFlown);
         const auto& plane = entity("plane");
         EXPECT_TRUE(plane.at("on_ground").get<bool>());
         EXPECT_TRUE(plane.at("wrecked").get<bool>());
-        const auto& contact = plane.at("flight").at("first_contact");
-        EXPECT_EQ(contact.at("outcome"), "wrecked-short");
+        const auto& flight = plane.at("flight");
+        const auto& contact = flight.at("first_contact");
+        // Judged against runway 6, the one being landed at.
+        EXPECT_EQ(flight.at("verdict"), "wrecked-short");
+        EXPECT_EQ(flight.at("runway"), 6);
+        EXPECT_EQ(contact.at("runway"), 6);
+        EXPECT_EQ(contact.at("damage"), damage);
         EXPECT_FALSE(contact.at("on_surface").get<bool>());
         const auto& at = contact.at("position");
         const world::RunwayPosition on = world::positionOnRunway(
@@ -76,7 +83,7 @@ class LandingTest : public ScenarioTest {
 
 TEST_F(LandingTest, FixedGearTrainerComesDownShortOfTheRunwayOnTheLandingLeg) {
     runExample("land-at-closest.json");
-    expectWreckedShort({"final approach", "landing"}, 0);
+    expectWreckedShort({"final approach", "landing"}, 0, "sink");
 }
 
 TEST_F(LandingTest, RetractableGearAirlinerComesDownShortWithItsGearStillTravelling) {
@@ -85,7 +92,7 @@ TEST_F(LandingTest, RetractableGearAirlinerComesDownShortWithItsGearStillTravell
                                  "heading": 200, "speed": 60 } ],
                  "player": { "vehicle": "plane", "seat": -1 },
                  "events": [ { "at": 1.0, "control": 51 } ] })");
-    expectWreckedShort({"final approach", "landing"}, 1);
+    expectWreckedShort({"final approach", "landing"}, 1, "gear-up");
     EXPECT_FALSE(entity("plane").at("flight").at("first_contact").at("gear_down").get<bool>());
 }
 

@@ -1,6 +1,7 @@
 // A plane's contact with the ground from the air: what each contact does to
 // it, and that a wreck stays a wreck.
 
+#include "host/world/assumptions.h"
 #include "host/world/runways.h"
 #include "host/world/touchdown.h"
 #include "tests/host/world/world_test.h"
@@ -17,7 +18,7 @@ struct ContactCase {
     bool gearDown;
     double sink; // m/s
     double bank; // degrees
-    world::ContactOutcome outcome;
+    world::Damage damage;
 };
 
 // A point relative to runway 7, McKenzie Field's only one: on its centre line
@@ -36,7 +37,7 @@ world::Vec3 pointFor(Where where) {
 
 class ContactTest : public testing::TestWithParam<ContactCase> {};
 
-TEST_P(ContactTest, GivesItsOutcome) {
+TEST_P(ContactTest, DoesItsDamage) {
     const ContactCase& row = GetParam();
     world::Entity plane;
     plane.position = pointFor(row.where);
@@ -47,33 +48,42 @@ TEST_P(ContactTest, GivesItsOutcome) {
     plane.gear.setDown(row.gearDown);
 
     const world::Contact contact = world::judgeContact(plane, row.where == Where::Water);
-    EXPECT_EQ(world::outcomeName(contact.outcome), world::outcomeName(row.outcome));
+    EXPECT_STREQ(world::damageName(contact.damage), world::damageName(row.damage));
     EXPECT_EQ(contact.runway, 7);
     EXPECT_DOUBLE_EQ(contact.sink, row.sink);
     EXPECT_EQ(contact.onSurface, row.where == Where::OnRunway);
 
     world::applyContact(plane, contact);
-    EXPECT_EQ(plane.wrecked, world::wrecks(row.outcome));
-    EXPECT_EQ(plane.speed, plane.wrecked ? 0.0 : 30.0);
+    const bool wrecked = row.damage != world::Damage::None;
+    EXPECT_EQ(plane.wrecked, wrecked);
+    EXPECT_EQ(plane.speed, wrecked ? 0.0 : 30.0);
+    // A wreck stands still: nothing of its fall is left to report.
+    EXPECT_EQ(plane.verticalSpeed, wrecked ? 0.0 : -row.sink);
+    EXPECT_TRUE(plane.flight.flown);
     ASSERT_TRUE(plane.flight.firstContact.has_value());
-    EXPECT_EQ(plane.flight.firstContact->outcome, row.outcome);
+    EXPECT_EQ(plane.flight.firstContact->damage, row.damage);
 }
 
-using world::ContactOutcome;
+// Where the plane touches is no damage: only the sink, the bank, the water and
+// the gear are, each at its limit and just beyond it, both ways.
+using world::Damage;
 const ContactCase contacts[] = {
-    {"Gentle", Where::OnRunway, true, 1.0, 0.0, ContactOutcome::Landed},
-    {"AtTheDesignSink", Where::OnRunway, true, 3.05, 0.0, ContactOutcome::Landed},
-    {"AboveTheDesignSink", Where::OnRunway, true, 3.2, 0.0, ContactOutcome::Hard},
-    {"AtTheWreckSink", Where::OnRunway, true, 3.74, 0.0, ContactOutcome::Hard},
-    {"AboveTheWreckSink", Where::OnRunway, true, 3.8, 0.0, ContactOutcome::WreckedHard},
-    {"BankedAtTheLimit", Where::OnRunway, true, 1.0, -12.0, ContactOutcome::Landed},
-    {"BankedBeyondTheLimit", Where::OnRunway, true, 1.0, 13.0, ContactOutcome::WreckedHard},
-    {"GearUp", Where::OnRunway, false, 1.0, 0.0, ContactOutcome::Belly},
-    {"GearUpAndHard", Where::OnRunway, false, 10.0, 0.0, ContactOutcome::Belly},
-    {"ShortOfTheRunway", Where::Short, true, 1.0, 0.0, ContactOutcome::WreckedShort},
-    {"BesideTheRunway", Where::Beside, true, 1.0, 0.0, ContactOutcome::WreckedOffRunway},
-    {"ShortWithGearUp", Where::Short, false, 1.0, 0.0, ContactOutcome::WreckedShort},
-    {"OnWaterOverTheRunway", Where::Water, true, 1.0, 0.0, ContactOutcome::WreckedOffRunway},
+    {"Gentle", Where::OnRunway, true, 1.0, 0.0, Damage::None},
+    {"AboveTheDesignSink", Where::OnRunway, true, 3.2, 0.0, Damage::None},
+    {"AtTheWreckSink", Where::OnRunway, true, 3.74, 0.0, Damage::None},
+    {"JustBeyondTheWreckSink", Where::OnRunway, true, 3.75, 0.0, Damage::Sink},
+    {"BankedLeftAtTheLimit", Where::OnRunway, true, 1.0, -12.0, Damage::None},
+    {"BankedRightAtTheLimit", Where::OnRunway, true, 1.0, 12.0, Damage::None},
+    {"BankedLeftBeyondTheLimit", Where::OnRunway, true, 1.0, -12.1, Damage::Bank},
+    {"BankedRightBeyondTheLimit", Where::OnRunway, true, 1.0, 12.1, Damage::Bank},
+    {"SinkBeforeBank", Where::OnRunway, true, 5.0, 20.0, Damage::Sink},
+    {"GearUp", Where::OnRunway, false, 1.0, 0.0, Damage::GearUp},
+    {"GearUpAndHard", Where::OnRunway, false, 10.0, 0.0, Damage::GearUp},
+    {"GentleShortOfTheRunway", Where::Short, true, 1.0, 0.0, Damage::None},
+    {"GentleBesideTheRunway", Where::Beside, true, 1.0, 0.0, Damage::None},
+    {"HardBesideTheRunway", Where::Beside, true, 3.8, 0.0, Damage::Sink},
+    {"ShortWithGearUp", Where::Short, false, 1.0, 0.0, Damage::GearUp},
+    {"OnWaterOverTheRunway", Where::Water, true, 1.0, 0.0, Damage::Water},
 };
 
 INSTANTIATE_TEST_SUITE_P(Contacts, ContactTest, testing::ValuesIn(contacts),
@@ -81,9 +91,63 @@ INSTANTIATE_TEST_SUITE_P(Contacts, ContactTest, testing::ValuesIn(contacts),
                              return std::string(info.param.name);
                          });
 
+// The other reading: the ground off every runway is too rough for any contact.
+TEST(ContactReading, RoughGroundWrecksAGentleContactOffTheRunwaysOnly) {
+    world::Assumptions rough;
+    rough.gentleOffRunway = world::GentleOffRunway::wrecks;
+    world::setAssumptions(rough);
+    for (const Where where : {Where::OnRunway, Where::Short, Where::Beside}) {
+        world::Entity plane;
+        plane.position = pointFor(where);
+        plane.verticalSpeed = -1.0;
+        plane.gear.setDown(true);
+        EXPECT_EQ(world::judgeContact(plane, false).damage,
+                  where == Where::OnRunway ? Damage::None : Damage::RoughGround);
+    }
+    world::setAssumptions({});
+}
+
+// Judged against the runway the pilot was sent along, not the closest surface:
+// a contact on runway 5's surface while landing at runway 4.
+TEST(ContactRunway, IsTheOneThePilotWasSentAlong) {
+    const world::Runway& four = *world::findRunway(4);
+    const world::Runway& five = *world::findRunway(5);
+    world::Entity plane;
+    plane.position = {(five.start.x + five.end.x) / 2, (five.start.y + five.end.y) / 2, five.end.z};
+    plane.gear.setDown(true);
+    EXPECT_EQ(world::judgeContact(plane, false).runway, 5);
+
+    world::Terrain terrain;
+    plane.airborne = true;
+    world::ParkTask park;
+    park.target = four.start;
+    world::noteFlight(plane, park, terrain, 0.0);
+    EXPECT_TRUE(plane.flight.tasked);
+    EXPECT_EQ(plane.flight.runwayAimedAt, 4);
+    const world::Contact contact = world::judgeContact(plane, false);
+    EXPECT_EQ(contact.runway, 4);
+    const world::RunwayPosition on =
+        world::positionOnRunway(four, plane.position.x, plane.position.y);
+    EXPECT_DOUBLE_EQ(contact.pastLandingEnd, on.pastLandingEnd);
+    EXPECT_DOUBLE_EQ(contact.sideways, on.sideways);
+    EXPECT_TRUE(contact.onSurface); // runway 5's
+}
+
+TEST(ContactRunway, APointOnNoRunwaysLineLeadsAlongNone) {
+    const world::Runway& seven = *world::findRunway(7);
+    EXPECT_EQ(world::runwayAlong(seven.end), 7);
+    EXPECT_EQ(world::runwayAlong(seven.start), 7);
+    // 2 km out on runway 7's line, beyond its landing end, as the plugin's approach points are.
+    const double length = world::horizontalDistance(seven.start, seven.end);
+    const world::Vec3 out{seven.end.x + (seven.end.x - seven.start.x) / length * 2000.0,
+                          seven.end.y + (seven.end.y - seven.start.y) / length * 2000.0, 300.0};
+    EXPECT_EQ(world::runwayAlong(out), 7);
+    EXPECT_EQ(world::runwayAlong({seven.end.x + 50.0, seven.end.y - 100.0, 40.0}), 0);
+}
+
 class WreckTest : public sim_testing::WorldTest {};
 
-// Flown into the ground beside runway 7 and then given a mission to climb away,
+// Flown hard into the ground beside runway 7 and then given a mission to climb away,
 // the wreck stays where it came down, and the world's log keeps the contact.
 TEST_F(WreckTest, StaysWhereItCameDownWhateverItsTask) {
     const world::Vec3 beside = pointFor(Where::Beside);
@@ -113,7 +177,7 @@ TEST_F(WreckTest, StaysWhereItCameDownWhateverItsTask) {
     EXPECT_EQ(wreck.speed, 0.0);
     EXPECT_DOUBLE_EQ(wreck.position.x, at.x);
     EXPECT_DOUBLE_EQ(wreck.position.y, at.y);
-    EXPECT_EQ(wreck.flight.firstContact->outcome, world::ContactOutcome::WreckedOffRunway);
+    EXPECT_EQ(wreck.flight.firstContact->damage, world::Damage::Sink);
     ASSERT_TRUE(wreck.flight.firstRest.has_value());
     EXPECT_FALSE(wreck.flight.leftRest);
 }

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -57,23 +59,52 @@ TEST(Ground, HasNoStepAroundAnyAirfield) {
     }
 }
 
-TEST(Ground, EveryRunwaySurfaceIsAtTheRunwaysHeight) {
-    for (const world::Runway& runway : world::runways()) {
+// Each runway's surface lies at the game's ground at its ends (the land path
+// nodes within 15 m of the catalogue's points, DurtyFree/gta-v-data-dumps
+// nodes.zip), under the points themselves, at all four airfields.
+TEST(Ground, EveryRunwaySurfaceIsAtTheGamesGround) {
+    struct Row {
+        int runway;
+        double start; // the ground at the catalogue's start point
+        double end;   // and at its end point
+    };
+    const Row rows[] = {
+        {1, 31.78, 31.81}, {2, 31.94, 31.78}, {3, 31.81, 31.81}, // Fort Zancudo
+        {4, 12.94, 12.94}, {5, 12.94, 12.94}, {6, 12.94, 12.94}, // Los Santos International
+        {7, 40.22, 40.12},                                       // McKenzie Field
+        {8, 39.53, 40.09}, {9, 40.03, 39.69},                    // Sandy Shores
+    };
+    ASSERT_EQ(world::runways().size(), std::size(rows));
+    for (const Row& row : rows) {
+        const world::Runway& runway = *world::findRunway(row.runway);
         for (double share : {0.0, 0.25, 0.5, 0.75, 1.0}) {
             const double x = runway.end.x + (runway.start.x - runway.end.x) * share;
             const double y = runway.end.y + (runway.start.y - runway.end.y) * share;
-            const double height = runway.end.z + (runway.start.z - runway.end.z) * share;
+            const double height = row.end + (row.start - row.end) * share;
             EXPECT_NEAR(terrain.groundHeight(x, y), height, 0.02)
                 << "runway " << runway.id << " at " << share;
         }
+        // The points are where a vehicle stands: 1.3 to 2.6 m over the surface.
+        EXPECT_GE(runway.start.z - row.start, 1.3) << runway.id;
+        EXPECT_LE(runway.start.z - row.start, 2.6) << runway.id;
     }
+}
+
+TEST(Ground, TheRunwaysShiftTogether) {
+    world::Assumptions shifted;
+    shifted.runwaySurfaceShift = 1.3;
+    world::setAssumptions(shifted);
+    const world::Runway& runway = *world::findRunway(7);
+    EXPECT_NEAR(terrain.groundHeight(runway.start.x, runway.start.y), 40.22 + 1.3, 0.02);
+    world::setAssumptions({});
 }
 
 // Where one airfield is much the closest and no runway's blend reaches, the
 // ground at the middle of a ring, on a sector's centre line, is that cell's
 // figure (under the water's surface for a water cell).
 TEST(Ground, MatchesTheFiguresAwayFromTheRunways) {
-    int checked = 0;
+    std::map<std::string, int> checked;
+    int waterCells = 0;
     for (const world::AirfieldHeights& airfield : world::airfieldHeights()) {
         for (int ring = 0; ring < world::groundRings; ++ring) {
             const double radius =
@@ -95,13 +126,15 @@ TEST(Ground, MatchesTheFiguresAwayFromTheRunways) {
                     nearestRunway =
                         std::min(nearestRunway, world::distanceFromSurface(runway, x, y, ignored));
                 }
-                if (nearestOther - radius < 2000.0 || nearestRunway < 500.0) {
+                // Another airfield this much farther counts for e^(-1700/250) of
+                // the blend, at most half a metre over the figures' differences.
+                if (nearestOther - radius < 1700.0 || nearestRunway < 500.0) {
                     continue;
                 }
                 const world::GroundFigure& figure = airfield.cells[ring][sector];
                 const double expected =
                     figure.water ? figure.height - world::assumed().seabedDepth : figure.height;
-                EXPECT_NEAR(terrain.groundHeight(x, y), expected, 0.2)
+                EXPECT_NEAR(terrain.groundHeight(x, y), expected, 0.5)
                     << airfield.name << ", ring " << ring << ", sector " << sector;
                 double level = 0.0;
                 EXPECT_EQ(terrain.waterLevel(x, y, level), figure.water)
@@ -109,11 +142,45 @@ TEST(Ground, MatchesTheFiguresAwayFromTheRunways) {
                 if (figure.water) {
                     EXPECT_EQ(level, figure.height);
                 }
-                ++checked;
+                ++checked[airfield.name];
+                waterCells += figure.water ? 1 : 0;
             }
         }
     }
-    EXPECT_GT(checked, 40) << "too few cells away from the runways to check";
+    for (const world::AirfieldHeights& airfield : world::airfieldHeights()) {
+        EXPECT_GE(checked[airfield.name], 3) << airfield.name << ": too few cells to check";
+    }
+    EXPECT_GE(waterCells, 20);
+}
+
+// The sea where the game has sea: west and south-west of Los Santos
+// International, north-west of Fort Zancudo, east of McKenzie Field, and no
+// ground above the water's surface nor dry land below it along the coasts.
+TEST(Ground, TheSeaIsWater) {
+    const world::Vec3 sea[] = {
+        {-4000, -3500, 0}, {-3500, -2000, 0}, {-5500, 5000, 0}, {6500, 4700, 0}};
+    for (const world::Vec3& at : sea) {
+        double level = -1.0;
+        EXPECT_TRUE(terrain.waterLevel(at.x, at.y, level)) << at.x << ", " << at.y;
+        EXPECT_EQ(level, 0.0);
+        EXPECT_LT(terrain.groundHeight(at.x, at.y), 0.0);
+    }
+}
+
+TEST(Ground, WaterAndGroundAgreeAtEveryCoast) {
+    for (const world::AirfieldHeights& airfield : world::airfieldHeights()) {
+        for (double x = airfield.x - 8000.0; x <= airfield.x + 8000.0; x += 97.0) {
+            for (double y = airfield.y - 8000.0; y <= airfield.y + 8000.0; y += 97.0) {
+                double level = 0.0;
+                const double ground = terrain.groundHeight(x, y);
+                if (terrain.waterLevel(x, y, level)) {
+                    ASSERT_LT(ground, level) << airfield.name << " at (" << x << ", " << y << ")";
+                } else {
+                    ASSERT_GE(ground, 0.0) << airfield.name << " at (" << x << ", " << y << ")";
+                }
+            }
+        }
+    }
 }
 
 // The figures themselves, as the path nodes give them (DurtyFree/gta-v-data-dumps

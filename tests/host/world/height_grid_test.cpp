@@ -4,6 +4,7 @@
 #include "host/world/height_grid.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -36,6 +37,38 @@ TEST(HeightGrid, HasNoStepAtItsEdge) {
                   0.01)
             << x;
     }
+}
+
+// 5 columns by 4 rows, 10 m apart from (0, 0), each sample its own: column +
+// 10 * row, so that a grid read by rows for columns, or from the north, or
+// with the sizes swapped gives other heights.
+world::HeightGrid numbered() {
+    std::vector<double> heights;
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 5; ++column) {
+            heights.push_back(column + 10.0 * row);
+        }
+    }
+    return world::HeightGrid(0, 0, 10, 5, 4, heights);
+}
+
+TEST(HeightGrid, TellsRowsFromColumnsOnANonSquareGrid) {
+    const world::HeightGrid grid = numbered();
+    struct Point {
+        double x, y;
+        double height;
+    };
+    // Every inner sample, a whole cell from each edge, and between them.
+    const Point points[] = {{10, 10, 11}, {20, 10, 12}, {30, 10, 13},
+                            {10, 20, 21}, {30, 20, 23}, {25, 15, 17.5}};
+    for (const Point& point : points) {
+        EXPECT_DOUBLE_EQ(grid.heightAt(point.x, point.y, -100.0), point.height)
+            << point.x << ", " << point.y;
+    }
+    // The grid reaches 40 m east but only 30 m north.
+    EXPECT_DOUBLE_EQ(grid.heightAt(35, 10, 0.0), 13.5 * 0.5);
+    EXPECT_DOUBLE_EQ(grid.heightAt(10, 35, -100.0), -100.0);
+    EXPECT_DOUBLE_EQ(grid.heightAt(40.5, 10, -100.0), -100.0);
 }
 
 } // namespace

@@ -54,6 +54,21 @@ TEST_F(ReadingsTest, ParkInAirSettlesOrWaitsForTheGround) {
     }
 }
 
+// Settling comes down onto the ground under the plane, whatever height the park
+// point is given at: a point 100 m up over the plain would otherwise hold the
+// plane there for ever.
+TEST_F(ReadingsTest, ParkInAirSettlesOntoTheGroundNotThePointsHeight) {
+    host::setFrameHook([this] { world.step(); });
+    world::Handle plane = 0;
+    const world::Handle pilot = flyingPlane("trainer", plane);
+    runOnScriptFiber([&] {
+        natives::TASK_VEHICLE_PARK(pilot, plane, east, 5000.0f, 100.0f, 0.0f, 1, 20.0f,
+                                   natives::TRUE);
+    });
+    host::runFrames(60 * 60);
+    EXPECT_FALSE(world.find(plane)->airborne);
+}
+
 TEST_F(ReadingsTest, PlaneMissionHeightClimbsTowardTheCeilingOrHoldsTheTargetsHeight) {
     host::setFrameHook([this] { world.step(); });
     struct Row {

@@ -4,11 +4,13 @@
 #include "sim/outputs/summary.h"
 #include "sim/sensitivity/sensitivity.h"
 #include "sim/sensitivity/sensitivity_plan.h"
+#include "sim/sensitivity/study_outcome.h"
 #include "tests/support/plugin_fixture.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -103,6 +105,59 @@ TEST(SensitivityPlan, VariesAroundTheBaseAndSkipsWhatTheBaseAlreadyIs) {
     EXPECT_EQ(labels.count("framesPerSecond-30"), 0U);
     EXPECT_EQ(labels.count("parkInAir-settle"), 1U);
     EXPECT_EQ(labels.count("parkInAir-waitForGround"), 0U);
+}
+
+// Each range's low end lies below the default and its high end above it, for
+// the pilot's guesses and for the ground and the limits that judge a contact.
+TEST(SensitivityPlan, EachRangeRunsFromBelowTheDefaultToAboveIt) {
+    const world::Assumptions defaults;
+    std::map<std::string, std::pair<double, double>> ends;
+    for (const sim::StudySetting& setting : sim::planStudy({})) {
+        const auto number = std::find_if(
+            world::numberAssumptions().begin(), world::numberAssumptions().end(),
+            [&setting](const world::NumberAssumption& row) { return row.name == setting.group; });
+        if (number == world::numberAssumptions().end()) {
+            continue;
+        }
+        const double value = setting.settings.assumptions.*number->field;
+        if (setting.label == setting.group + "-low") {
+            ends[setting.group].first = value;
+            EXPECT_LT(value, defaults.*number->field) << setting.label;
+        } else {
+            EXPECT_EQ(setting.label, setting.group + "-high");
+            ends[setting.group].second = value;
+            EXPECT_GT(value, defaults.*number->field) << setting.label;
+        }
+    }
+    EXPECT_EQ(ends["runwaySurfaceShift"], std::make_pair(-1.3, 1.3));
+    EXPECT_EQ(ends["runwayHalfWidth"], std::make_pair(25.0, 55.0));
+    EXPECT_EQ(ends["runwayOverrun"], std::make_pair(0.0, 240.0));
+    EXPECT_EQ(ends["wreckSink"], std::make_pair(3.05, 4.6));
+    EXPECT_EQ(ends["wreckBank"], std::make_pair(8.0, 20.0));
+}
+
+TEST(StudyOutcome, CountsTheRunsWreckedByTheirFirstContact) {
+    std::vector<sim::SweepResult> results(4);
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        results[i].card.contact = sim::FirstContact{};
+        results[i].card.contact->sink = static_cast<double>(i);
+    }
+    results[1].card.contact->damage = "sink";
+    results[2].card.contact->damage = "rough-ground";
+    results[3].card.contact.reset();
+    const sim::StudyOutcome outcome = sim::summarizeStudyRuns({}, results);
+    EXPECT_EQ(outcome.runs, 4);
+    EXPECT_EQ(outcome.contacts, 3);
+    EXPECT_EQ(outcome.wrecked, 2);
+    EXPECT_EQ(outcome.medianSink, 1.0);
+}
+
+TEST(SensitivityPlan, ReadsAGentleOffRunwayContactBothWays) {
+    std::set<std::string> labels;
+    for (const sim::StudySetting& setting : sim::planStudy({})) {
+        labels.insert(setting.label);
+    }
+    EXPECT_EQ(labels.count("gentleOffRunway-wrecks"), 1U);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // per airstrip keeps this quick; `volmira-sim sweep` runs more.
 
 #include "host/world/models.h"
+#include "sim/run.h"
+#include "sim/scenario/scenario.h"
 #include "sim/sweep/scorecard.h"
 #include "sim/sweep/sweep.h"
 #include "sim/sweep/sweep_plan.h"
@@ -14,10 +16,23 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
+
+std::vector<std::string> fieldsOf(const std::string& line) {
+    std::vector<std::string> fields;
+    std::istringstream input(line);
+    for (std::string field; std::getline(input, field, ',');) {
+        fields.push_back(field);
+    }
+    if (!line.empty() && line.back() == ',') {
+        fields.emplace_back();
+    }
+    return fields;
+}
 
 class SweepTest : public testing_support::PluginTest {};
 
@@ -33,17 +48,36 @@ TEST_F(SweepTest, EveryRunGetsOneVerdictInBothScorecards) {
     std::ifstream csv(options.out / "scorecard.csv");
     std::string line;
     std::getline(csv, line);
+    const std::vector<std::string> header = fieldsOf(line);
+    const auto column = [&header](const char* name) {
+        return static_cast<std::size_t>(std::find(header.begin(), header.end(), name) -
+                                        header.begin());
+    };
     std::vector<std::string> verdicts;
     for (int airstrip = 1; airstrip <= 9; ++airstrip) {
         ASSERT_TRUE(std::getline(csv, line)) << table;
-        EXPECT_EQ(line.substr(0, 4), std::to_string(airstrip) + ",0,") << line;
-        const std::size_t from = line.find(',', 2) + 1;
-        verdicts.push_back(line.substr(from, line.find(',', from) - from));
+        const std::vector<std::string> fields = fieldsOf(line);
+        ASSERT_EQ(fields.size(), header.size()) << line;
+        EXPECT_EQ(fields[0], std::to_string(airstrip)) << line;
+        EXPECT_EQ(fields[1], "0") << line;
+        verdicts.push_back(fields[column("verdict")]);
         EXPECT_NE(std::find(std::begin(sim::verdicts), std::end(sim::verdicts), verdicts.back()),
                   std::end(sim::verdicts))
             << line;
+        // Every wreck says what wrecked it; nothing else claims a cause.
+        const bool wreck = verdicts.back().starts_with("wrecked") || verdicts.back() == "belly";
+        const bool contact = !fields[column("contact_seconds")].empty();
+        EXPECT_EQ(fields[column("wrecked")], contact ? (wreck ? "1" : "0") : "") << line;
+        EXPECT_EQ(fields[column("wreck_cause")].empty(), !wreck) << line;
     }
     EXPECT_FALSE(std::getline(csv, line)) << line;
+
+    std::ifstream sweepCsv(options.out / "sweep.csv");
+    std::getline(sweepCsv, line);
+    const std::size_t sweepColumns = fieldsOf(line).size();
+    while (std::getline(sweepCsv, line)) {
+        EXPECT_EQ(fieldsOf(line).size(), sweepColumns) << line;
+    }
 
     std::ifstream jsonFile(options.out / "scorecard.json");
     const nlohmann::json runs = nlohmann::json::parse(jsonFile);
@@ -87,6 +121,35 @@ TEST(SweepRuns, ARunThatDidNotFinishIsTheCommandsFailureNamingIt) {
     }
     EXPECT_FALSE(std::filesystem::exists(options.out));
 }
+
+// The sweep's key press is seen exactly once at every frame rate the world
+// accepts: the plugin starts the landing and does not cancel it.
+class KeyHoldTest : public testing_support::PluginTest, public testing::WithParamInterface<int> {};
+
+TEST_P(KeyHoldTest, StartsTheLandingOnce) {
+    const world::ModelCatalogue models;
+    const world::Model& trainer = *models.byName("trainer");
+    const sim::SweepRun run = sim::planSweep(trainer, {7}, 1, 1).front();
+    nlohmann::json scenario = nlohmann::json::parse(sim::sweepScenario(run, trainer, GetParam()));
+    scenario["seconds"] = 3.0;
+    sim::RunOptions options;
+    options.trace = false;
+    options.picture = false;
+    sim::setFramesPerSecond(options.settings, std::to_string(GetParam()));
+    sim::runScenario(sim::parseScenario(scenario.dump(), "hold.json"), workDirectory / "out",
+                     options);
+    std::ifstream screen(workDirectory / "out" / "screen.txt");
+    int started = 0;
+    int cancelled = 0;
+    for (std::string line; std::getline(screen, line);) {
+        started += line.ends_with("Landing at closest airstrip") ? 1 : 0;
+        cancelled += line.ends_with("Landing cancelled") ? 1 : 0;
+    }
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(cancelled, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, KeyHoldTest, testing::Values(10, 12, 20, 30, 60, 144, 240));
 
 TEST(SweepPlan, StartsWhereTheAutopilotChoosesThatAirstrip) {
     const world::ModelCatalogue models;
