@@ -147,6 +147,7 @@ GuessPoint search(const std::vector<FitRecording>& recordings, const std::filesy
     return searchGuesses(
         start, readingChoices, [&](const std::vector<GuessPoint>& points, std::size_t lane) {
             std::vector<Settings> batch;
+            batch.reserve(points.size());
             for (const GuessPoint& point : points) {
                 batch.push_back(settingsOf(calibration, point.shares, point.choices));
             }
