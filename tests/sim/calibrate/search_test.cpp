@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ struct SearchCase {
     std::vector<double> shares;
     std::string choice;
 };
+
+// ctest lists each case by its name rather than its bytes.
+void PrintTo(const SearchCase& c, std::ostream* out) { *out << c.name; }
 
 const std::vector<SearchCase> cases{
     {"OneNumberInsideItsRange",
