@@ -16,6 +16,7 @@
 #include "sim/sensitivity/sensitivity.h"
 #include "sim/soak/soak.h"
 #include "sim/sweep/sweep.h"
+#include "sim/version.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdint>
@@ -195,7 +196,7 @@ std::optional<std::string> unknownWord(CLI::App& app, int argc, char** argv) {
 
 int parseAndRun(int argc, char** argv) {
     CLI::App app("volmira-sim: runs the Volmira plugin against a simulated world");
-    app.set_version_flag("--version", "volmira-sim " VOLMIRA_VERSION);
+    app.set_version_flag("--version", "volmira-sim " VOLMIRA_SIM_VERSION);
     app.require_subcommand(1);
     // Paths may start with '/': never read them as Windows-style options.
     app.allow_windows_style_options(false);

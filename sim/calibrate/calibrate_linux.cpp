@@ -1,15 +1,14 @@
 #include "sim/calibrate/calibrate.h"
 #include "sim/calibrate/calibration_report.h"
+#include "sim/calibrate/search.h"
 #include "sim/calibrate/world_errors.h"
 #include "sim/compare/recorded_start.h"
 #include "sim/outputs/run_folder.h"
-#include "sim/process/child_results.h"
 #include "sim/replay/recording_file.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <nlopt.hpp>
 
 namespace sim {
 namespace {
@@ -22,18 +21,6 @@ constexpr double screenShare = 0.25;
 // halving the gap between the last step within and the first beyond.
 constexpr double firstRangeStep = 1.0 / 1024.0;
 constexpr int edgeHalvings = 4;
-// The search: points across each range in the first pass's scan, and across
-// two of its steps right after it (and across two of the finer steps in the
-// second pass); then the polish: when to stop (in shares of each range and in
-// metres) and how many runs it may take per guess.
-constexpr int wholeScanPoints = 21;
-constexpr int nearScanPoints = 9;
-constexpr double stepTolerance = 1e-4;
-constexpr double errorTolerance = 1e-3;
-constexpr int polishEvaluations = 10;
-// A combination of the readings stays in the search while its error is within
-// this many times the best one's (and half a metre).
-constexpr double keptShare = 2.0;
 
 std::string text(double value) {
     char buffer[32];
@@ -154,164 +141,25 @@ Settings settingsOf(const Calibration& calibration, const std::vector<double>& s
     return settings;
 }
 
-// Where the search stands: each constrained number as a share of its range,
-// each constrained reading's choice, and the error there.
-struct Point {
-    std::vector<double> shares;
-    std::vector<std::string> choices;
-    double error = 0.0;
-};
-
-// Every combination of the constrained readings' choices, the defaults first.
-std::vector<std::vector<std::string>> combinations(const Calibration& calibration) {
-    std::vector<std::vector<std::string>> all{{}};
+// The search's objective: each point's error with the recordings flown in the
+// world, each polish's runs in a scratch folder of its own.
+GuessPoint search(const std::vector<FitRecording>& recordings, const std::filesystem::path& scratch,
+                  const Calibration& calibration, const std::vector<double>& start) {
+    std::vector<std::vector<std::string>> readingChoices;
     for (const FittedReading& reading : calibration.readings) {
-        std::vector<std::vector<std::string>> longer;
-        for (const std::vector<std::string>& head : all) {
-            for (std::string_view choice : reading.guess.choices) {
-                longer.push_back(head);
-                longer.back().push_back(std::string(choice));
+        readingChoices.emplace_back(reading.guess.choices.begin(), reading.guess.choices.end());
+    }
+    return searchGuesses(
+        start, readingChoices, [&](const std::vector<GuessPoint>& points, std::size_t lane) {
+            std::vector<Settings> batch;
+            batch.reserve(points.size());
+            for (const GuessPoint& point : points) {
+                batch.push_back(settingsOf(calibration, point.shares, point.choices));
             }
-        }
-        all = std::move(longer);
-    }
-    return all;
-}
-
-// The first of the points with the least error.
-const Point& bestOf(const std::vector<Point>& points) {
-    return *std::min_element(points.begin(), points.end(),
-                             [](const Point& a, const Point& b) { return a.error < b.error; });
-}
-
-// One guess scanned for every point at once: each point's scan across `span`
-// shares around where it stands (the whole range when `whole`), all of them
-// one batch of runs side by side.
-void scanGuess(const std::vector<FitRecording>& recordings, const std::filesystem::path& scratch,
-               const Calibration& calibration, std::vector<Point>& points, std::size_t guess,
-               bool whole, double span, int steps) {
-    std::vector<double> tried;
-    std::vector<Settings> batch;
-    for (const Point& point : points) {
-        const double from = whole ? 0.0 : std::max(0.0, point.shares[guess] - span / 2.0);
-        const double to = whole ? 1.0 : std::min(1.0, point.shares[guess] + span / 2.0);
-        for (int step = 0; step < steps; ++step) {
-            std::vector<double> shares = point.shares;
-            shares[guess] = from + (to - from) * step / (steps - 1);
-            tried.push_back(shares[guess]);
-            batch.push_back(settingsOf(calibration, shares, point.choices));
-        }
-    }
-    const std::vector<double> errors = worldErrors(recordings, batch, scratch);
-    for (std::size_t p = 0; p < points.size(); ++p) {
-        const auto first = errors.begin() + static_cast<std::ptrdiff_t>(p) * steps;
-        const auto best = std::min_element(first, first + steps);
-        if (*best < points[p].error) {
-            points[p].error = *best;
-            points[p].shares[guess] = tried[static_cast<std::size_t>(best - errors.begin())];
-        }
-    }
-}
-
-// NLopt's BOBYQA from where the scans left a point, its first steps `step`
-// shares long.
-Point polish(const std::vector<FitRecording>& recordings, const std::filesystem::path& scratch,
-             const Calibration& calibration, Point point, double step) {
-    const unsigned count = static_cast<unsigned>(point.shares.size());
-    nlopt::opt optimiser(nlopt::LN_BOBYQA, count);
-    optimiser.set_lower_bounds(std::vector<double>(count, 0.0));
-    optimiser.set_upper_bounds(std::vector<double>(count, 1.0));
-    optimiser.set_initial_step(step);
-    optimiser.set_xtol_abs(stepTolerance);
-    optimiser.set_ftol_abs(errorTolerance);
-    optimiser.set_maxeval(polishEvaluations * static_cast<int>(count));
-    const auto polished = [&](const std::vector<double>& shares) {
-        return worldErrors(recordings, {settingsOf(calibration, shares, point.choices)},
-                           scratch)[0];
-    };
-    using Objective = decltype(polished);
-    optimiser.set_min_objective(
-        [](const std::vector<double>& shares, std::vector<double>&, void* data) {
-            return (*static_cast<const Objective*>(data))(shares);
-        },
-        const_cast<void*>(static_cast<const void*>(&polished)));
-    std::vector<double> shares = point.shares;
-    double error = point.error;
-    try {
-        optimiser.optimize(shares, error);
-    } catch (const nlopt::roundoff_limited&) {
-        // The best point so far stands.
-    }
-    error = polished(shares);
-    if (error < point.error) {
-        point.shares = shares;
-        point.error = error;
-    }
-    return point;
-}
-
-// A recording's error moves in cliffs as well as slopes (a slightly different
-// sink can change which leg the plugin flies, or wreck the plane), so a search
-// from the defaults alone stalls on a plateau, and a reading may only pay off
-// with a number moved far from its default. So every combination of the
-// readings is searched from the defaults' numbers: each number in turn scanned
-// across its range and at once again a step either side, with the others where
-// they stand, every combination's scan one batch of runs side by side. The
-// second scan comes before the next number moves: left on the coarse step, the
-// next numbers would bend to make up for it and lead the search off into a
-// hollow beside the true one. After each number, a combination that has fallen
-// further behind than keptShare is dropped (it flies another sequence of legs,
-// which finer steps do not mend). A second pass scans each number a finer step
-// either side; then NLopt's BOBYQA polishes each combination left, each in a
-// child process of its own, side by side. The least error wins; on a tie the
-// earlier combination, so the defaults' readings stay unless another does
-// better.
-Point search(const std::vector<FitRecording>& recordings, const std::filesystem::path& scratch,
-             const Calibration& calibration, const std::vector<double>& start) {
-    std::vector<Point> points;
-    std::vector<Settings> batch;
-    for (std::vector<std::string>& choices : combinations(calibration)) {
-        batch.push_back(settingsOf(calibration, start, choices));
-        points.push_back({start, std::move(choices), 0.0});
-    }
-    const std::vector<double> errors = worldErrors(recordings, batch, scratch);
-    for (std::size_t p = 0; p < points.size(); ++p) {
-        points[p].error = errors[p];
-    }
-    // A step of the whole range's scan, and a step of the finer one's.
-    const double wholeStep = 1.0 / (wholeScanPoints - 1);
-    const double fineStep = 2.0 * wholeStep / (nearScanPoints - 1);
-    for (const bool firstPass : {true, false}) {
-        for (std::size_t guess = 0; guess < start.size(); ++guess) {
-            if (firstPass) {
-                scanGuess(recordings, scratch, calibration, points, guess, true, 1.0,
-                          wholeScanPoints);
-            }
-            scanGuess(recordings, scratch, calibration, points, guess, false,
-                      2.0 * (firstPass ? wholeStep : fineStep), nearScanPoints);
-            const double best = bestOf(points).error;
-            std::erase_if(points, [&](const Point& point) {
-                return point.error > keptShare * best + screenMetres;
-            });
-        }
-    }
-    if (!start.empty()) {
-        const auto polished = resultsFromChildren(points.size(), [&](std::size_t p) {
-            const Point point = polish(recordings, scratch / ("polish-" + std::to_string(p)),
-                                       calibration, points[p], fineStep);
-            std::vector<double> answer = point.shares;
-            answer.push_back(point.error);
-            return answer;
+            return worldErrors(recordings, batch,
+                               lane == 0 ? scratch
+                                         : scratch / ("polish-" + std::to_string(lane - 1)));
         });
-        for (std::size_t p = 0; p < points.size(); ++p) {
-            const auto& answer = polished[p];
-            if (answer && answer->back() < points[p].error) {
-                points[p].shares.assign(answer->begin(), answer->end() - 1);
-                points[p].error = answer->back();
-            }
-        }
-    }
-    return bestOf(points);
 }
 
 // For each fitted number, the values around its fit (the others at their fit)
@@ -421,7 +269,7 @@ int calibrateRecordings(const std::vector<std::filesystem::path>& files,
         for (const FittedNumber& number : calibration.numbers) {
             start.push_back(shareOf(number.guess, number.fallback));
         }
-        const Point best = search(recordings, scratch, calibration, start);
+        const GuessPoint best = search(recordings, scratch, calibration, start);
         const std::vector<std::string>& bestChoices = best.choices;
         calibration.after = best.error;
         for (std::size_t i = 0; i < calibration.numbers.size(); ++i) {
