@@ -26,7 +26,8 @@ using GuessObjective =
     std::function<std::vector<double>(const std::vector<GuessPoint>& points, std::size_t lane)>;
 
 // From `start` (a share per number), with every combination of the readings'
-// choices (each reading's default first), the point with the least error.
+// choices (each reading's default first), the point with the least error, or
+// one that fits about as well with fewer readings moved from their defaults.
 GuessPoint searchGuesses(const std::vector<double>& start,
                          const std::vector<std::vector<std::string>>& readingChoices,
                          const GuessObjective& errors);

@@ -46,6 +46,34 @@ const GuessPoint& bestOf(const std::vector<GuessPoint>& points) {
                              [](const auto& a, const auto& b) { return a.error < b.error; });
 }
 
+// The answer among the points left: of those that fit about as well as the
+// best, the one with the fewest readings away from their defaults (then the
+// least error). A reading the recordings cannot tell apart from its default,
+// such as one that only acts after the recording ends, stays at the default
+// rather than winning on the noise of an imperfect fit.
+const GuessPoint& fittest(const std::vector<GuessPoint>& points,
+                          const std::vector<std::vector<std::string>>& readingChoices) {
+    const double within = aboutAsWell(bestOf(points).error);
+    const auto moved = [&](const GuessPoint& point) {
+        std::size_t count = 0;
+        for (std::size_t r = 0; r < point.choices.size(); ++r) {
+            count += point.choices[r] == readingChoices[r].front() ? 0 : 1;
+        }
+        return count;
+    };
+    const GuessPoint* answer = nullptr;
+    for (const GuessPoint& point : points) {
+        if (point.error > within) {
+            continue;
+        }
+        if (answer == nullptr || moved(point) < moved(*answer) ||
+            (moved(point) == moved(*answer) && point.error < answer->error)) {
+            answer = &point;
+        }
+    }
+    return *answer;
+}
+
 // One guess scanned for every point at once: each point's scan across `span`
 // shares around where it stands (the whole range when `whole`), all of them
 // one batch side by side.
@@ -122,9 +150,9 @@ GuessPoint polish(const GuessObjective& errorsOf, std::size_t lane, GuessPoint p
 // further behind than keptShare is dropped (it flies another sequence of legs,
 // which finer steps do not mend). A second pass scans each number a finer step
 // either side; then NLopt's BOBYQA polishes each combination left, each in a
-// child process of its own, side by side. The least error wins; on a tie the
-// earlier combination, so the defaults' readings stay unless another does
-// better.
+// child process of its own, side by side. Of the combinations that fit about
+// as well as the best, the one that moves the fewest readings from their
+// defaults wins, so a reading moves only when the recordings tell it apart.
 GuessPoint searchGuesses(const std::vector<double>& start,
                          const std::vector<std::vector<std::string>>& readingChoices,
                          const GuessObjective& errorsOf) {
@@ -167,7 +195,7 @@ GuessPoint searchGuesses(const std::vector<double>& start,
             }
         }
     }
-    return bestOf(points);
+    return fittest(points, readingChoices);
 }
 
 } // namespace sim

@@ -75,6 +75,16 @@ const std::vector<SearchCase> cases{
      [](const auto& shares, const auto&) { return 40.0 * squaredDistance(shares, {0.6}); },
      {0.6},
      "default"},
+    // Better by less than what fits about as well (half a metre): the
+    // recordings do not tell the reading apart from its default.
+    {"ABarelyBetterReadingStaysAtItsDefault",
+     {0.5},
+     {"default", "barely"},
+     [](const auto& shares, const auto& choice) {
+         return (choice == "barely" ? 0.9 : 1.2) + 40.0 * squaredDistance(shares, {0.6});
+     },
+     {0.6},
+     "default"},
 };
 
 class SearchTest : public testing::TestWithParam<SearchCase> {};
