@@ -63,8 +63,9 @@ void writeSweepRuns(const PlannedSweep& sweep) {
     for (std::size_t i = 0; i < sweep.plan.size(); ++i) {
         std::filesystem::create_directories(sweep.requests[i].out);
         noteWrittenBy(sweep.requests[i].out, "run");
-        OutputFile(sweep.requests[i].scenario).write(sweepScenario(sweep.plan[i], sweep.model,
-                                   sweep.requests[i].options.settings.framesPerSecond));
+        OutputFile(sweep.requests[i].scenario)
+            .write(sweepScenario(sweep.plan[i], sweep.model,
+                                 sweep.requests[i].options.settings.framesPerSecond));
     }
 }
 
