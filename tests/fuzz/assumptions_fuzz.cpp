@@ -40,8 +40,12 @@ void checkRefusal(const sim::SettingError& error) {
     if (message.find('\n') != std::string::npos) {
         fail("refusal of more than one line", message);
     }
-    if (message.find("(names: ") == std::string::npos) {
-        fail("refusal without the names", message);
+    // A refused frame rate gives the rates taken; any other refusal the names.
+    const std::string rates = "from " + std::to_string(host::lowestFramesPerSecond) + " to " +
+                              std::to_string(host::highestFramesPerSecond);
+    if (message.find("(names: ") == std::string::npos &&
+        !(message.find("frames a second") != std::string::npos && message.ends_with(rates))) {
+        fail("refusal without the names or the frame rates", message);
     }
 }
 
