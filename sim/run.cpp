@@ -15,8 +15,7 @@
 #include "sim/scenario/cast.h"
 #include "sim/scenario/events.h"
 #include "sim/scenario/ground_file.h"
-#include "sim/sweep/scorecard.h"
-#include "sim/sweep/sweep_plan.h"
+#include "sim/verdict/scorecard.h"
 
 #include <algorithm>
 #include <memory>

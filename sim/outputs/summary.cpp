@@ -2,8 +2,7 @@
 
 #include "sim/assumptions/world_settings.h"
 #include "sim/outputs/output_file.h"
-#include "sim/sweep/scorecard.h"
-#include "sim/sweep/sweep_plan.h"
+#include "sim/verdict/scorecard.h"
 
 #include <cmath>
 #include <cstdio>

@@ -3,6 +3,7 @@
 #include "airstrips/airstrip_catalogue.h"
 #include "airstrips/closest_airstrip.h"
 #include "host/world/geometry.h"
+#include "sim/verdict/scorecard.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>

@@ -14,7 +14,6 @@
 namespace sim {
 
 inline constexpr double sweepSeconds = 600.0;
-inline constexpr double parkedWithin = 50.0;
 // Once parked, a plane is watched this long more: does it stay at rest?
 inline constexpr double watchAfterParking = 30.0;
 

@@ -3,8 +3,8 @@
 
 #include "host/world/geometry.h"
 #include "host/world/models.h"
-#include "sim/sweep/scorecard.h"
 #include "sim/sweep/sweep_plan.h"
+#include "sim/verdict/scorecard.h"
 
 #include <filesystem>
 #include <vector>

@@ -5,10 +5,10 @@
 #include "host/world/models.h"
 #include "sim/run.h"
 #include "sim/scenario/scenario.h"
-#include "sim/sweep/scorecard.h"
 #include "sim/sweep/sweep.h"
 #include "sim/sweep/sweep_plan.h"
 #include "sim/sweep/sweep_runs.h"
+#include "sim/verdict/scorecard.h"
 #include "tests/support/plugin_fixture.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "sim/sweep/scorecard.h"
+#include "sim/verdict/scorecard.h"
 
 #include <cmath>
 #include <cstdio>

@@ -2,7 +2,7 @@
 // verdict at and just beyond each of its limits, judged against the runway
 // being landed at.
 
-#include "sim/sweep/scorecard.h"
+#include "sim/verdict/scorecard.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -20,6 +20,10 @@ inline constexpr const char* verdicts[] = {
     "landed",       "hard",  "short",        "off-runway",  "wrecked-short", "wrecked-off-runway",
     "wrecked-hard", "belly", "no-touchdown", "not-at-rest", "not-started"};
 
+// How close to the runway's start point, where the plugin parks a landed plane,
+// a landing must come to rest to count as landed.
+inline constexpr double parkedWithin = 50.0;
+
 // What the verdict is judged by: the world's guesses in force for the run, and
 // how close to the runway's start point a landing roll is to end.
 struct JudgingLimits {
