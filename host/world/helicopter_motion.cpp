@@ -21,7 +21,7 @@ struct HeliGoal {
     double finalHeading = -1.0;
 };
 
-HeliGoal goalFor(const Entity& helicopter, const Task& task) {
+HeliGoal helicopterGoalFor(const Entity& helicopter, const Task& task) {
     const double cruise = helicopter.vehicleModel->cruise;
     HeliGoal goal;
     goal.height = helicopter.position.z;
@@ -44,7 +44,7 @@ HeliGoal goalFor(const Entity& helicopter, const Task& task) {
 } // namespace
 
 void moveHelicopter(Entity& helicopter, const Task& task, const Terrain& terrain, double seconds) {
-    const HeliGoal goal = goalFor(helicopter, task);
+    const HeliGoal goal = helicopterGoalFor(helicopter, task);
     Vec3& here = helicopter.position;
     const double ground = terrain.groundHeight(here.x, here.y);
     const double resting = ground + helicopter.originHeight();

@@ -7,6 +7,8 @@
 
 namespace world {
 
+inline constexpr double gravity = 9.81; // m/s²
+
 // Moves a vehicle for `seconds` under its driver's task (an empty task when it
 // has no driver or the driver was tasked for another vehicle). A task keeps
 // what its driver has done of it so far.

@@ -12,8 +12,6 @@
 namespace world {
 namespace {
 
-constexpr double gravity = 9.81;
-
 struct Performance {
     double cruise;
     double slowest;
@@ -85,8 +83,8 @@ struct FlightGoal {
     double speed;
 };
 
-FlightGoal goalFor(const Entity& plane, Task& task, const Terrain& terrain,
-                   const Performance& performance) {
+FlightGoal planeGoalFor(const Entity& plane, Task& task, const Terrain& terrain,
+                        const Performance& performance) {
     const Vec3& here = plane.position;
     const double ground = terrain.groundHeight(here.x, here.y);
     const auto within = [&performance](double speed) {
@@ -117,7 +115,7 @@ FlightGoal goalFor(const Entity& plane, Task& task, const Terrain& terrain,
 
 void fly(Entity& plane, Task& task, const Terrain& terrain, const Performance& performance,
          double seconds) {
-    const FlightGoal goal = goalFor(plane, task, terrain, performance);
+    const FlightGoal goal = planeGoalFor(plane, task, terrain, performance);
     const double turn = turnToward(plane.heading, headingTo(plane.position, goal.aim),
                                    turnRate(plane.speed) * seconds);
     const double turnRadiansPerSecond = turn / seconds / degreesPerRadian;

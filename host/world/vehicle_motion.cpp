@@ -6,8 +6,6 @@
 namespace world {
 namespace {
 
-constexpr double gravity = 9.81;
-
 // A vehicle that is not flying and has its bottom at or under the water's
 // surface goes down until it rests on the ground below.
 bool sink(Entity& vehicle, const Terrain& terrain, double seconds) {

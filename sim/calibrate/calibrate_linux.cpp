@@ -2,9 +2,9 @@
 #include "sim/calibrate/calibration_report.h"
 #include "sim/calibrate/search.h"
 #include "sim/calibrate/world_errors.h"
-#include "sim/compare/recorded_start.h"
+#include "sim/flight/recorded_start.h"
 #include "sim/outputs/run_folder.h"
-#include "sim/replay/recording_file.h"
+#include "sim/recording/recording_file.h"
 
 #include <algorithm>
 #include <cmath>

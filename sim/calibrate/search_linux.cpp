@@ -2,7 +2,7 @@
 
 #include "sim/calibrate/calibration_report.h"
 #include "sim/calibrate/search.h"
-#include "sim/process/child_results.h"
+#include "sim/process/child_pool.h"
 
 #include <algorithm>
 #include <nlopt.hpp>
@@ -181,12 +181,15 @@ GuessPoint searchGuesses(const std::vector<double>& start,
         }
     }
     if (!start.empty()) {
-        const auto polished = resultsFromChildren(points.size(), [&](std::size_t p) {
+        ChildWork polishing;
+        polishing.count = points.size();
+        polishing.run = [&](std::size_t p) {
             const GuessPoint point = polish(errorsOf, 1 + p, points[p], fineStep);
-            std::vector<double> answer = point.shares;
+            ChildAnswer answer = point.shares;
             answer.push_back(point.error);
             return answer;
-        });
+        };
+        const auto polished = runChildren(polishing);
         for (std::size_t p = 0; p < points.size(); ++p) {
             const auto& answer = polished[p];
             if (answer && answer->back() < points[p].error) {

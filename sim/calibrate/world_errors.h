@@ -5,7 +5,7 @@
 // there are processors.
 
 #include "sim/calibrate/guesses.h"
-#include "sim/compare/flight_reads.h"
+#include "sim/flight/flight_reads.h"
 
 #include <filesystem>
 #include <optional>

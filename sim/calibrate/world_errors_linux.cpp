@@ -2,10 +2,10 @@
 
 #include "sim/assumptions/world_settings.h"
 #include "sim/calibrate/world_errors.h"
-#include "sim/compare/comparison.h"
-#include "sim/compare/recorded_start.h"
-#include "sim/compare/world_flight.h"
-#include "sim/process/child_results.h"
+#include "sim/flight/comparison.h"
+#include "sim/flight/recorded_start.h"
+#include "sim/flight/world_flight.h"
+#include "sim/process/child_pool.h"
 #include "sim/process/run_failed.h"
 
 #include <cmath>
@@ -51,13 +51,16 @@ std::vector<double> worldErrors(const std::vector<FitRecording>& recordings,
                                 const std::vector<Settings>& settings,
                                 const std::filesystem::path& scratch) {
     const std::size_t perSetting = recordings.size();
-    const auto answers = resultsFromChildren(settings.size() * perSetting, [&](std::size_t job) {
+    ChildWork runs;
+    runs.count = settings.size() * perSetting;
+    runs.run = [&](std::size_t job) {
         const std::filesystem::path folder = scratch / ("run-" + std::to_string(job));
-        std::vector<double> answer =
+        ChildAnswer answer =
             runError(recordings[job % perSetting], settings[job / perSetting], folder);
         std::filesystem::remove_all(folder);
         return answer;
-    });
+    };
+    const auto answers = runChildren(runs);
     for (std::size_t job = 0; job < answers.size(); ++job) {
         if (!answers[job]) {
             throw RunFailed(recordings[job % perSetting].name + " under " +

@@ -2,11 +2,11 @@
 
 #include "host/stand_in.h"
 #include "sim/compare/compare_outputs.h"
-#include "sim/compare/comparison.h"
-#include "sim/compare/recorded_start.h"
-#include "sim/compare/world_flight.h"
+#include "sim/flight/comparison.h"
+#include "sim/flight/recorded_start.h"
+#include "sim/flight/world_flight.h"
 #include "sim/outputs/run_folder.h"
-#include "sim/replay/recording_file.h"
+#include "sim/recording/recording_file.h"
 
 #include <cstdio>
 

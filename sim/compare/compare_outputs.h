@@ -2,7 +2,7 @@
 // What compare writes and prints: compare.csv, compare.svg (both tracks on
 // the map and in profile, each phase's start marked) and the summary.
 
-#include "sim/compare/comparison.h"
+#include "sim/flight/comparison.h"
 
 #include <filesystem>
 #include <string>

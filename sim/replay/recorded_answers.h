@@ -4,7 +4,7 @@
 // plugin asks for.
 
 #include "host/native_call.h"
-#include "sim/replay/recording_file.h"
+#include "sim/recording/recording_file.h"
 
 #include <cstdint>
 #include <optional>
@@ -40,10 +40,5 @@ class RecordedAnswers {
     std::size_t next = 0;
     std::optional<Divergence> diverged;
 };
-
-// "NAME(0x0000002A, 0x42C80000 (100), ptr)", names from the catalogue, float
-// slots with their value beside their bits, addresses as ptr.
-std::string describeCall(std::uint64_t hash, const std::vector<std::uint64_t>& slots);
-std::string describeEvent(const RecordedEvent& event);
 
 } // namespace sim

@@ -3,8 +3,8 @@
 // must be the next recorded one; the answers, what the natives wrote and the
 // clock all come from the recording.
 
-#include "sim/exit_status.h"
-#include "sim/replay/recording_file.h"
+#include "sim/checks/exit_status.h"
+#include "sim/recording/recording_file.h"
 
 #include <filesystem>
 

@@ -2,7 +2,7 @@
 
 #include "sim/outputs/output_file.h"
 #include "sim/outputs/run_folder.h"
-#include "sim/process/parallel_runs.h"
+#include "sim/run/scenario_runs.h"
 #include "sim/sensitivity/sensitivity_plan.h"
 #include "sim/sensitivity/study_outcome.h"
 #include "sim/sensitivity/tornado_chart.h"

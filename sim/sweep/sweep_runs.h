@@ -2,8 +2,8 @@
 // The runs of one sweep, planned and written out ready to run, and their
 // results read back: shared by the sweep and by studies made of many sweeps.
 
-#include "sim/process/parallel_runs.h"
 #include "sim/process/run_failed.h"
+#include "sim/run/scenario_runs.h"
 #include "sim/sweep/sweep.h"
 #include "sim/sweep/sweep_plan.h"
 #include "sim/sweep/sweep_result.h"

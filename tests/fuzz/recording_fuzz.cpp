@@ -5,7 +5,7 @@
 
 #include "game/native_shapes.h"
 #include "recorder/format.h"
-#include "sim/replay/recording_file.h"
+#include "sim/recording/recording_file.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "base/log.h"
 #include "game/native_shapes.h"
 #include "recorder/recording.h"
-#include "sim/replay/recording_file.h"
+#include "sim/recording/recording_file.h"
 #include "tests/support/plugin_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The same scenario gives the same bytes: every output of two runs, each in a
 // fresh process, is compared.
 
-#include "sim/process/parallel_runs.h"
+#include "sim/run/scenario_runs.h"
 #include "tests/sim/scenario_test.h"
 
 #include <fstream>

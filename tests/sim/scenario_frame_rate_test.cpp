@@ -2,7 +2,7 @@
 // that gives one. Each case is a test of its own: one run per process.
 
 #include "sim/assumptions/world_settings.h"
-#include "sim/run.h"
+#include "sim/run/run.h"
 #include "sim/scenario/scenario.h"
 #include "tests/sim/scenario_test.h"
 

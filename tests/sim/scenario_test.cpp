@@ -1,6 +1,6 @@
 #include "tests/sim/scenario_test.h"
 
-#include "sim/run.h"
+#include "sim/run/run.h"
 #include "sim/scenario/scenario.h"
 
 #include <algorithm>

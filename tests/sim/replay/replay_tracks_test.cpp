@@ -4,8 +4,8 @@
 // runway, or short of it) is the world's of the day the recording was made.
 
 #include "sim/cli.h"
-#include "sim/compare/flight_reads.h"
-#include "sim/replay/recording_file.h"
+#include "sim/flight/flight_reads.h"
+#include "sim/recording/recording_file.h"
 #include "tests/support/plugin_fixture.h"
 
 #include <cmath>

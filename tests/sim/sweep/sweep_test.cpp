@@ -3,7 +3,7 @@
 // per airstrip keeps this quick; `volmira-sim sweep` runs more.
 
 #include "host/world/models.h"
-#include "sim/run.h"
+#include "sim/run/run.h"
 #include "sim/scenario/scenario.h"
 #include "sim/sweep/sweep.h"
 #include "sim/sweep/sweep_plan.h"

@@ -6,7 +6,7 @@
 // like any other, at the distance to where the world last had it: a world that
 // wrecks and deletes the vehicle early is that far wrong, not excused.
 
-#include "sim/compare/flight_reads.h"
+#include "sim/flight/flight_reads.h"
 
 #include <cstdint>
 #include <map>

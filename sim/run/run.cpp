@@ -1,4 +1,4 @@
-#include "sim/run.h"
+#include "sim/run/run.h"
 
 #include "host/stand_in.h"
 #include "host/trace.h"

@@ -1,7 +1,7 @@
 // POSIX only: fork one child per piece of work, its answer back through a pipe.
 
 #include "sim/checks/input_error.h"
-#include "sim/process/child_results.h"
+#include "sim/process/child_pool.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -13,11 +13,10 @@
 namespace sim {
 namespace {
 
-[[noreturn]] void runChild(const std::function<std::vector<double>(std::size_t)>& work,
-                           std::size_t index, int output) {
+[[noreturn]] void runChild(const ChildWork& work, std::size_t index, int output) {
     int status = 1;
     try {
-        const std::vector<double> answer = work(index);
+        const ChildAnswer answer = work.run(index);
         const std::uint64_t size = answer.size();
         const auto bytes = static_cast<ssize_t>(answer.size() * sizeof(double));
         status = write(output, &size, sizeof size) == sizeof size &&
@@ -31,12 +30,12 @@ namespace {
     _exit(status);
 }
 
-std::optional<std::vector<double>> readAnswer(int input) {
+std::optional<ChildAnswer> readAnswer(int input) {
     std::uint64_t size = 0;
     if (read(input, &size, sizeof size) != sizeof size) {
         return std::nullopt;
     }
-    std::vector<double> answer(size);
+    ChildAnswer answer(size);
     const auto bytes = static_cast<ssize_t>(size * sizeof(double));
     if (read(input, answer.data(), static_cast<std::size_t>(bytes)) != bytes) {
         return std::nullopt;
@@ -51,17 +50,15 @@ struct Running {
 
 } // namespace
 
-std::vector<std::optional<std::vector<double>>>
-resultsFromChildren(std::size_t count,
-                    const std::function<std::vector<double>(std::size_t)>& work) {
+std::vector<std::optional<ChildAnswer>> runChildren(const ChildWork& work) {
     const long processors = sysconf(_SC_NPROCESSORS_ONLN);
     const std::size_t parallel = processors > 0 ? static_cast<std::size_t>(processors) : 1;
-    std::vector<std::optional<std::vector<double>>> answers(count);
+    std::vector<std::optional<ChildAnswer>> answers(work.count);
     std::map<pid_t, Running> running;
     std::size_t next = 0;
     std::fflush(nullptr); // nothing buffered may be written twice
-    while (next < count || !running.empty()) {
-        while (next < count && running.size() < parallel) {
+    while (next < work.count || !running.empty()) {
+        while (next < work.count && running.size() < parallel) {
             int ends[2];
             if (pipe(ends) != 0) {
                 ++next;

@@ -1,12 +1,12 @@
-#include "sim/compare/recording_commands.h"
+#include "sim/recording_commands.h"
 
 #include "sim/assumptions/settings_options.h"
 #include "sim/calibrate/calibrate.h"
 #include "sim/checks/option_checks.h"
 #include "sim/checks/path_checks.h"
 #include "sim/compare/compare.h"
-#include "sim/compare/recorded_start.h"
-#include "sim/replay/recording_file.h"
+#include "sim/flight/recorded_start.h"
+#include "sim/recording/recording_file.h"
 
 #include <filesystem>
 #include <memory>

@@ -1,5 +1,5 @@
 #include "game/natives.h"
-#include "sim/compare/flight_reads.h"
+#include "sim/flight/flight_reads.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

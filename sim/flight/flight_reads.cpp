@@ -1,13 +1,12 @@
-#include "sim/compare/flight_reads.h"
+#include "sim/flight/flight_reads.h"
 
 #include "game/native_catalogue.h"
-#include "game/native_shapes.h"
 #include "game/natives.h"
 #include "host/stand_in.h"
+#include "sim/recording/recorded_calls.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <iterator>
 #include <string_view>
 
@@ -25,25 +24,6 @@ bool isVehicleTask(std::uint64_t hash) {
 }
 
 world::Vec3 toVec3(const Vector3& read) { return {read.x, read.y, read.z}; }
-
-// A recorded call as the stand-in would have seen it: address slots are 0.
-host::NativeCall callOf(const RecordedEvent& event, std::uint64_t frame) {
-    host::NativeCall call;
-    call.frame = frame;
-    call.hash = event.value;
-    const recorder::NativeShape* shape = recorder::findShape(event.value);
-    std::size_t recorded = 0;
-    for (std::size_t slot = 0; shape != nullptr && slot < shape->slotCount; ++slot) {
-        const bool address = (shape->addressSlots >> slot & 1u) != 0;
-        call.slots.push_back(address || recorded >= event.slots.size() ? 0
-                                                                       : event.slots[recorded++]);
-    }
-    if (!event.result.empty()) { // a void native's answer is empty
-        std::memcpy(call.result.data(), event.result.data(),
-                    std::min(event.result.size(), sizeof call.result));
-    }
-    return call;
-}
 
 } // namespace
 
@@ -158,22 +138,10 @@ int recordedFramesPerSecond(const FlightReads& reads) {
 
 FlightReads readFlight(const Recording& recording) {
     FlightReader reader;
-    std::uint64_t frame = 1;
-    for (const RecordedEvent& event : recording.events) {
-        switch (event.tag) {
-        case recorder::Tag::Wait:
-            ++frame;
-            break;
-        case recorder::Tag::Tick:
-            reader.tick(frame, event.value);
-            break;
-        case recorder::Tag::Call:
-            reader.see(callOf(event, frame));
-            break;
-        default:
-            break;
-        }
-    }
+    readStream(recording, {[&](const host::NativeCall& call) { reader.see(call); },
+                           [&](std::uint64_t frame, std::uint64_t milliseconds) {
+                               reader.tick(frame, milliseconds);
+                           }});
     return reader.finish();
 }
 

@@ -1,4 +1,4 @@
-#include "sim/compare/comparison.h"
+#include "sim/flight/comparison.h"
 
 #include <algorithm>
 #include <cmath>

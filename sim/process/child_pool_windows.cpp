@@ -1,9 +1,7 @@
-// Windows has no fork: each run is this same program started again as
-// `volmira-sim run SCENARIO --out DIR`, with --assume for each setting away
-// from the defaults, its printout sent to NUL. Such a run
-// writes every output, the trace and the picture too.
+// Windows has no fork: each child is this same program started again with the
+// work's arguments, its printout sent to NUL, its errors to ours.
 
-#include "sim/process/parallel_runs.h"
+#include "sim/process/child_pool.h"
 
 #include <algorithm>
 #include <string>
@@ -12,7 +10,14 @@
 namespace sim {
 namespace {
 
-std::wstring quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
+// Every argument quoted: none of ours holds a quote (Windows paths cannot).
+std::wstring commandLine(const std::wstring& program, const ChildArguments& arguments) {
+    std::wstring command = L"\"" + program + L"\"";
+    for (const std::wstring& argument : arguments) {
+        command += L" \"" + argument + L"\"";
+    }
+    return command;
+}
 
 std::wstring thisProgram() {
     std::wstring path(MAX_PATH, L'\0');
@@ -29,7 +34,7 @@ std::wstring thisProgram() {
 
 } // namespace
 
-std::vector<bool> runInChildProcesses(const std::vector<RunRequest>& requests) {
+std::vector<std::optional<ChildAnswer>> runChildren(const ChildWork& work) {
     SYSTEM_INFO system;
     GetSystemInfo(&system);
     const std::size_t parallel = std::max<DWORD>(1, system.dwNumberOfProcessors);
@@ -38,22 +43,13 @@ std::vector<bool> runInChildProcesses(const std::vector<RunRequest>& requests) {
                                  &inheritable, OPEN_EXISTING, 0, nullptr);
     const std::wstring program = thisProgram();
 
-    std::vector<bool> finished(requests.size(), false);
+    std::vector<std::optional<ChildAnswer>> answers(work.count);
     std::vector<HANDLE> running;
-    std::vector<std::size_t> runningRequest;
+    std::vector<std::size_t> runningIndex;
     std::size_t next = 0;
-    while (next < requests.size() || !running.empty()) {
-        while (next < requests.size() && running.size() < parallel) {
-            const RunRequest& request = requests[next];
-            std::wstring command = quoted(program) + L" run " + quoted(request.scenario.wstring()) +
-                                   L" --out " + quoted(request.out.wstring());
-            if (!request.options.ground.empty()) {
-                command += L" --ground " + quoted(request.options.ground.wstring());
-            }
-            for (const std::string& setting : changedSettings(request.options.settings)) {
-                // Names and values are plain ASCII.
-                command += L" --assume " + std::wstring(setting.begin(), setting.end());
-            }
+    while (work.arguments && (next < work.count || !running.empty())) {
+        while (next < work.count && running.size() < parallel) {
+            std::wstring command = commandLine(program, work.arguments(next));
             STARTUPINFOW startup{};
             startup.cb = sizeof startup;
             startup.dwFlags = STARTF_USESTDHANDLES;
@@ -65,7 +61,7 @@ std::vector<bool> runInChildProcesses(const std::vector<RunRequest>& requests) {
                                &startup, &process)) {
                 CloseHandle(process.hThread);
                 running.push_back(process.hProcess);
-                runningRequest.push_back(next);
+                runningIndex.push_back(next);
             }
             ++next;
         }
@@ -80,15 +76,17 @@ std::vector<bool> runInChildProcesses(const std::vector<RunRequest>& requests) {
         }
         DWORD status = 1;
         GetExitCodeProcess(running[index], &status);
-        finished[runningRequest[index]] = status == 0;
+        if (status == 0) {
+            answers[runningIndex[index]] = ChildAnswer{};
+        }
         CloseHandle(running[index]);
         running.erase(running.begin() + static_cast<std::ptrdiff_t>(index));
-        runningRequest.erase(runningRequest.begin() + static_cast<std::ptrdiff_t>(index));
+        runningIndex.erase(runningIndex.begin() + static_cast<std::ptrdiff_t>(index));
     }
     if (nowhere != INVALID_HANDLE_VALUE) {
         CloseHandle(nowhere);
     }
-    return finished;
+    return answers;
 }
 
 } // namespace sim

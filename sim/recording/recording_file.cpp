@@ -1,6 +1,7 @@
-#include "sim/replay/recording_file.h"
+#include "sim/recording/recording_file.h"
 
 #include "game/native_shapes.h"
+#include "host/call_slots.h"
 #include "recorder/recording.h"
 #include "sim/checks/path_checks.h"
 
@@ -62,7 +63,7 @@ RecordedEvent readCall(Reader& events) {
         throw RecordingError("corrupted: a call of a native not in the catalogue");
     }
     for (std::size_t slot = 0; slot < shape->slotCount; ++slot) {
-        if ((shape->addressSlots >> slot & 1u) == 0) {
+        if (!host::isAddressSlot(*shape, slot)) {
             event.slots.push_back(events.take<std::uint32_t>());
         }
     }

@@ -1,8 +1,9 @@
 #pragma once
-// Runs scenarios side by side, each in a process of its own: the plugin's
-// module-level state and the stand-in hook's belong to one run only.
+// Runs scenarios side by side, each in a process of its own
+// (sim/process/child_pool.h): the plugin's module-level state and the stand-in
+// hook's belong to one run only.
 
-#include "sim/run.h"
+#include "sim/run/run.h"
 
 #include <filesystem>
 #include <vector>

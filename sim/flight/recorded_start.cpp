@@ -1,4 +1,4 @@
-#include "sim/compare/recorded_start.h"
+#include "sim/flight/recorded_start.h"
 
 #include "host/world/models.h"
 #include "host/world/world.h"

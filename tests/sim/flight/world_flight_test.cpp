@@ -2,8 +2,8 @@
 // was set up stands at frame 0, it has no place after its removal, and each
 // recorded frame after that counts from where it was last.
 
-#include "sim/compare/comparison.h"
-#include "sim/compare/world_flight.h"
+#include "sim/flight/comparison.h"
+#include "sim/flight/world_flight.h"
 #include "sim/scenario/scenario.h"
 #include "tests/support/plugin_fixture.h"
 

@@ -1,6 +1,6 @@
 #include "host/world/world.h"
-#include "sim/compare/comparison.h"
-#include "sim/compare/recorded_start.h"
+#include "sim/flight/comparison.h"
+#include "sim/flight/recorded_start.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

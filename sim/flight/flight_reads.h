@@ -7,7 +7,7 @@
 
 #include "host/native_call.h"
 #include "host/world/geometry.h"
-#include "sim/replay/recording_file.h"
+#include "sim/recording/recording_file.h"
 
 #include <cstdint>
 #include <map>
@@ -83,8 +83,7 @@ class FlightReader {
 // world can run at; the world's default when the clock was never read.
 int recordedFramesPerSecond(const FlightReads& reads);
 
-// The flight as the recording's calls show it; frames are numbered from 1, one
-// per scriptWait, as the stand-in numbers them.
+// The flight as the recording's calls show it (sim/recording/recorded_calls.h).
 FlightReads readFlight(const Recording& recording);
 
 } // namespace sim

@@ -4,7 +4,7 @@
 // heading, speed and vertical speed from the first positions the plugin read,
 // and the player's presses and waypoints at the frames the plugin saw them.
 
-#include "sim/compare/flight_reads.h"
+#include "sim/flight/flight_reads.h"
 #include "sim/scenario/scenario.h"
 
 #include <optional>

@@ -3,7 +3,7 @@
 // set up as the game was, for as many frames as the recording holds.
 
 #include "sim/assumptions/world_settings.h"
-#include "sim/compare/flight_reads.h"
+#include "sim/flight/flight_reads.h"
 #include "sim/scenario/scenario.h"
 
 #include <filesystem>

@@ -1,6 +1,6 @@
-#include "sim/compare/world_flight.h"
+#include "sim/flight/world_flight.h"
 
-#include "sim/run.h"
+#include "sim/run/run.h"
 
 namespace sim {
 
