@@ -8,6 +8,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,8 @@ namespace fs = std::filesystem;
 struct Row {
     const char* name;
     std::vector<std::string> arguments; // "{dir}" stands for the test's folder
-    int status;                         // -1: ran, whatever it found (0 or 1)
+    // None: ran, whatever it found (done or outcome).
+    std::optional<sim::ExitStatus> status;
     // A JSON output that names the input, and how that name ends.
     const char* output;
     const char* named;
@@ -60,13 +62,13 @@ TEST_P(NonUtf8NamesTest, RunsAndWritesItsOutputs) {
     }
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    const int status = sim::runCommandLine(static_cast<int>(argv.size()), argv.data());
+    const sim::ExitStatus status = sim::runCommandLine(static_cast<int>(argv.size()), argv.data());
     const std::string said = testing::internal::GetCapturedStderr();
     testing::internal::GetCapturedStdout();
-    if (row.status < 0) {
-        EXPECT_TRUE(status == 0 || status == 1) << said;
+    if (row.status) {
+        EXPECT_EQ(status, *row.status) << said;
     } else {
-        EXPECT_EQ(status, row.status) << said;
+        EXPECT_TRUE(status == sim::ExitStatus::done || status == sim::ExitStatus::outcome) << said;
     }
 
     std::ifstream file(workDirectory / row.output);
@@ -81,18 +83,18 @@ TEST_P(NonUtf8NamesTest, RunsAndWritesItsOutputs) {
 const Row rows[] = {
     {"Run",
      {"run", "{dir}/sc\xff.json", "--out", "{dir}/out\xfe"},
-     0,
+     sim::ExitStatus::done,
      "out\xfe/summary.json",
      "/sc\xff.json"},
     {"Compare",
      {"compare", "{dir}/rec\xff.vrec", "--out", "{dir}/out\xfe"},
-     0,
+     sim::ExitStatus::done,
      "out\xfe/world/summary.json",
      "rec\xff.vrec"},
     // The sweep's runs name their own scenario.json under the --out.
     {"Sweep",
      {"sweep", "--out", "{dir}/out\xfe", "--airstrip", "4", "--runs", "1"},
-     -1,
+     std::nullopt,
      "out\xfe/runs/airstrip-4/run-00/summary.json",
      "out\xfe/runs/airstrip-4/run-00/scenario.json"},
 };

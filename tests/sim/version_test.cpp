@@ -12,7 +12,7 @@ TEST(CommandLineVersion, PrintsTheProjectVersionAndSucceeds) {
     std::string option = "--version";
     char* arguments[] = {program.data(), option.data()};
     testing::internal::CaptureStdout();
-    EXPECT_EQ(sim::runCommandLine(2, arguments), 0);
+    EXPECT_EQ(sim::runCommandLine(2, arguments), sim::ExitStatus::done);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "volmira-sim " VOLMIRA_VERSION "\n");
 }
 

@@ -2,6 +2,7 @@
 #include "sim/cli.h"
 #include "tests/support/plugin_fixture.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -41,7 +42,8 @@ const Bytes missingIni = Bytes("I") + '\0' + bytesOf(std::uint32_t{0});
 class RefusedRecordingTest : public testing_support::PluginTest {
   protected:
     // Every command that reads a recording refuses the same files the same way.
-    int readWith(const char* commandName, const std::string& file, const std::string& out) {
+    sim::ExitStatus readWith(const char* commandName, const std::string& file,
+                             const std::string& out) {
         std::string program = "volmira-sim";
         std::string command = commandName;
         std::string recording = file;
@@ -105,8 +107,10 @@ TEST_F(RefusedRecordingTest, RefusedFilesExitWithTwoSayWhyAndWriteNothing) {
         for (const char* command : {"replay", "compare", "calibrate"}) {
             SCOPED_TRACE(command);
             testing::internal::CaptureStderr();
-            EXPECT_EQ(readWith(command, file.string(), out.string()), 2);
+            EXPECT_EQ(readWith(command, file.string(), out.string()), sim::ExitStatus::badInput);
             const std::string said = testing::internal::GetCapturedStderr();
+            EXPECT_TRUE(said.starts_with("volmira-sim: ")) << said;
+            EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
             EXPECT_NE(said.find(file.string() + ": refused: "), std::string::npos) << said;
             EXPECT_NE(said.find(row.message), std::string::npos) << said;
             EXPECT_FALSE(std::filesystem::exists(out));

@@ -26,7 +26,8 @@ TEST_F(ReplayTracksTest, TheRecordedLandingIsDrawnFromTheCoordinatesThePluginRea
     char* arguments[] = {program.data(), command.data(), recording.data(), option.data(),
                          folder.data()};
     testing::internal::CaptureStdout();
-    ASSERT_EQ(sim::runCommandLine(5, arguments), 0) << testing::internal::GetCapturedStdout();
+    ASSERT_EQ(sim::runCommandLine(5, arguments), sim::ExitStatus::done)
+        << testing::internal::GetCapturedStdout();
     testing::internal::GetCapturedStdout();
 
     // The monitor reads the plane while it lands; the player, in its passenger

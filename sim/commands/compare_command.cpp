@@ -1,0 +1,50 @@
+// volmira-sim compare RECORDING --out DIR [SETTINGS]: a recording from the
+// game held against the world flown from its start.
+
+#include "sim/assumptions/settings_options.h"
+#include "sim/checks/option_checks.h"
+#include "sim/checks/path_checks.h"
+#include "sim/commands/command.h"
+#include "sim/compare/compare.h"
+#include "sim/replay/recording_file.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace sim {
+namespace {
+
+class CompareCommand final : public Command {
+  public:
+    void addOptions(CLI::App& command) override {
+        command.add_option("RECORDING", file, "the recording (Volmira.vrec)")
+            ->required()
+            ->check(notEmpty());
+        command.add_option("--out", out, "the folder to write the outputs into")
+            ->required()
+            ->check(notEmpty());
+        addSettingsOptions(command, settings);
+    }
+
+    ExitStatus run() override {
+        const WorldSettings resolved = resolveSettings(settings);
+        checkOutputFolder(out);
+        try {
+            return compareRecording(file, std::filesystem::absolute(out), resolved,
+                                    settings.framesPerSecond.has_value(), settings.file);
+        } catch (const RecordingError& error) {
+            throw error.naming(file);
+        }
+    }
+
+  private:
+    std::filesystem::path file;
+    std::filesystem::path out;
+    SettingsOptions settings;
+};
+
+} // namespace
+
+std::unique_ptr<Command> makeCompareCommand() { return std::make_unique<CompareCommand>(); }
+
+} // namespace sim

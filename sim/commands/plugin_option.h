@@ -1,0 +1,16 @@
+#pragma once
+// --plugin MODULE, for the commands that load the plugin: run and replay.
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+
+namespace sim {
+
+void addPluginOption(CLI::App& command, std::filesystem::path& plugin);
+
+// A module given with --plugin is a path like any other (InputError when it is
+// missing); one that is there but does not load is the plugin's fault
+// (PluginError, from checkPlugin). Answers it absolute, or empty for none.
+std::filesystem::path checkedPlugin(const std::filesystem::path& plugin);
+
+} // namespace sim

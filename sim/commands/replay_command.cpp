@@ -1,0 +1,67 @@
+// volmira-sim replay RECORDING --out DIR [--plugin MODULE]: today's plugin
+// against a recording, to the first call that differs.
+
+#include "sim/checks/option_checks.h"
+#include "sim/checks/path_checks.h"
+#include "sim/commands/command.h"
+#include "sim/commands/plugin_option.h"
+#include "sim/outputs/run_folder.h"
+#include "sim/process/plugin_loader.h"
+#include "sim/replay/recording_file.h"
+#include "sim/replay/replay.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+namespace sim {
+namespace {
+
+class ReplayCommand final : public Command {
+  public:
+    void addOptions(CLI::App& command) override {
+        command.add_option("RECORDING", file, "the recording (Volmira.vrec)")
+            ->required()
+            ->check(notEmpty());
+        command.add_option("--out", out, "the folder to write the outputs into")
+            ->required()
+            ->check(notEmpty());
+        addPluginOption(command, plugin);
+    }
+
+    ExitStatus run() override {
+        Recording recording;
+        try {
+            recording = readRecording(file);
+        } catch (const RecordingError& error) {
+            throw error.naming(file);
+        }
+        checkOutputFolder(out);
+        const std::filesystem::path module = checkedPlugin(plugin);
+        if (!module.empty()) {
+            checkPlugin(module);
+        }
+        // A player's report folder holds the recording (Volmira.vrec) beside the
+        // Volmira.ini and Volmira.log a replay writes: it is refused as an --out.
+        const FolderClaim claim =
+            claimOutputFolder(out, "replay", runFolderFiles(), {file, module});
+        const ExitStatus status =
+            replayRecording(recording, std::filesystem::absolute(out), module);
+        if (status == ExitStatus::done) {
+            std::printf("%s: the plugin did all that was recorded (%zu events)\n",
+                        file.string().c_str(), recording.events.size());
+        }
+        return status;
+    }
+
+  private:
+    std::filesystem::path file;
+    std::filesystem::path out;
+    std::filesystem::path plugin;
+};
+
+} // namespace
+
+std::unique_ptr<Command> makeReplayCommand() { return std::make_unique<ReplayCommand>(); }
+
+} // namespace sim
