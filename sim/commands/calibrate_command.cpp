@@ -5,6 +5,7 @@
 #include "sim/checks/option_checks.h"
 #include "sim/checks/path_checks.h"
 #include "sim/commands/command.h"
+#include "sim/commands/shared_options.h"
 
 #include <filesystem>
 #include <memory>
@@ -19,9 +20,7 @@ class CalibrateCommand final : public Command {
         command.add_option("RECORDINGS", files, "the recordings (Volmira.vrec)")
             ->required()
             ->check(notEmpty());
-        command.add_option("--out", out, "the folder to write the outputs into")
-            ->required()
-            ->check(notEmpty());
+        addOutFolder(command, out);
     }
 
     ExitStatus run() override {

@@ -2,9 +2,9 @@
 // game held against the world flown from its start.
 
 #include "sim/assumptions/settings_options.h"
-#include "sim/checks/option_checks.h"
 #include "sim/checks/path_checks.h"
 #include "sim/commands/command.h"
+#include "sim/commands/shared_options.h"
 #include "sim/compare/compare.h"
 #include "sim/replay/recording_file.h"
 
@@ -17,12 +17,8 @@ namespace {
 class CompareCommand final : public Command {
   public:
     void addOptions(CLI::App& command) override {
-        command.add_option("RECORDING", file, "the recording (Volmira.vrec)")
-            ->required()
-            ->check(notEmpty());
-        command.add_option("--out", out, "the folder to write the outputs into")
-            ->required()
-            ->check(notEmpty());
+        addRecording(command, file);
+        addOutFolder(command, out);
         addSettingsOptions(command, settings);
     }
 

@@ -1,10 +1,9 @@
 // volmira-sim replay RECORDING --out DIR [--plugin MODULE]: today's plugin
 // against a recording, to the first call that differs.
 
-#include "sim/checks/option_checks.h"
 #include "sim/checks/path_checks.h"
 #include "sim/commands/command.h"
-#include "sim/commands/plugin_option.h"
+#include "sim/commands/shared_options.h"
 #include "sim/outputs/run_folder.h"
 #include "sim/process/plugin_loader.h"
 #include "sim/replay/recording_file.h"
@@ -20,12 +19,8 @@ namespace {
 class ReplayCommand final : public Command {
   public:
     void addOptions(CLI::App& command) override {
-        command.add_option("RECORDING", file, "the recording (Volmira.vrec)")
-            ->required()
-            ->check(notEmpty());
-        command.add_option("--out", out, "the folder to write the outputs into")
-            ->required()
-            ->check(notEmpty());
+        addRecording(command, file);
+        addOutFolder(command, out);
         addPluginOption(command, plugin);
     }
 

@@ -5,7 +5,7 @@
 #include "sim/checks/option_checks.h"
 #include "sim/checks/path_checks.h"
 #include "sim/commands/command.h"
-#include "sim/commands/plugin_option.h"
+#include "sim/commands/shared_options.h"
 #include "sim/outputs/run_folder.h"
 #include "sim/outputs/summary.h"
 #include "sim/process/plugin_loader.h"
@@ -26,9 +26,7 @@ class RunCommand final : public Command {
         command.add_option("SCENARIO", scenarioFile, "the scenario file (JSON)")
             ->required()
             ->check(notEmpty());
-        command.add_option("--out", out, "the folder to write the outputs into")
-            ->required()
-            ->check(notEmpty());
+        addOutFolder(command, out);
         command
             .add_option("--record", options.record,
                         "run the recorder build and keep its recording in this file")

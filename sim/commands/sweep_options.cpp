@@ -1,6 +1,7 @@
 #include "sim/commands/sweep_options.h"
 
 #include "sim/checks/option_checks.h"
+#include "sim/commands/shared_options.h"
 
 #include <cstdint>
 #include <limits>
@@ -8,9 +9,7 @@
 namespace sim {
 
 void addSweepOptions(CLI::App& command, SweepOptions& sweep, SettingsOptions& settings) {
-    command.add_option("--out", sweep.out, "the folder to write the outputs into")
-        ->required()
-        ->check(notEmpty());
+    addOutFolder(command, sweep.out);
     command.add_option("--model", sweep.model, "the plane model")
         ->capture_default_str()
         ->check(notEmpty());

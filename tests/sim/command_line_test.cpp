@@ -1,8 +1,8 @@
 // Bad command lines and files: each ends in one line naming what is wrong and
 // a documented exit status, before the first frame, with nothing written.
 
-#include "sim/cli.h"
 #include "sim/outputs/run_folder.h"
+#include "tests/support/command_line.h"
 #include "tests/support/plugin_fixture.h"
 
 #include <cstdio>
@@ -21,6 +21,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::Ended;
+using testing_support::runVolmiraSim;
 
 const char* const usable = R"({ "seconds": 1 })";
 
@@ -84,25 +86,6 @@ std::string expanded(std::string text, const fs::path& dir) {
         text.replace(at, 12, VOLMIRA_SOURCE_DIR "/tests/recordings");
     }
     return text;
-}
-
-struct Ended {
-    sim::ExitStatus status;
-    std::string said; // on standard error
-};
-
-Ended runVolmiraSim(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), "volmira-sim");
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) {
-        argv.push_back(argument.data());
-    }
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    const sim::ExitStatus status = sim::runCommandLine(static_cast<int>(argv.size()), argv.data());
-    Ended ended{status, testing::internal::GetCapturedStderr()};
-    testing::internal::GetCapturedStdout();
-    return ended;
 }
 
 class CommandLineTest : public testing_support::PluginTest,

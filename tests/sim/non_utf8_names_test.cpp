@@ -1,7 +1,7 @@
 // Paths are bytes: a scenario, a recording or an --out whose name is not UTF-8
 // works like any other, and the outputs that hold a path keep it whole.
 
-#include "sim/cli.h"
+#include "tests/support/command_line.h"
 #include "tests/support/plugin_fixture.h"
 
 #include <filesystem>
@@ -49,26 +49,20 @@ TEST_P(NonUtf8NamesTest, RunsAndWritesItsOutputs) {
     writeFile("sc\xff.json", R"({ "seconds": 1 })");
     fs::copy_file(VOLMIRA_SOURCE_DIR "/tests/recordings/defaults.vrec",
                   workDirectory / "rec\xff.vrec");
-    std::vector<std::string> arguments{"volmira-sim"};
+    std::vector<std::string> arguments;
     for (std::string argument : row.arguments) {
         if (const std::size_t at = argument.find("{dir}"); at != std::string::npos) {
             argument.replace(at, 5, workDirectory.string());
         }
         arguments.push_back(argument);
     }
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) {
-        argv.push_back(argument.data());
-    }
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    const sim::ExitStatus status = sim::runCommandLine(static_cast<int>(argv.size()), argv.data());
-    const std::string said = testing::internal::GetCapturedStderr();
-    testing::internal::GetCapturedStdout();
+    const testing_support::Ended ended = testing_support::runVolmiraSim(arguments);
     if (row.status) {
-        EXPECT_EQ(status, *row.status) << said;
+        EXPECT_EQ(ended.status, *row.status) << ended.said;
     } else {
-        EXPECT_TRUE(status == sim::ExitStatus::done || status == sim::ExitStatus::outcome) << said;
+        EXPECT_TRUE(ended.status == sim::ExitStatus::done ||
+                    ended.status == sim::ExitStatus::outcome)
+            << ended.said;
     }
 
     std::ifstream file(workDirectory / row.output);
