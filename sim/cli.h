@@ -1,14 +1,14 @@
 #pragma once
 
+#include "sim/checks/exit_status.h"
+
 namespace sim {
 
-// volmira-sim's command line: `run SCENARIO --out DIR [--record FILE]
-// [--plugin FILE]`, `replay RECORDING --out DIR [--plugin FILE]`,
-// `sweep --out DIR ...`, `sensitivity --out DIR ... [--keep-runs]`, `soak ...` and
-// `--version`; run, sweep and sensitivity take --assumptions FILE,
-// --assume NAME=VALUE, --fps N and --ground FILE. Every path and value is
-// checked before the first frame. Answers an exit status of sim/exit_status.h;
-// nothing escapes as an exception.
-int runCommandLine(int argc, char** argv);
+// volmira-sim's command line: the commands of sim/commands/ (docs/sim.md) and
+// --version. Every path and value is checked before the first frame. Every
+// refusal, and every failure that stops a command, is printed here, as one
+// line with the `volmira-sim:` prefix; answers the exit status and lets no
+// exception escape.
+ExitStatus runCommandLine(int argc, char** argv);
 
 } // namespace sim

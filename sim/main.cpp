@@ -2,4 +2,4 @@
 
 #include "sim/cli.h"
 
-int main(int argc, char** argv) { return sim::runCommandLine(argc, argv); }
+int main(int argc, char** argv) { return static_cast<int>(sim::runCommandLine(argc, argv)); }

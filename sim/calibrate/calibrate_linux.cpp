@@ -52,9 +52,7 @@ std::vector<FitRecording> loadRecordings(const std::vector<std::filesystem::path
             recordings.push_back(
                 {file.filename().string(), std::move(game), recording.configuration});
         } catch (const RecordingError& error) {
-            throw RefusedRecording(file, error.what());
-        } catch (const StartError& error) {
-            throw RefusedRecording(file, error.what());
+            throw error.naming(file);
         }
     }
     return recordings;
@@ -246,8 +244,8 @@ void findRanges(const std::vector<FitRecording>& recordings, const std::filesyst
 
 } // namespace
 
-int calibrateRecordings(const std::vector<std::filesystem::path>& files,
-                        const std::filesystem::path& out) {
+ExitStatus calibrateRecordings(const std::vector<std::filesystem::path>& files,
+                               const std::filesystem::path& out) {
     const std::vector<FitRecording> recordings = loadRecordings(files);
     const FolderClaim claim =
         claimOutputFolder(out, "calibrate", {"assumptions.json", "calibration.md"},
@@ -295,7 +293,7 @@ int calibrateRecordings(const std::vector<std::filesystem::path>& files,
     std::printf("  %-16s %s\n  %-16s %s\n", "assumptions.json",
                 (out / "assumptions.json").string().c_str(), "calibration.md",
                 (out / "calibration.md").string().c_str());
-    return 0;
+    return ExitStatus::done;
 }
 
 } // namespace sim

@@ -7,7 +7,8 @@
 
 namespace sim {
 
-int calibrateRecordings(const std::vector<std::filesystem::path>&, const std::filesystem::path&) {
+ExitStatus calibrateRecordings(const std::vector<std::filesystem::path>&,
+                               const std::filesystem::path&) {
     throw std::invalid_argument("calibrate runs on Linux only; compare runs here");
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // Input a command cannot use: a path, a value on the command line, a file's
-// contents. The message says which and why in one line; volmira-sim prints it
-// and exits with 2 before anything is written.
+// contents. The message says which and why in one line. Every refusal is of
+// this type; a kind a caller tells apart derives from it (a scenario's, a
+// setting's, a recording's, and a plugin module that does not load, which has
+// an exit status of its own). The dispatch (sim/cli.cpp) prints it and exits
+// with 2, before anything is written.
 
 #include <stdexcept>
 #include <string>

@@ -34,9 +34,9 @@ void printStart(const FlightReads& game, const Scenario& scenario) {
 
 } // namespace
 
-int compareRecording(const std::filesystem::path& file, const std::filesystem::path& out,
-                     WorldSettings settings, bool keepFrameRate,
-                     const std::filesystem::path& assumptionsFile) {
+ExitStatus compareRecording(const std::filesystem::path& file, const std::filesystem::path& out,
+                            WorldSettings settings, bool keepFrameRate,
+                            const std::filesystem::path& assumptionsFile) {
     const Recording recording = readRecording(file);
     const FlightReads game = readFlight(recording);
     if (!keepFrameRate) {
@@ -61,7 +61,7 @@ int compareRecording(const std::filesystem::path& file, const std::filesystem::p
     for (const char* name : {"compare.csv", "compare.svg", "world"}) {
         std::printf("  %-12s %s\n", name, (out / name).string().c_str());
     }
-    return 0;
+    return ExitStatus::done;
 }
 
 } // namespace sim

@@ -5,18 +5,19 @@
 // and the player's presses and waypoints at the frames the plugin saw them.
 
 #include "sim/flight/flight_reads.h"
+#include "sim/recording/recording_file.h"
 #include "sim/scenario/scenario.h"
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 namespace sim {
 
 // A recording the world cannot be set up from: a vehicle of a model it does
-// not know, or one the player aimed at from foot and took over.
-struct StartError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+// not know, or one the player aimed at from foot and took over. Refused as
+// any recording is.
+struct StartError : RecordingError {
+    using RecordingError::RecordingError;
 };
 
 struct StartEstimate {

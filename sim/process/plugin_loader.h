@@ -1,12 +1,13 @@
 #pragma once
 
+#include "sim/checks/input_error.h"
+
 #include <filesystem>
-#include <stdexcept>
 
 // A plugin module that cannot be loaded; the message names it and says why.
-// volmira-sim exits with a status of its own for it.
-struct PluginError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+// Refused as any input, but volmira-sim exits with a status of its own for it.
+struct PluginError : sim::InputError {
+    using sim::InputError::InputError;
 };
 
 // Attaches the plugin to the stand-in hook the way the platform's loader does.

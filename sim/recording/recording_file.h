@@ -14,8 +14,14 @@
 
 namespace sim {
 
+// A recording refused for what it holds; the message says why, not which file.
 struct RecordingError : InputError {
     using InputError::InputError;
+    // The refusal as every command that reads recordings gives it, naming the
+    // file: "FILE: refused: why".
+    InputError naming(const std::filesystem::path& file) const {
+        return InputError(file.string() + ": refused: " + what());
+    }
 };
 
 struct RecordedEvent {

@@ -63,8 +63,8 @@ void printLastLogLines() {
 
 } // namespace
 
-int replayRecording(const Recording& recording, const std::filesystem::path& out,
-                    const std::filesystem::path& plugin) {
+ExitStatus replayRecording(const Recording& recording, const std::filesystem::path& out,
+                           const std::filesystem::path& plugin) {
     prepareRunFolder(out);
     const WorkingDirectory game(out);
     writeConfiguration(recording);
@@ -138,7 +138,7 @@ int replayRecording(const Recording& recording, const std::filesystem::path& out
                     recording.events.size() - answers.consumed(), recording.events.size());
         return replayDiverged;
     }
-    return 0;
+    return ExitStatus::done;
 }
 
 } // namespace sim

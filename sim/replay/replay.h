@@ -10,15 +10,15 @@
 
 namespace sim {
 
-inline constexpr int replayDiverged = exit_status::outcome;
+inline constexpr ExitStatus replayDiverged = ExitStatus::outcome;
 
 // Replays with `out` as the game's folder (created if need be, and cleared of
 // an earlier run's files), writing
 // Volmira.ini as recorded, the plugin's Volmira.log, natives.trace,
-// screen.txt and summary.json there. `plugin` as in RunOptions. Answers 0 when the plugin did
+// screen.txt and summary.json there. `plugin` as in RunOptions. Answers done when the plugin did
 // all that was recorded; replayDiverged, after saying where on stdout, when it
 // did something else. One replay per process, as with runs.
-int replayRecording(const Recording& recording, const std::filesystem::path& out,
-                    const std::filesystem::path& plugin = {});
+ExitStatus replayRecording(const Recording& recording, const std::filesystem::path& out,
+                           const std::filesystem::path& plugin = {});
 
 } // namespace sim

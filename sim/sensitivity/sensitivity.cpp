@@ -47,7 +47,7 @@ void printTable(const std::vector<StudyOutcome>& outcomes) {
 
 } // namespace
 
-int runSensitivity(const SweepOptions& options) {
+ExitStatus runSensitivity(const SweepOptions& options) {
     const std::vector<StudySetting> study = planStudy(options.settings);
     // Every sweep planned and checked before any runs; then all runs side by side.
     std::vector<PlannedSweep> sweeps;
@@ -107,7 +107,7 @@ int runSensitivity(const SweepOptions& options) {
     if (options.keepRuns) {
         std::printf("sweeps: %s\n", (options.out / "settings").string().c_str());
     }
-    return 0;
+    return ExitStatus::done;
 }
 
 } // namespace sim

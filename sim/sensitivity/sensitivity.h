@@ -10,9 +10,9 @@ namespace sim {
 // setting, all runs side by side, into DIR/settings/LABEL/ when the options
 // keep the runs, else into a work folder removed at the end; writes
 // DIR/sensitivity.csv, DIR/sensitivity.svg and DIR/assumptions.json (the
-// base) and prints the table. Answers 0 once it has run; throws
+// base) and prints the table. Answers done once it has run; throws
 // InputError for a model or airstrip that does not exist or an --out that
 // cannot be claimed, and RunFailed for a run that did not finish.
-int runSensitivity(const SweepOptions& options);
+ExitStatus runSensitivity(const SweepOptions& options);
 
 } // namespace sim

@@ -3,6 +3,8 @@
 // in one process, with faults injected, and the plugin's invariants checked on
 // every frame.
 
+#include "sim/checks/exit_status.h"
+
 #include <cstdint>
 #include <filesystem>
 
@@ -17,7 +19,7 @@ struct SoakOptions {
 // False where the soak cannot run: it reads the plugin's own variables and the
 // process's memory, which a Volmira.asi loaded as a module keeps to itself.
 bool soakAvailable();
-// Answers the exit status: 0 when every invariant held, 1 when one broke.
-int runSoak(const SoakOptions& options);
+// Answers done when every invariant held, outcome when one broke.
+ExitStatus runSoak(const SoakOptions& options);
 
 } // namespace sim

@@ -74,7 +74,7 @@ void verdict(bool ok, const std::string& what) {
 
 } // namespace
 
-int runSoak(const SoakOptions& options) {
+ExitStatus runSoak(const SoakOptions& options) {
     const std::filesystem::path out = options.out.empty()
                                           ? std::filesystem::temp_directory_path() /
                                                 ("volmira-soak-" + std::to_string(options.seed))
@@ -189,7 +189,9 @@ int runSoak(const SoakOptions& options) {
         memory = text;
     }
     verdict(memoryKept, memory);
-    return !inconsistentFrame && log.longest() <= longestLogLine && memoryKept ? 0 : 1;
+    return !inconsistentFrame && log.longest() <= longestLogLine && memoryKept
+               ? ExitStatus::done
+               : ExitStatus::outcome;
 }
 
 bool soakAvailable() { return true; }

@@ -4,6 +4,6 @@ namespace sim {
 
 bool soakAvailable() { return false; }
 
-int runSoak(const SoakOptions&) { return 1; }
+ExitStatus runSoak(const SoakOptions&) { return ExitStatus::outcome; }
 
 } // namespace sim

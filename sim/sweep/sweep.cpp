@@ -129,7 +129,7 @@ void printTable(const std::vector<int>& airstrips, const std::vector<SweepResult
 
 } // namespace
 
-int runSweep(const SweepOptions& options) {
+ExitStatus runSweep(const SweepOptions& options) {
     const PlannedSweep sweep = planSweepRuns(options, options.out / "runs");
     const FolderClaim claim = claimOutputFolder(
         options.out, "sweep",
@@ -160,8 +160,8 @@ int runSweep(const SweepOptions& options) {
                                        [](const SweepResult& result) { return result.landed; });
     return allLanded &&
                    results.size() == sweep.airstrips.size() * static_cast<std::size_t>(options.runs)
-               ? 0
-               : 1;
+               ? ExitStatus::done
+               : ExitStatus::outcome;
 }
 
 } // namespace sim

@@ -3,6 +3,7 @@
 // they went.
 
 #include "sim/assumptions/world_settings.h"
+#include "sim/checks/exit_status.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -25,10 +26,10 @@ struct SweepOptions {
 
 // Writes DIR/runs/airstrip-A/run-NN/ for each run, DIR/sweep.csv, DIR/scorecard.csv,
 // DIR/scorecard.json, DIR/sweep.svg and DIR/assumptions.json (the settings it ran with,
-// loadable with --assumptions), and prints the table. Answers 0 when every run landed, 1 if any
-// did not; throws InputError, before anything is written, for a model or airstrip that does not
-// exist, a ground file that cannot be used or an output folder that cannot be claimed
+// loadable with --assumptions), and prints the table. Answers done when every run landed, outcome
+// if any did not; throws InputError, before anything is written, for a model or airstrip that does
+// not exist, a ground file that cannot be used or an output folder that cannot be claimed
 // (claimOutputFolder), and RunFailed for a run that did not finish.
-int runSweep(const SweepOptions& options);
+ExitStatus runSweep(const SweepOptions& options);
 
 } // namespace sim

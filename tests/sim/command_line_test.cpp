@@ -1,8 +1,8 @@
 // Bad command lines and files: each ends in one line naming what is wrong and
 // a documented exit status, before the first frame, with nothing written.
 
-#include "sim/cli.h"
 #include "sim/outputs/run_folder.h"
+#include "tests/support/command_line.h"
 #include "tests/support/plugin_fixture.h"
 
 #include <cstdio>
@@ -21,6 +21,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::Ended;
+using testing_support::runVolmiraSim;
 
 const char* const usable = R"({ "seconds": 1 })";
 
@@ -38,7 +40,7 @@ struct Row {
     // that can be used, a text.vrec and a pipe named fifo are there.
     // "{recordings}" for the regression recordings of the source tree.
     std::vector<std::string> arguments;
-    int status;
+    sim::ExitStatus status;
     const char* message;
     Setup setup = Setup::Nothing;
     const char* scenario = usable;
@@ -73,6 +75,17 @@ bool permissionsHold(const fs::path& unreadable, const fs::path& readOnly) {
         }
     }
     return true;
+}
+
+// `text` with "{dir}" and "{recordings}" put in, once each.
+std::string expanded(std::string text, const fs::path& dir) {
+    if (const std::size_t at = text.find("{dir}"); at != std::string::npos) {
+        text.replace(at, 5, dir.string());
+    }
+    if (const std::size_t at = text.find("{recordings}"); at != std::string::npos) {
+        text.replace(at, 12, VOLMIRA_SOURCE_DIR "/tests/recordings");
+    }
+    return text;
 }
 
 class CommandLineTest : public testing_support::PluginTest,
@@ -115,279 +128,308 @@ TEST_P(CommandLineTest, RefusesWithOneLineAndItsStatusAndWritesNothing) {
             GTEST_SKIP() << "this user writes folders whatever their permissions";
         }
     }
-    std::vector<std::string> arguments{"volmira-sim"};
-    for (std::string argument : row.arguments) {
-        if (const std::size_t at = argument.find("{dir}"); at != std::string::npos) {
-            argument.replace(at, 5, workDirectory.string());
-        }
-        if (const std::size_t at = argument.find("{recordings}"); at != std::string::npos) {
-            argument.replace(at, 12, VOLMIRA_SOURCE_DIR "/tests/recordings");
-        }
-        arguments.push_back(argument);
-    }
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) {
-        argv.push_back(argument.data());
+    std::vector<std::string> arguments;
+    for (const std::string& argument : row.arguments) {
+        arguments.push_back(expanded(argument, workDirectory));
     }
     const auto before = contentsOf(workDirectory);
-    std::string message = row.message;
-    if (const std::size_t at = message.find("{dir}"); at != std::string::npos) {
-        message.replace(at, 5, workDirectory.string());
-    }
 
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    const int status = sim::runCommandLine(static_cast<int>(argv.size()), argv.data());
-    const std::string said = testing::internal::GetCapturedStderr();
-    testing::internal::GetCapturedStdout();
+    const Ended ended = runVolmiraSim(arguments);
 
-    EXPECT_EQ(status, row.status);
-    EXPECT_NE(said.find(message), std::string::npos) << said;
-    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_EQ(ended.status, row.status);
+    EXPECT_TRUE(ended.said.starts_with("volmira-sim: ")) << ended.said;
+    EXPECT_NE(ended.said.find(expanded(row.message, workDirectory)), std::string::npos)
+        << ended.said;
+    EXPECT_EQ(std::count(ended.said.begin(), ended.said.end(), '\n'), 1) << ended.said;
     EXPECT_EQ(contentsOf(workDirectory), before);
 }
 
+constexpr sim::ExitStatus refused = sim::ExitStatus::badInput;
+
 const Row rows[] = {
+    // There is no default command.
+    {"NoCommand", {}, refused, "volmira-sim: A subcommand is required (see volmira-sim --help)"},
     {"UnknownCommand",
      {"bogus"},
-     2,
+     refused,
      "volmira-sim: unknown command \"bogus\"; the commands are run, replay, sweep, sensitivity, "
      "soak, compare, calibrate"},
-    {"UnknownOptionBeforeTheScenario", {"run", "--bogus"}, 2, "unknown option --bogus"},
+    {"UnknownOptionBeforeTheScenario", {"run", "--bogus"}, refused, "unknown option --bogus"},
     {"UnknownOptionAfterTheRest",
      {"run", "{dir}/scenario.json", "--out", "{dir}/out", "--bogus=1"},
-     2,
+     refused,
      "unknown option --bogus=1 (see volmira-sim run --help)"},
-    {"UnknownTopLevelOption", {"--bogus"}, 2, "unknown option --bogus"},
+    {"UnknownTopLevelOption", {"--bogus"}, refused, "unknown option --bogus"},
     {"ScenarioMissing",
      {"run", "{dir}/absent.json", "--out", "{dir}/out"},
-     2,
+     refused,
      "absent.json: no such file"},
     {"ScenarioIsAFolder",
      {"run", "{dir}/folder", "--out", "{dir}/out"},
-     2,
+     refused,
      "folder: is a folder, not a file"},
     {"ScenarioUnreadable",
      {"run", "{dir}/scenario.json", "--out", "{dir}/out"},
-     2,
+     refused,
      "scenario.json: cannot be read: Permission denied",
      Setup::UnreadableScenario},
     {"ScenarioWithAnUnknownKey",
      {"run", "{dir}/scenario.json", "--out", "{dir}/out"},
-     2,
+     refused,
      "scenario.json: vehicle: unknown key",
      Setup::Nothing,
      R"({ "seconds": 10, "vehicle": [] })"},
     {"ScenarioSecondsBeyondADouble",
      {"run", "{dir}/scenario.json", "--out", "{dir}/out"},
-     2,
+     refused,
      "scenario.json: seconds: out of range: 1e400",
      Setup::Nothing,
      R"({ "seconds": 1e400 })"},
     {"ScenarioLongerThanADay",
      {"run", "{dir}/scenario.json", "--out", "{dir}/out"},
-     2,
+     refused,
      "scenario.json: seconds: at most 86400 (a simulated day)",
      Setup::Nothing,
      R"({ "seconds": 100000 })"},
     {"OutEmpty",
      {"run", "{dir}/scenario.json", "--out", ""},
-     2,
+     refused,
      "volmira-sim: --out: empty; give a value"},
     {"OutIsAFile",
      {"run", "{dir}/scenario.json", "--out", "{dir}/file"},
-     2,
+     refused,
      "file: is a file, not a folder"},
     {"OutUnderAFile",
      {"run", "{dir}/scenario.json", "--out", "{dir}/file/out"},
-     2,
+     refused,
      "file/out: cannot be created: "},
     {"OutReadOnly",
      {"run", "{dir}/scenario.json", "--out", "{dir}/out"},
-     2,
+     refused,
      "out: cannot be written: Permission denied",
      Setup::ReadOnlyOut},
     // Linux's /proc takes no new file, whoever asks.
     {"OutCannotBeCreated",
      {"run", "{dir}/scenario.json", "--out", "/proc/volmira-out"},
-     2,
+     refused,
      "/proc/volmira-out: cannot be created in /proc: "},
     {"RecordIntoAFolder",
      {"run", "{dir}/scenario.json", "--out", "{dir}/out", "--record", "{dir}/folder"},
-     2,
+     refused,
      "folder: is a folder, not a file"},
     {"RecordUnderAFile",
      {"run", "{dir}/scenario.json", "--out", "{dir}/out", "--record", "{dir}/file/deeper/a.vrec"},
-     2,
+     refused,
      "file/deeper/a.vrec: its folder "},
     {"RecordWhereNothingCanBeWritten",
      {"run", "{dir}/scenario.json", "--out", "{dir}/out", "--record", "/proc/a.vrec"},
-     2,
+     refused,
      "/proc/a.vrec: cannot be written: "},
     {"PluginMissing",
      {"run", "{dir}/scenario.json", "--out", "{dir}/out", "--plugin", "{dir}/absent.so"},
-     2,
+     refused,
      "absent.so: no such file"},
     {"PluginThatIsNoModule",
      {"run", "{dir}/scenario.json", "--out", "{dir}/out", "--plugin", "{dir}/file"},
-     3,
+     sim::ExitStatus::pluginNotLoaded,
+     "file: cannot be loaded: "},
+    {"ReplayPluginThatIsNoModule",
+     {"replay", "{recordings}/defaults.vrec", "--out", "{dir}/out", "--plugin", "{dir}/file"},
+     sim::ExitStatus::pluginNotLoaded,
      "file: cannot be loaded: "},
     {"RecordingMissing",
      {"replay", "{dir}/absent.vrec", "--out", "{dir}/out"},
-     2,
+     refused,
      "absent.vrec: no such file"},
     {"RecordingIsAFolder",
      {"replay", "{dir}/folder", "--out", "{dir}/out"},
-     2,
+     refused,
      "folder: is a folder, not a file"},
     {"RecordingOfAnotherKind",
      {"replay", "{dir}/text.vrec", "--out", "{dir}/out"},
-     2,
+     refused,
      "text.vrec: refused: not a Volmira recording"},
     {"ReplayOutIsAFile",
      {"replay", "{recordings}/takeover.vrec", "--out", "{dir}/file"},
-     2,
+     refused,
      "file: is a file, not a folder"},
-    {"SweepOutIsAFile", {"sweep", "--out", "{dir}/file"}, 2, "file: is a file, not a folder"},
+    {"SweepOutIsAFile", {"sweep", "--out", "{dir}/file"}, refused, "file: is a file, not a folder"},
     {"SweepUnknownModel",
      {"sweep", "--out", "{dir}/out", "--model", "zeppelin"},
-     2,
+     refused,
      "--model: no plane model named \"zeppelin\"; the plane models are airliner, fighter, giant, "
      "jumbo, trainer, or the game's names of them: cargoplane, duster, jet, lazer, miljet"},
     {"SoakOutIsAFile",
      {"soak", "--seconds", "1", "--out", "{dir}/file"},
-     2,
+     refused,
      "file: is a file, not a folder"},
     // Inputs are never written over: an --out that holds one is refused, and
     // so is one holding a file of the names a command writes that no such
     // command wrote.
     {"ReplayIntoThePlayersReport",
      {"replay", "{dir}/report/Volmira.vrec", "--out", "{dir}/report"},
-     2,
+     refused,
      "report: holds {dir}/report/Volmira.vrec, which this command reads and would write over",
      Setup::PlayersReport},
     {"CompareWithItsRecordingInTheWorldsFolder",
      {"compare", "{dir}/report/world/Volmira.vrec", "--out", "{dir}/report"},
-     2,
+     refused,
      "report: holds {dir}/report/world/Volmira.vrec, which this command reads and would write "
      "over",
      Setup::PlayersReport},
     {"SweepOverItsOwnAssumptions",
      {"sweep", "--out", "{dir}/report", "--assumptions", "{dir}/report/assumptions.json"},
-     2,
+     refused,
      "report: holds {dir}/report/assumptions.json, which this command reads and would write over",
      Setup::PlayersReport},
     {"ReplayOverAPlayersLog",
      {"replay", "{recordings}/defaults.vrec", "--out", "{dir}/report"},
-     2,
+     refused,
      "report/Volmira.ini: not written by volmira-sim replay, which would write over it",
      Setup::PlayersReport},
     {"SweepOverAnotherCommandsRuns",
      {"sweep", "--out", "{dir}/report", "--airstrip", "1", "--runs", "1"},
-     2,
+     refused,
      "report/assumptions.json: not written by volmira-sim sweep",
      Setup::PlayersReport},
     {"CalibrateOverAUsersAssumptions",
      {"calibrate", "{dir}/report/Volmira.vrec", "--out", "{dir}/report"},
-     2,
+     refused,
      "report/assumptions.json: not written by volmira-sim calibrate",
      Setup::PlayersReport},
     {"OutInUse",
      {"sweep", "--out", "{dir}/out", "--airstrip", "1", "--runs", "1"},
-     2,
+     refused,
      "out: another volmira-sim is writing into it",
      Setup::OutInUse},
     // Inputs that are no regular file, or too large, are refused before they
     // are read.
     {"ScenarioAPipe",
      {"run", "{dir}/fifo", "--out", "{dir}/out"},
-     2,
+     refused,
      "fifo: is not a regular file"},
     {"ScenarioADevice",
      {"run", "/dev/zero", "--out", "{dir}/out"},
-     2,
+     refused,
      "/dev/zero: is not a regular file"},
     {"RecordingAPipe",
      {"replay", "{dir}/fifo", "--out", "{dir}/out"},
-     2,
+     refused,
      "fifo: is not a regular file"},
     {"GroundAPipe",
      {"run", "{dir}/scenario.json", "--out", "{dir}/out", "--ground", "{dir}/fifo"},
-     2,
+     refused,
      "fifo: is not a regular file"},
     {"AssumptionsADevice",
      {"sweep", "--out", "{dir}/out", "--assumptions", "/dev/zero"},
-     2,
+     refused,
      "/dev/zero: is not a regular file"},
     {"GroundTooLarge",
      {"run", "{dir}/scenario.json", "--out", "{dir}/out", "--ground", "{dir}/ground.txt"},
-     2,
+     refused,
      "ground.txt: at most 4000000 heights (columns x rows); 5000 x 5000 is more",
      Setup::HugeGround},
     {"PassengersBeyondAnyVehicle",
      {"run", "{dir}/scenario.json", "--out", "{dir}/out"},
-     2,
+     refused,
      "scenario.json: models.bus.passengers: must be from 0 to 64",
      Setup::Nothing,
      R"({ "seconds": 1, "models": { "bus": { "class": "car", "size": [2, 10, 3],
           "passengers": 2147483647 } } })"},
     // Nothing silent: an empty value or a number out of its type is refused.
-    {"FpsEmpty", {"sweep", "--out", "{dir}/out", "--fps", ""}, 2, "volmira-sim: --fps: empty"},
+    {"FpsEmpty",
+     {"sweep", "--out", "{dir}/out", "--fps", ""},
+     refused,
+     "volmira-sim: --fps: empty"},
     {"PluginEmpty",
      {"run", "{dir}/scenario.json", "--out", "{dir}/out", "--plugin", ""},
-     2,
+     refused,
      "volmira-sim: --plugin: empty"},
-    {"SoakOutEmpty", {"soak", "--out", ""}, 2, "volmira-sim: --out: empty"},
-    {"SensitivityOutEmpty", {"sensitivity", "--out", ""}, 2, "volmira-sim: --out: empty"},
+    {"SoakOutEmpty", {"soak", "--out", ""}, refused, "volmira-sim: --out: empty"},
+    {"SensitivityOutEmpty", {"sensitivity", "--out", ""}, refused, "volmira-sim: --out: empty"},
     {"SeedNegative",
      {"sweep", "--out", "{dir}/out", "--seed", "-1"},
-     2,
+     refused,
      "volmira-sim: --seed: \"-1\" is not a whole number from 0 to 18446744073709551615"},
     {"SeedBeyond64Bits",
      {"sweep", "--out", "{dir}/out", "--seed", "18446744073709551616"},
-     2,
+     refused,
      "--seed: \"18446744073709551616\" is not a whole number"},
     {"SeedInExponentForm",
      {"sweep", "--out", "{dir}/out", "--seed", "1e23"},
-     2,
+     refused,
      "--seed: \"1e23\" is not a whole number"},
     {"AirstripTwice",
      {"sweep", "--out", "{dir}/out", "--airstrip", "4", "--airstrip", "4"},
-     2,
+     refused,
      "volmira-sim: --airstrip 4: given more than once"},
     {"PlaneNoAirstripTakes",
      {"sweep", "--out", "{dir}/out", "--model", "giant", "--airstrip", "2"},
-     2,
+     refused,
      "volmira-sim: --model giant: no airstrip asked for takes a giant"},
     {"SoakSecondsZero",
      {"soak", "--seconds", "0"},
-     2,
+     refused,
      "volmira-sim: --seconds: \"0\" is not a number above 0 and at most 31536000"},
-    {"SoakSecondsNotANumber", {"soak", "--seconds", "nan"}, 2, "--seconds: \"nan\" is not"},
-    {"SoakSecondsInfinite", {"soak", "--seconds", "inf"}, 2, "--seconds: \"inf\" is not"},
-    {"SoakSecondsHuge", {"soak", "--seconds", "1e300"}, 2, "--seconds: \"1e300\" is not"},
+    {"SoakSecondsNotANumber", {"soak", "--seconds", "nan"}, refused, "--seconds: \"nan\" is not"},
+    {"SoakSecondsInfinite", {"soak", "--seconds", "inf"}, refused, "--seconds: \"inf\" is not"},
+    {"SoakSecondsHuge", {"soak", "--seconds", "1e300"}, refused, "--seconds: \"1e300\" is not"},
     // One line with the prefix for every refusal, the parser's included.
     {"FpsNotANumber",
      {"sweep", "--out", "{dir}/out", "--fps", "abc"},
-     2,
+     refused,
      "volmira-sim: --fps abc: frames a second must be a whole number from 10 to 240"},
     {"RunsZero",
      {"sweep", "--out", "{dir}/out", "--runs", "0"},
-     2,
+     refused,
      "volmira-sim: --runs: \"0\" is not a whole number from 1 to 1000 (see volmira-sim sweep "
      "--help)"},
-    {"ArgumentMissing", {"run", "--out", "{dir}/out"}, 2, "volmira-sim: SCENARIO is required"},
+    {"ArgumentMissing",
+     {"run", "--out", "{dir}/out"},
+     refused,
+     "volmira-sim: SCENARIO is required"},
     {"CompareRefusal",
      {"compare", "{dir}/text.vrec", "--out", "{dir}/out"},
-     2,
+     refused,
      "volmira-sim: {dir}/text.vrec: refused: not a Volmira recording"},
+    // A recording the world cannot start from is refused as any recording,
+    // and among several the one refused is named.
+    {"CompareARecordingTheWorldCannotStart",
+     {"compare", "{recordings}/takeover.vrec", "--out", "{dir}/out"},
+     refused,
+     "volmira-sim: {recordings}/takeover.vrec: refused: the player aimed at a vehicle"},
+    {"CalibrateARecordingTheWorldCannotStart",
+     {"calibrate", "{recordings}/takeover.vrec", "--out", "{dir}/out"},
+     refused,
+     "volmira-sim: {recordings}/takeover.vrec: refused: the player aimed at a vehicle"},
+    {"CalibrateTheSecondRecordingRefused",
+     {"calibrate", "{recordings}/landing.vrec", "{dir}/text.vrec", "--out", "{dir}/out"},
+     refused,
+     "volmira-sim: {dir}/text.vrec: refused: not a Volmira recording"},
+    {"CalibrateRecordingMissing",
+     {"calibrate", "{dir}/absent.vrec", "--out", "{dir}/out"},
+     refused,
+     "volmira-sim: {dir}/absent.vrec: no such file"},
+    // Settings are refused by every command that takes them, before it runs.
+    {"RunUnknownSetting",
+     {"run", "{dir}/scenario.json", "--out", "{dir}/out", "--assume", "bogus=1"},
+     refused,
+     "volmira-sim: --assume bogus=1: unknown name (names: "},
+    {"SensitivityUnknownSetting",
+     {"sensitivity", "--out", "{dir}/out", "--assume", "bogus=1"},
+     refused,
+     "volmira-sim: --assume bogus=1: unknown name (names: "},
+    {"CompareFpsOutOfRange",
+     {"compare", "{recordings}/landing.vrec", "--out", "{dir}/out", "--fps", "5"},
+     refused,
+     "volmira-sim: --fps 5: frames a second must be a whole number from 10 to 240"},
     {"ModelWithANewline",
      {"sweep", "--out", "{dir}/out", "--model", "zep\npelin"},
-     2,
+     refused,
      "volmira-sim: --model: no plane model named \"zep\\npelin\";"},
     {"ScenarioModelWithANul",
      {"run", "{dir}/scenario.json", "--out", "{dir}/out"},
-     2,
+     refused,
      "unknown model \"zep\\0pelin\"; the models are",
      Setup::Nothing,
      R"({ "seconds": 1, "vehicles": [ { "id": "z", "model": "zep\u0000pelin", "at": [0, 0, 0] } ] })"},
@@ -395,5 +437,26 @@ const Row rows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Rows, CommandLineTest, testing::ValuesIn(rows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+class StoppedTest : public testing_support::PluginTest {};
+
+// A write the system does not take, once the command runs, stops it with one
+// line naming the file and status 4: here the sweep's own table, in a folder
+// the sweep wrote before, is a link to /dev/full.
+TEST_F(StoppedTest, AFailedWriteNamesTheFile) {
+    if (!fs::exists("/dev/full")) {
+        GTEST_SKIP() << "no /dev/full here";
+    }
+    const fs::path out = workDirectory / "out";
+    { const sim::FolderClaim earlier = sim::claimOutputFolder(out, "sweep", {}, {}); }
+    fs::create_symlink("/dev/full", out / "sweep.csv");
+
+    const Ended ended =
+        runVolmiraSim({"sweep", "--out", out.string(), "--airstrip", "4", "--runs", "1"});
+
+    EXPECT_EQ(ended.status, sim::ExitStatus::stopped);
+    EXPECT_EQ(ended.said, "volmira-sim: stopped: cannot write " + (out / "sweep.csv").string() +
+                              ": No space left on device\n");
+}
 
 } // namespace

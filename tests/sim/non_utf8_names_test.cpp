@@ -1,13 +1,14 @@
 // Paths are bytes: a scenario, a recording or an --out whose name is not UTF-8
 // works like any other, and the outputs that hold a path keep it whole.
 
-#include "sim/cli.h"
+#include "tests/support/command_line.h"
 #include "tests/support/plugin_fixture.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,8 @@ namespace fs = std::filesystem;
 struct Row {
     const char* name;
     std::vector<std::string> arguments; // "{dir}" stands for the test's folder
-    int status;                         // -1: ran, whatever it found (0 or 1)
+    // None: ran, whatever it found (done or outcome).
+    std::optional<sim::ExitStatus> status;
     // A JSON output that names the input, and how that name ends.
     const char* output;
     const char* named;
@@ -47,26 +49,20 @@ TEST_P(NonUtf8NamesTest, RunsAndWritesItsOutputs) {
     writeFile("sc\xff.json", R"({ "seconds": 1 })");
     fs::copy_file(VOLMIRA_SOURCE_DIR "/tests/recordings/defaults.vrec",
                   workDirectory / "rec\xff.vrec");
-    std::vector<std::string> arguments{"volmira-sim"};
+    std::vector<std::string> arguments;
     for (std::string argument : row.arguments) {
         if (const std::size_t at = argument.find("{dir}"); at != std::string::npos) {
             argument.replace(at, 5, workDirectory.string());
         }
         arguments.push_back(argument);
     }
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) {
-        argv.push_back(argument.data());
-    }
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    const int status = sim::runCommandLine(static_cast<int>(argv.size()), argv.data());
-    const std::string said = testing::internal::GetCapturedStderr();
-    testing::internal::GetCapturedStdout();
-    if (row.status < 0) {
-        EXPECT_TRUE(status == 0 || status == 1) << said;
+    const testing_support::Ended ended = testing_support::runVolmiraSim(arguments);
+    if (row.status) {
+        EXPECT_EQ(ended.status, *row.status) << ended.said;
     } else {
-        EXPECT_EQ(status, row.status) << said;
+        EXPECT_TRUE(ended.status == sim::ExitStatus::done ||
+                    ended.status == sim::ExitStatus::outcome)
+            << ended.said;
     }
 
     std::ifstream file(workDirectory / row.output);
@@ -81,18 +77,18 @@ TEST_P(NonUtf8NamesTest, RunsAndWritesItsOutputs) {
 const Row rows[] = {
     {"Run",
      {"run", "{dir}/sc\xff.json", "--out", "{dir}/out\xfe"},
-     0,
+     sim::ExitStatus::done,
      "out\xfe/summary.json",
      "/sc\xff.json"},
     {"Compare",
      {"compare", "{dir}/rec\xff.vrec", "--out", "{dir}/out\xfe"},
-     0,
+     sim::ExitStatus::done,
      "out\xfe/world/summary.json",
      "rec\xff.vrec"},
     // The sweep's runs name their own scenario.json under the --out.
     {"Sweep",
      {"sweep", "--out", "{dir}/out\xfe", "--airstrip", "4", "--runs", "1"},
-     -1,
+     std::nullopt,
      "out\xfe/runs/airstrip-4/run-00/summary.json",
      "out\xfe/runs/airstrip-4/run-00/scenario.json"},
 };

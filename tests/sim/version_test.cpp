@@ -1,6 +1,6 @@
 // `volmira-sim --version` names the project's version and is no usage error.
 
-#include "sim/cli.h"
+#include "tests/support/command_line.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -8,12 +8,9 @@
 namespace {
 
 TEST(CommandLineVersion, PrintsTheProjectVersionAndSucceeds) {
-    std::string program = "volmira-sim";
-    std::string option = "--version";
-    char* arguments[] = {program.data(), option.data()};
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(sim::runCommandLine(2, arguments), 0);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "volmira-sim " VOLMIRA_VERSION "\n");
+    const testing_support::Ended ended = testing_support::runVolmiraSim({"--version"});
+    EXPECT_EQ(ended.status, sim::ExitStatus::done);
+    EXPECT_EQ(ended.out, "volmira-sim " VOLMIRA_VERSION "\n");
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #include "recorder/format.h"
-#include "sim/cli.h"
+#include "tests/support/command_line.h"
 #include "tests/support/plugin_fixture.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -38,20 +39,7 @@ Bytes block(const Bytes& payload) {
 
 const Bytes missingIni = Bytes("I") + '\0' + bytesOf(std::uint32_t{0});
 
-class RefusedRecordingTest : public testing_support::PluginTest {
-  protected:
-    // Every command that reads a recording refuses the same files the same way.
-    int readWith(const char* commandName, const std::string& file, const std::string& out) {
-        std::string program = "volmira-sim";
-        std::string command = commandName;
-        std::string recording = file;
-        std::string option = "--out";
-        std::string folder = out;
-        char* arguments[] = {program.data(), command.data(), recording.data(), option.data(),
-                             folder.data()};
-        return sim::runCommandLine(5, arguments);
-    }
-};
+class RefusedRecordingTest : public testing_support::PluginTest {};
 
 TEST_F(RefusedRecordingTest, RefusedFilesExitWithTwoSayWhyAndWriteNothing) {
     const Bytes valid = readBytes(VOLMIRA_SOURCE_DIR "/tests/recordings/takeover.vrec");
@@ -102,11 +90,15 @@ TEST_F(RefusedRecordingTest, RefusedFilesExitWithTwoSayWhyAndWriteNothing) {
         const std::filesystem::path file = workDirectory / "refused.vrec";
         const std::filesystem::path out = workDirectory / "out";
         std::ofstream(file, std::ios::binary) << row.make();
+        // Every command that reads a recording refuses the same files the same way.
         for (const char* command : {"replay", "compare", "calibrate"}) {
             SCOPED_TRACE(command);
-            testing::internal::CaptureStderr();
-            EXPECT_EQ(readWith(command, file.string(), out.string()), 2);
-            const std::string said = testing::internal::GetCapturedStderr();
+            const testing_support::Ended ended =
+                testing_support::runVolmiraSim({command, file.string(), "--out", out.string()});
+            const std::string& said = ended.said;
+            EXPECT_EQ(ended.status, sim::ExitStatus::badInput);
+            EXPECT_TRUE(said.starts_with("volmira-sim: ")) << said;
+            EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
             EXPECT_NE(said.find(file.string() + ": refused: "), std::string::npos) << said;
             EXPECT_NE(said.find(row.message), std::string::npos) << said;
             EXPECT_FALSE(std::filesystem::exists(out));

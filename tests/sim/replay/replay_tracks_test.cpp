@@ -3,9 +3,9 @@
 // the recording last read the player, and as a picture. Where that is (at the
 // runway, or short of it) is the world's of the day the recording was made.
 
-#include "sim/cli.h"
 #include "sim/flight/flight_reads.h"
 #include "sim/recording/recording_file.h"
+#include "tests/support/command_line.h"
 #include "tests/support/plugin_fixture.h"
 
 #include <cmath>
@@ -20,14 +20,10 @@ namespace {
 class ReplayTracksTest : public testing_support::PluginTest {};
 
 TEST_F(ReplayTracksTest, TheRecordedLandingIsDrawnFromTheCoordinatesThePluginRead) {
-    std::string program = "volmira-sim", command = "replay",
-                recording = VOLMIRA_SOURCE_DIR "/tests/recordings/landing.vrec", option = "--out",
-                folder = (workDirectory / "replay").string();
-    char* arguments[] = {program.data(), command.data(), recording.data(), option.data(),
-                         folder.data()};
-    testing::internal::CaptureStdout();
-    ASSERT_EQ(sim::runCommandLine(5, arguments), 0) << testing::internal::GetCapturedStdout();
-    testing::internal::GetCapturedStdout();
+    const std::string recording = VOLMIRA_SOURCE_DIR "/tests/recordings/landing.vrec";
+    const testing_support::Ended ended = testing_support::runVolmiraSim(
+        {"replay", recording, "--out", (workDirectory / "replay").string()});
+    ASSERT_EQ(ended.status, sim::ExitStatus::done) << ended.out << ended.said;
 
     // The monitor reads the plane while it lands; the player, in its passenger
     // seat, is read every frame to the end.

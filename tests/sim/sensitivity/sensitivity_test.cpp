@@ -28,7 +28,7 @@ class SensitivityTest : public testing_support::PluginTest {
         options.airstrips = {1};
         options.keepRuns = keepRuns;
         testing::internal::CaptureStdout();
-        EXPECT_EQ(sim::runSensitivity(options), 0);
+        EXPECT_EQ(sim::runSensitivity(options), sim::ExitStatus::done);
         testing::internal::GetCapturedStdout();
         return options.out;
     }

@@ -41,7 +41,7 @@ TEST_F(SweepTest, EveryRunGetsOneVerdictInBothScorecards) {
     options.out = workDirectory / "sweep";
     options.runs = 1;
     testing::internal::CaptureStdout();
-    const int status = sim::runSweep(options);
+    const sim::ExitStatus status = sim::runSweep(options);
     const std::string table = testing::internal::GetCapturedStdout();
     EXPECT_TRUE(std::filesystem::exists(options.out / "sweep.svg"));
 
@@ -99,7 +99,7 @@ TEST_F(SweepTest, EveryRunGetsOneVerdictInBothScorecards) {
     }
     const bool allLanded = std::all_of(verdicts.begin(), verdicts.end(),
                                        [](const std::string& v) { return v == "landed"; });
-    EXPECT_EQ(status, allLanded ? 0 : 1) << table;
+    EXPECT_EQ(status, allLanded ? sim::ExitStatus::done : sim::ExitStatus::outcome) << table;
 }
 
 // A run that does not finish stops the sweep naming it: never a verdict.

@@ -1,0 +1,33 @@
+// volmira-sim sensitivity --out DIR [the sweep's options] [--keep-runs]
+// [SETTINGS]: the sweep once per setting of the study; its settings are the base.
+
+#include "sim/commands/command.h"
+#include "sim/commands/sweep_options.h"
+#include "sim/sensitivity/sensitivity.h"
+
+#include <memory>
+
+namespace sim {
+namespace {
+
+class SensitivityCommand final : public Command {
+  public:
+    void addOptions(CLI::App& command) override {
+        addSweepOptions(command, study, settings);
+        study.keepRuns = false;
+        command.add_flag("--keep-runs", study.keepRuns,
+                         "keep every run's folder in DIR/settings/LABEL/runs (hundreds of MB)");
+    }
+
+    ExitStatus run() override { return runSensitivity(withSettings(study, settings)); }
+
+  private:
+    SweepOptions study;
+    SettingsOptions settings;
+};
+
+} // namespace
+
+std::unique_ptr<Command> makeSensitivityCommand() { return std::make_unique<SensitivityCommand>(); }
+
+} // namespace sim

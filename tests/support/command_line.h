@@ -1,0 +1,20 @@
+#pragma once
+// volmira-sim's command line run in the test's own process, as main runs it.
+
+#include "sim/checks/exit_status.h"
+
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+struct Ended {
+    sim::ExitStatus status;
+    std::string out;  // standard output
+    std::string said; // standard error
+};
+
+// `arguments` after the program's name.
+Ended runVolmiraSim(std::vector<std::string> arguments);
+
+} // namespace testing_support
