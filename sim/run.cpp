@@ -139,7 +139,8 @@ nlohmann::ordered_json runScenario(const Scenario& scenario, const std::filesyst
             // Watched a while longer: does it stay at rest?
             parkedOnce = true;
             ended = "until";
-            frames = std::min(frames, world.frame() + frameAt(scenario.until->then, world.frameSeconds()));
+            frames = std::min(frames,
+                              world.frame() + frameAt(scenario.until->then, world.frameSeconds()));
         }
     }
     host::setFrameHook({});

@@ -56,7 +56,8 @@ CellsAround cellsAround(const AirfieldHeights& airfield, double x, double y) {
 
 // Linear between the rings' middles and between the sectors' centre lines;
 // inside the first ring's middle, toward the field's own figure at the centre.
-double aroundAirfield(const AirfieldHeights& airfield, double x, double y, const Assumptions& assumed) {
+double aroundAirfield(const AirfieldHeights& airfield, double x, double y,
+                      const Assumptions& assumed) {
     const CellsAround around = cellsAround(airfield, x, y);
     const auto atRing = [&](int ring) {
         if (ring < 0) {
@@ -64,7 +65,8 @@ double aroundAirfield(const AirfieldHeights& airfield, double x, double y, const
         }
         const GroundFigure* cells = airfield.cells[ring];
         return groundOf(cells[around.before], assumed) +
-               (groundOf(cells[around.after], assumed) - groundOf(cells[around.before], assumed)) * around.turned;
+               (groundOf(cells[around.after], assumed) - groundOf(cells[around.before], assumed)) *
+                   around.turned;
     };
     return atRing(around.inner) + (atRing(around.outer) - atRing(around.inner)) * around.share;
 }

@@ -5,10 +5,10 @@
 
 namespace world {
 
-void moveCar(Entity& car, Task& task, const Terrain& terrain, const Assumptions& assumed, double seconds) {
-    GroundHandling handling{car.vehicleModel->cruise, assumed.carAcceleration,
-                            assumed.carBraking,     assumed.carTurnRadius,
-                            assumed.carPivotRate,   0.0};
+void moveCar(Entity& car, Task& task, const Terrain& terrain, const Assumptions& assumed,
+             double seconds) {
+    GroundHandling handling{car.vehicleModel->cruise, assumed.carAcceleration, assumed.carBraking,
+                            assumed.carTurnRadius,    assumed.carPivotRate,    0.0};
     if (auto* park = std::get_if<ParkTask>(&task)) {
         parkOnGround(car, *park, handling, terrain, assumed, seconds, true);
         return;

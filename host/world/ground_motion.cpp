@@ -7,7 +7,8 @@
 namespace world {
 
 void driveOnGround(Entity& vehicle, const Vec3* target, const GroundHandling& handling,
-                   const Terrain& terrain, const Assumptions& assumed, double seconds, bool reversing) {
+                   const Terrain& terrain, const Assumptions& assumed, double seconds,
+                   bool reversing) {
     const double direction = reversing ? -1.0 : 1.0;
     const double maxSpeed =
         reversing ? std::min(handling.maxSpeed, assumed.carReverseSpeed) : handling.maxSpeed;

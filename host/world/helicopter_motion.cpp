@@ -92,7 +92,8 @@ void moveHelicopter(Entity& helicopter, const Task& task, const Terrain& terrain
     here.y += ahead.y * helicopter.speed * seconds;
     here.z += helicopter.verticalSpeed * seconds;
     slide(helicopter, assumed.slipDecay, seconds);
-    holdAttitude(helicopter, -helicopter.speed / 4.0, 0.0, assumed.attitudeRecovery, seconds); // nose down when moving
+    holdAttitude(helicopter, -helicopter.speed / 4.0, 0.0, assumed.attitudeRecovery,
+                 seconds); // nose down when moving
     const double restingBelow = terrain.groundHeight(here.x, here.y) + helicopter.originHeight();
     if (here.z <= restingBelow) {
         here.z = restingBelow;

@@ -11,8 +11,8 @@ namespace world {
 // Moves a vehicle for `seconds` under its driver's task (an empty task when it
 // has no driver or the driver was tasked for another vehicle). A task keeps
 // what its driver has done of it so far.
-void moveVehicleOneFrame(Entity& vehicle, Task& task, const Terrain& terrain, const Assumptions& assumed,
-                         double seconds);
+void moveVehicleOneFrame(Entity& vehicle, Task& task, const Terrain& terrain,
+                         const Assumptions& assumed, double seconds);
 void moveOnFootOneFrame(Entity& ped, const Terrain& terrain, double seconds);
 
 // The per-class models behind moveVehicleOneFrame.
@@ -20,7 +20,8 @@ void movePlane(Entity& plane, Task& task, const Terrain& terrain, const Assumpti
                double seconds);
 void moveHelicopter(Entity& helicopter, const Task& task, const Terrain& terrain,
                     const Assumptions& assumed, double seconds);
-void moveCar(Entity& car, Task& task, const Terrain& terrain, const Assumptions& assumed, double seconds);
+void moveCar(Entity& car, Task& task, const Terrain& terrain, const Assumptions& assumed,
+             double seconds);
 
 // Driving on the ground toward a point: planes taxiing and cars alike.
 struct GroundHandling {
@@ -42,7 +43,8 @@ void driveOnGround(Entity& vehicle, const Vec3* target, const GroundHandling& ha
 // task says backwards and the vehicle can), then turning to the task's
 // heading; a stop that does not count starts the park over.
 void parkOnGround(Entity& vehicle, ParkTask& park, const GroundHandling& handling,
-                  const Terrain& terrain, const Assumptions& assumed, double seconds, bool canReverse);
+                  const Terrain& terrain, const Assumptions& assumed, double seconds,
+                  bool canReverse);
 
 // Applies what is left of a push across the heading, and lets it die away.
 void slide(Entity& vehicle, double decaySeconds, double seconds);

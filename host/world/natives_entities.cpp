@@ -123,8 +123,8 @@ void installEntityNatives(World& world) {
     answer(natives::GET_ENTITY_SUBMERGED_LEVEL.hash, [&world](host::NativeCall& call) {
         if (const Entity* entity = world.find(call.handleArg(0))) {
             const Vec3 bottom{entity->position.x, entity->position.y, entity->bottom()};
-            call.returnFloat(
-                static_cast<float>(world.terrain().submergedLevel(bottom, heightOf(*entity, world.assumed()))));
+            call.returnFloat(static_cast<float>(
+                world.terrain().submergedLevel(bottom, heightOf(*entity, world.assumed()))));
         }
     });
     answer(natives::GET_ENTITY_SPEED.hash, [&world](host::NativeCall& call) {

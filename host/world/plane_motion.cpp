@@ -128,8 +128,8 @@ void fly(Entity& plane, Task& task, const Terrain& terrain, const Performance& p
                            approach(plane.speed, goal.speed, assumed.planeAcceleration * seconds,
                                     assumed.planeDeceleration * seconds));
     const double wantedClimb =
-        std::clamp(assumed.planeHeightGain * (goal.height - plane.position.z),
-                   -performance.descent, performance.climb);
+        std::clamp(assumed.planeHeightGain * (goal.height - plane.position.z), -performance.descent,
+                   performance.climb);
     plane.verticalSpeed += (wantedClimb - plane.verticalSpeed) *
                            std::min(1.0, seconds / assumed.planeVerticalResponse);
     // The airflow keeps the nose along the flight path.

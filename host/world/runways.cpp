@@ -92,7 +92,8 @@ double distanceFromSurface(const Runway& runway, double x, double y, const Assum
     return std::hypot(beyondEnds, beyondSides);
 }
 
-bool runwaySurface(const Runway& runway, double x, double y, const Assumptions& assumed, double& height) {
+bool runwaySurface(const Runway& runway, double x, double y, const Assumptions& assumed,
+                   double& height) {
     return distanceFromSurface(runway, x, y, assumed, height) == 0.0;
 }
 

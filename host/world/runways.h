@@ -41,6 +41,7 @@ double distanceFromSurface(const Runway& runway, double x, double y, const Assum
 int runwayAlong(const Vec3& target);
 
 // The runway's surface height under (x, y), or nothing off its surface.
-bool runwaySurface(const Runway& runway, double x, double y, const Assumptions& assumed, double& height);
+bool runwaySurface(const Runway& runway, double x, double y, const Assumptions& assumed,
+                   double& height);
 
 } // namespace world

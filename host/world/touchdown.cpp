@@ -73,7 +73,8 @@ Contact judgeContact(const Entity& plane, bool onWater, const Assumptions& assum
     double closest = -1.0;
     for (const Runway& runway : runways()) {
         double height = 0.0;
-        const double off = distanceFromSurface(runway, plane.position.x, plane.position.y, assumed, height);
+        const double off =
+            distanceFromSurface(runway, plane.position.x, plane.position.y, assumed, height);
         if (closest < 0.0 || off < closest) {
             closest = off;
             contact.runway = runway.id;

@@ -30,8 +30,8 @@ bool sink(Entity& vehicle, const Terrain& terrain, const Assumptions& assumed, d
 
 } // namespace
 
-void moveVehicleOneFrame(Entity& vehicle, Task& task, const Terrain& terrain, const Assumptions& assumed,
-                         double seconds) {
+void moveVehicleOneFrame(Entity& vehicle, Task& task, const Terrain& terrain,
+                         const Assumptions& assumed, double seconds) {
     if (sink(vehicle, terrain, assumed, seconds)) {
         return;
     }

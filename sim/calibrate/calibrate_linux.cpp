@@ -1,5 +1,5 @@
-#include "sim/calibrate/calibrate.h"
 #include "sim/assumptions/world_settings.h"
+#include "sim/calibrate/calibrate.h"
 #include "sim/calibrate/calibration_report.h"
 #include "sim/calibrate/search.h"
 #include "sim/calibrate/world_errors.h"
@@ -71,8 +71,10 @@ void screen(const std::vector<FitRecording>& recordings, const std::filesystem::
     std::vector<Settings> numberPoints; // two a guess, below and above its default
     for (const NumberGuess& guess : numberGuesses()) {
         const double middle = shareOf(guess, defaultNumber(guess));
-        numberPoints.push_back(with({}, guess.name, numberText(valueAt(guess, middle - screenShare))));
-        numberPoints.push_back(with({}, guess.name, numberText(valueAt(guess, middle + screenShare))));
+        numberPoints.push_back(
+            with({}, guess.name, numberText(valueAt(guess, middle - screenShare))));
+        numberPoints.push_back(
+            with({}, guess.name, numberText(valueAt(guess, middle + screenShare))));
     }
     std::vector<Settings> readingPoints; // each reading's choices but its default
     std::vector<std::size_t> readingOf;

@@ -76,8 +76,8 @@ void writeCalibrationReport(const std::filesystem::path& file, const Calibration
     } else {
         text += "\n| Guess | Fitted | Fits about as well | Default |\n|---|---|---|---|\n";
         for (const FittedNumber& fitted : calibration.numbers) {
-            text += "| `" + std::string(fitted.guess.name) + "` | " + displayed(fitted.value) + " | " +
-                    rangeText(fitted) + " | " + displayed(fitted.fallback) + " |\n";
+            text += "| `" + std::string(fitted.guess.name) + "` | " + displayed(fitted.value) +
+                    " | " + rangeText(fitted) + " | " + displayed(fitted.fallback) + " |\n";
         }
         for (const FittedReading& fitted : calibration.readings) {
             text += "| `" + std::string(fitted.guess.name) + "` | " + fitted.value + " | - | " +

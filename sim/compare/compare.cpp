@@ -41,8 +41,8 @@ int compareRecording(const std::filesystem::path& file, const std::filesystem::p
     if (!keepFrameRate) {
         settings.framesPerSecond = recordedFramesPerSecond(game);
     }
-    const Scenario scenario = scenarioFromRecording(game, recording.configuration,
-                                                    file.filename().string(), settings.framesPerSecond);
+    const Scenario scenario = scenarioFromRecording(
+        game, recording.configuration, file.filename().string(), settings.framesPerSecond);
 
     const FolderClaim claim = claimOutputFolder(
         out, "compare", {"compare.csv", "compare.svg", "world"}, {file, assumptionsFile});

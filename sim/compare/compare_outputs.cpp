@@ -140,9 +140,9 @@ void writeComparisonCsv(const std::filesystem::path& file, const Comparison& com
     csv.write("frame,seconds,game_x,game_y,game_z,world_x,world_y,world_z,error_m,world_gone\n");
     for (const ComparedFrame& row : comparison.frames) {
         csv.format("%llu,%.3f,%.2f,%.2f,%.2f,%.2f,%.2f,%.2f,%.2f,%d\n",
-                   static_cast<unsigned long long>(row.frame), secondsAt(row.frame, frameSeconds), row.game.x,
-                   row.game.y, row.game.z, row.world.x, row.world.y, row.world.z, row.error,
-                   row.gone ? 1 : 0);
+                   static_cast<unsigned long long>(row.frame), secondsAt(row.frame, frameSeconds),
+                   row.game.x, row.game.y, row.game.z, row.world.x, row.world.y, row.world.z,
+                   row.error, row.gone ? 1 : 0);
     }
 }
 
@@ -181,7 +181,8 @@ std::string describeComparison(const Comparison& comparison, double frameSeconds
         text += line;
     }
     std::snprintf(line, sizeof line, "first beyond %.0f m: %s\n", divergenceMetres,
-                  comparison.firstBeyond ? timeText(comparison.firstBeyond, frameSeconds).c_str() : "never");
+                  comparison.firstBeyond ? timeText(comparison.firstBeyond, frameSeconds).c_str()
+                                         : "never");
     text += line;
     if (comparison.phases.empty()) {
         text += "phases: the plugin gave no vehicle task in either\n";

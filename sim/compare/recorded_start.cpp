@@ -66,8 +66,7 @@ Scenario scenarioFromRecording(const FlightReads& reads, const std::optional<std
     const double frameSeconds = 1.0 / static_cast<double>(framesPerSecond);
     Scenario scenario;
     scenario.file = title;
-    scenario.seconds =
-        static_cast<double>(std::max<std::uint64_t>(reads.frames, 1)) * frameSeconds;
+    scenario.seconds = static_cast<double>(std::max<std::uint64_t>(reads.frames, 1)) * frameSeconds;
     scenario.ini = ini;
     const world::ModelCatalogue models;
     if (reads.aimedVehicle != 0) {
@@ -95,8 +94,7 @@ Scenario scenarioFromRecording(const FlightReads& reads, const std::optional<std
         const std::uint64_t frames = press.last - press.first + 1;
         Event event;
         event.at = static_cast<double>(press.first) * frameSeconds;
-        event.action =
-            PressControl{press.control, static_cast<double>(frames) * frameSeconds};
+        event.action = PressControl{press.control, static_cast<double>(frames) * frameSeconds};
         scenario.events.push_back(std::move(event));
     }
     for (const WaypointChange& change : reads.waypoints) {

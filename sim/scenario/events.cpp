@@ -11,7 +11,9 @@ std::uint64_t frameAt(double seconds, double frameSeconds) {
 
 EventSchedule::EventSchedule(const Scenario& scenario, const Cast& cast,
                              const world::World& world) {
-    const auto frameOf = [&world](double seconds) { return frameAt(seconds, world.frameSeconds()); };
+    const auto frameOf = [&world](double seconds) {
+        return frameAt(seconds, world.frameSeconds());
+    };
     const auto handleOf = [&cast](const std::optional<std::string>& id) {
         return id ? cast.at(*id) : world::Handle{0};
     };

@@ -114,7 +114,9 @@ void SoakEpisode::apply(world::World& world) {
     }
 }
 
-void SoakEpisode::at(double when, Action action) { due.emplace(frameAt(when, frameSeconds), std::move(action)); }
+void SoakEpisode::at(double when, Action action) {
+    due.emplace(frameAt(when, frameSeconds), std::move(action));
+}
 
 // The key the plugin polls, whatever Volmira.ini made of it.
 void SoakEpisode::press(double when, double hold) {
