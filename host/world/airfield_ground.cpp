@@ -18,8 +18,8 @@ constexpr double seaLevel = 0.0;
 double ringMiddle(int ring) { return (groundRingEdges[ring] + groundRingEdges[ring + 1]) / 2.0; }
 
 // The nodes give a water cell's surface; its ground lies under it.
-double groundOf(const GroundFigure& figure) {
-    return figure.water ? figure.height - assumed().seabedDepth : figure.height;
+double groundOf(const GroundFigure& figure, const Assumptions& assumed) {
+    return figure.water ? figure.height - assumed.seabedDepth : figure.height;
 }
 
 // The cells the ground at (x, y) is drawn from: the sectors either side of it
@@ -56,15 +56,17 @@ CellsAround cellsAround(const AirfieldHeights& airfield, double x, double y) {
 
 // Linear between the rings' middles and between the sectors' centre lines;
 // inside the first ring's middle, toward the field's own figure at the centre.
-double aroundAirfield(const AirfieldHeights& airfield, double x, double y) {
+double aroundAirfield(const AirfieldHeights& airfield, double x, double y,
+                      const Assumptions& assumed) {
     const CellsAround around = cellsAround(airfield, x, y);
     const auto atRing = [&](int ring) {
         if (ring < 0) {
             return airfield.field;
         }
         const GroundFigure* cells = airfield.cells[ring];
-        return groundOf(cells[around.before]) +
-               (groundOf(cells[around.after]) - groundOf(cells[around.before])) * around.turned;
+        return groundOf(cells[around.before], assumed) +
+               (groundOf(cells[around.after], assumed) - groundOf(cells[around.before], assumed)) *
+                   around.turned;
     };
     return atRing(around.inner) + (atRing(around.outer) - atRing(around.inner)) * around.share;
 }
@@ -73,18 +75,18 @@ double aroundAirfield(const AirfieldHeights& airfield, double x, double y) {
 // one, and so does the sea-level plain, at a fixed distance: the weights change
 // smoothly everywhere, so the blend has no step where one airfield's figures
 // give way to another's.
-double surroundings(double x, double y) {
-    double closest = assumed().plainDistance;
+double surroundings(double x, double y, const Assumptions& assumed) {
+    double closest = assumed.plainDistance;
     for (const AirfieldHeights& airfield : airfieldHeights()) {
         closest = std::min(closest, std::hypot(x - airfield.x, y - airfield.y));
     }
-    double weights = std::exp(-(assumed().plainDistance - closest) / assumed().groundBlendScale);
+    double weights = std::exp(-(assumed.plainDistance - closest) / assumed.groundBlendScale);
     double heights = 0.0; // the plain is at sea level
     for (const AirfieldHeights& airfield : airfieldHeights()) {
         const double distance = std::hypot(x - airfield.x, y - airfield.y);
-        const double weight = std::exp(-(distance - closest) / assumed().groundBlendScale);
+        const double weight = std::exp(-(distance - closest) / assumed.groundBlendScale);
         weights += weight;
-        heights += weight * aroundAirfield(airfield, x, y);
+        heights += weight * aroundAirfield(airfield, x, y, assumed);
     }
     return heights / weights;
 }
@@ -99,19 +101,19 @@ double smoothStep(double share) {
 // On a runway's surface the ground is the runway's; off it, the runway's height
 // gives way to the surroundings over a blend distance. Where runways lie close
 // together, the nearest surface's height counts most.
-double airfieldGround(double x, double y) {
+double airfieldGround(double x, double y, const Assumptions& assumed) {
     double runwayShare = 0.0;
     double weights = 0.0;
     double heights = 0.0;
     for (const Runway& runway : runways()) {
         double height = 0.0;
-        const double off = distanceFromSurface(runway, x, y, height);
-        runwayShare = std::max(runwayShare, smoothStep(1.0 - off / assumed().runwayBlend));
+        const double off = distanceFromSurface(runway, x, y, assumed, height);
+        runwayShare = std::max(runwayShare, smoothStep(1.0 - off / assumed.runwayBlend));
         const double weight = 1.0 / ((off + 1.0) * (off + 1.0));
         weights += weight;
         heights += weight * height;
     }
-    const double around = surroundings(x, y);
+    const double around = surroundings(x, y, assumed);
     return around + (heights / weights - around) * runwayShare;
 }
 

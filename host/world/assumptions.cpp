@@ -3,8 +3,6 @@
 namespace world {
 namespace {
 
-Assumptions inForce;
-
 constexpr NumberAssumption numbers[] = {
 #define VOLMIRA_NUMBER_ROW(name, value, lowest, highest)                                           \
     {#name, value, lowest, highest, &Assumptions::name},
@@ -23,10 +21,6 @@ constexpr ReadingAssumption readings[] = {
 };
 
 } // namespace
-
-const Assumptions& assumed() { return inForce; }
-
-void setAssumptions(const Assumptions& assumptions) { inForce = assumptions; }
 
 std::span<const NumberAssumption> numberAssumptions() { return numbers; }
 

@@ -204,10 +204,6 @@ struct Assumptions {
 #undef VOLMIRA_READING_FIELD
 };
 
-// What the world reads; the defaults until a run sets others before it starts.
-const Assumptions& assumed();
-void setAssumptions(const Assumptions& assumptions);
-
 // The table by name, for whoever sets the values from outside.
 struct NumberAssumption {
     std::string_view name;

@@ -1,12 +1,12 @@
-#include "host/world/assumptions.h"
 #include "host/world/motion.h"
 
 #include <algorithm>
 
 namespace world {
 
-void holdAttitude(Entity& aircraft, double pitch, double roll, double seconds) {
-    const double keep = std::max(0.0, 1.0 - seconds / assumed().attitudeRecovery);
+void holdAttitude(Entity& aircraft, double pitch, double roll, double recoverySeconds,
+                  double seconds) {
+    const double keep = std::max(0.0, 1.0 - seconds / recoverySeconds);
     aircraft.pitchOffset *= keep;
     aircraft.rollOffset *= keep;
     aircraft.pitch = pitch + aircraft.pitchOffset;

@@ -5,12 +5,12 @@
 
 namespace world {
 
-void moveCar(Entity& car, Task& task, const Terrain& terrain, double seconds) {
-    GroundHandling handling{car.vehicleModel->cruise, assumed().carAcceleration,
-                            assumed().carBraking,     assumed().carTurnRadius,
-                            assumed().carPivotRate,   0.0};
+void moveCar(Entity& car, Task& task, const Terrain& terrain, const Assumptions& assumed,
+             double seconds) {
+    GroundHandling handling{car.vehicleModel->cruise, assumed.carAcceleration, assumed.carBraking,
+                            assumed.carTurnRadius,    assumed.carPivotRate,    0.0};
     if (auto* park = std::get_if<ParkTask>(&task)) {
-        parkOnGround(car, *park, handling, terrain, seconds, true);
+        parkOnGround(car, *park, handling, terrain, assumed, seconds, true);
         return;
     }
     const Vec3* target = nullptr;
@@ -19,7 +19,7 @@ void moveCar(Entity& car, Task& task, const Terrain& terrain, double seconds) {
         handling.stopDistance = std::max(drive->stopRange, 0.0);
         target = &drive->target;
     }
-    driveOnGround(car, target, handling, terrain, seconds);
+    driveOnGround(car, target, handling, terrain, assumed, seconds);
 }
 
 } // namespace world

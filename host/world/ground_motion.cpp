@@ -7,10 +7,11 @@
 namespace world {
 
 void driveOnGround(Entity& vehicle, const Vec3* target, const GroundHandling& handling,
-                   const Terrain& terrain, double seconds, bool reversing) {
+                   const Terrain& terrain, const Assumptions& assumed, double seconds,
+                   bool reversing) {
     const double direction = reversing ? -1.0 : 1.0;
     const double maxSpeed =
-        reversing ? std::min(handling.maxSpeed, assumed().carReverseSpeed) : handling.maxSpeed;
+        reversing ? std::min(handling.maxSpeed, assumed.carReverseSpeed) : handling.maxSpeed;
     double wantedSpeed = 0.0;
     double wantedHeading = vehicle.heading;
     if (target != nullptr) {
@@ -50,12 +51,13 @@ void driveOnGround(Entity& vehicle, const Vec3* target, const GroundHandling& ha
 }
 
 void parkOnGround(Entity& vehicle, ParkTask& park, const GroundHandling& handling,
-                  const Terrain& terrain, double seconds, bool canReverse) {
+                  const Terrain& terrain, const Assumptions& assumed, double seconds,
+                  bool canReverse) {
     GroundHandling precise = handling;
-    precise.stopDistance = assumed().parkPrecision;
+    precise.stopDistance = assumed.parkPrecision;
     if (park.pullingOut) {
         // Away from the point the way it faces, then back for another try.
-        driveOnGround(vehicle, &park.pullOutTo, handling, terrain, seconds);
+        driveOnGround(vehicle, &park.pullOutTo, handling, terrain, assumed, seconds);
         if (horizontalDistance(vehicle.position, park.pullOutTo) <= handling.stopDistance &&
             std::abs(vehicle.speed) < 0.01) {
             park.pullingOut = false;
@@ -65,7 +67,7 @@ void parkOnGround(Entity& vehicle, ParkTask& park, const GroundHandling& handlin
     const bool reversing = canReverse && park.mode == ParkMode::Backwards;
     const double distance = horizontalDistance(vehicle.position, park.target);
     if (distance > precise.stopDistance || std::abs(vehicle.speed) > 0.01) {
-        driveOnGround(vehicle, &park.target, precise, terrain, seconds, reversing);
+        driveOnGround(vehicle, &park.target, precise, terrain, assumed, seconds, reversing);
         return;
     }
     if (park.mode != ParkMode::IgnoreHeading &&
@@ -76,8 +78,8 @@ void parkOnGround(Entity& vehicle, ParkTask& park, const GroundHandling& handlin
     if (distance > park.radius) {
         const Vec3 ahead = forward(vehicle.heading);
         park.pullingOut = true;
-        park.pullOutTo = {vehicle.position.x + ahead.x * assumed().parkPullOut,
-                          vehicle.position.y + ahead.y * assumed().parkPullOut, park.target.z};
+        park.pullOutTo = {vehicle.position.x + ahead.x * assumed.parkPullOut,
+                          vehicle.position.y + ahead.y * assumed.parkPullOut, park.target.z};
     }
 }
 

@@ -14,21 +14,22 @@ namespace {
 struct HeliGoal {
     const Vec3* destination = nullptr;
     double speed = 0.0;
-    double arrivalRadius = assumed().heliHoverArrival;
+    double arrivalRadius = 0.0;
     double slowDistance = 0.0;
     bool setDown = false;
     double height = 0.0;
     double finalHeading = -1.0;
 };
 
-HeliGoal helicopterGoalFor(const Entity& helicopter, const Task& task) {
+HeliGoal helicopterGoalFor(const Entity& helicopter, const Task& task, const Assumptions& assumed) {
     const double cruise = helicopter.vehicleModel->cruise;
     HeliGoal goal;
+    goal.arrivalRadius = assumed.heliHoverArrival;
     goal.height = helicopter.position.z;
     if (const auto* mission = std::get_if<HeliMissionTask>(&task)) {
         goal.destination = &mission->target;
         goal.speed = std::min(mission->speed, cruise);
-        goal.arrivalRadius = mission->radius > 0.0 ? mission->radius : assumed().heliHoverArrival;
+        goal.arrivalRadius = mission->radius > 0.0 ? mission->radius : assumed.heliHoverArrival;
         goal.slowDistance = mission->slowDistance;
         goal.setDown = mission->landsAtTheEnd();
         goal.height = std::max<double>(mission->height, mission->target.z + mission->minHeight);
@@ -43,8 +44,9 @@ HeliGoal helicopterGoalFor(const Entity& helicopter, const Task& task) {
 
 } // namespace
 
-void moveHelicopter(Entity& helicopter, const Task& task, const Terrain& terrain, double seconds) {
-    const HeliGoal goal = helicopterGoalFor(helicopter, task);
+void moveHelicopter(Entity& helicopter, const Task& task, const Terrain& terrain,
+                    const Assumptions& assumed, double seconds) {
+    const HeliGoal goal = helicopterGoalFor(helicopter, task, assumed);
     Vec3& here = helicopter.position;
     const double ground = terrain.groundHeight(here.x, here.y);
     const double resting = ground + helicopter.originHeight();
@@ -55,25 +57,25 @@ void moveHelicopter(Entity& helicopter, const Task& task, const Terrain& terrain
         const double distance = horizontalDistance(here, *goal.destination);
         const bool arrived = distance < goal.arrivalRadius;
         // In transit the pilot keeps clear of the ground under it.
-        double height = std::max(goal.height, resting + assumed().heliLiftOffHeight);
+        double height = std::max(goal.height, resting + assumed.heliLiftOffHeight);
         if (!arrived) {
             helicopter.airborne = true;
-            height = std::max(height, resting + assumed().heliClearance);
+            height = std::max(height, resting + assumed.heliClearance);
             wantedHeading = headingTo(here, *goal.destination);
             // Brake in time to come to rest inside the radius, or from the
             // slow-down distance when the task gives one.
-            const double braking = std::sqrt(2.0 * assumed().heliAcceleration *
+            const double braking = std::sqrt(2.0 * assumed.heliAcceleration *
                                              std::max(0.0, distance - goal.arrivalRadius / 2.0));
             double limit = std::min(goal.speed, braking);
             if (goal.slowDistance > 0.0 && distance < goal.slowDistance) {
                 limit = std::min(limit, goal.speed * distance / goal.slowDistance);
             }
-            wantedSpeed = here.z > resting + assumed().heliLiftOffHeight ? limit : 0.0;
+            wantedSpeed = here.z > resting + assumed.heliLiftOffHeight ? limit : 0.0;
         }
         const bool settling = arrived && goal.setDown && helicopter.speed < 1.0;
-        wantedClimb = settling ? -assumed().heliDescentRate
-                               : std::clamp(assumed().heliHeightGain * (height - here.z),
-                                            -assumed().heliDescentRate, assumed().heliClimbRate);
+        wantedClimb = settling ? -assumed.heliDescentRate
+                               : std::clamp(assumed.heliHeightGain * (height - here.z),
+                                            -assumed.heliDescentRate, assumed.heliClimbRate);
     }
     if (!helicopter.airborne) {
         helicopter.speed = 0.0;
@@ -81,16 +83,17 @@ void moveHelicopter(Entity& helicopter, const Task& task, const Terrain& terrain
         helicopter.slip = {};
         return;
     }
-    helicopter.speed = approach(helicopter.speed, wantedSpeed, assumed().heliAcceleration * seconds,
-                                assumed().heliAcceleration * seconds);
-    turnToward(helicopter.heading, wantedHeading, assumed().heliTurnRate * seconds);
+    helicopter.speed = approach(helicopter.speed, wantedSpeed, assumed.heliAcceleration * seconds,
+                                assumed.heliAcceleration * seconds);
+    turnToward(helicopter.heading, wantedHeading, assumed.heliTurnRate * seconds);
     helicopter.verticalSpeed = wantedClimb;
     const Vec3 ahead = forward(helicopter.heading);
     here.x += ahead.x * helicopter.speed * seconds;
     here.y += ahead.y * helicopter.speed * seconds;
     here.z += helicopter.verticalSpeed * seconds;
-    slide(helicopter, assumed().slipDecay, seconds);
-    holdAttitude(helicopter, -helicopter.speed / 4.0, 0.0, seconds); // nose down when moving
+    slide(helicopter, assumed.slipDecay, seconds);
+    holdAttitude(helicopter, -helicopter.speed / 4.0, 0.0, assumed.attitudeRecovery,
+                 seconds); // nose down when moving
     const double restingBelow = terrain.groundHeight(here.x, here.y) + helicopter.originHeight();
     if (here.z <= restingBelow) {
         here.z = restingBelow;

@@ -1,7 +1,5 @@
 #include "host/world/landing_gear.h"
 
-#include "host/world/assumptions.h"
-
 #include <algorithm>
 
 namespace world {
@@ -47,8 +45,8 @@ void LandingGear::command(int command) {
     }
 }
 
-void LandingGear::advance(double seconds) {
-    const double step = seconds / assumed().gearTravelSeconds;
+void LandingGear::advance(double seconds, double travelSeconds) {
+    const double step = seconds / travelSeconds;
     extended = std::clamp(extended + (lowering ? step : -step), 0.0, 1.0);
 }
 

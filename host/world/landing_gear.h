@@ -26,7 +26,8 @@ class LandingGear {
     void lower() { command(Deploy); }
     void raise() { command(Retract); }
     void setDown(bool down) { command(down ? DeployInstantly : RetractInstantly); }
-    void advance(double seconds);
+    // Retractable gear goes fully down or up in `travelSeconds`.
+    void advance(double seconds, double travelSeconds);
 
   private:
     GearKind kind;

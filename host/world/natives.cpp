@@ -17,6 +17,8 @@ void answer(std::uint64_t hash, std::function<void(host::NativeCall&)> handler) 
 
 void installNatives(World& world) {
     answered.clear();
+    // The stand-in's clock keeps the world's time.
+    host::setFramesPerSecond(world.definition().framesPerSecond);
     installEntityNatives(world);
     installSeatNatives(world);
     installTaskNatives(world);

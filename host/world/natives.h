@@ -8,7 +8,8 @@
 
 namespace world {
 
-// Answers every native of the catalogue from `world`, which must outlive the run.
+// Answers every native of the catalogue from `world`, which must outlive the run,
+// and sets the stand-in's clock to the world's frames a second.
 void installNatives(World& world);
 
 // The hashes installNatives answers, in the order it installs them.

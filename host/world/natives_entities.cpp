@@ -11,18 +11,18 @@ namespace {
 
 enum ForceType { Force = 0, Impulse = 1, ExternalForce = 2, ExternalImpulse = 3 };
 
-double heightOf(const Entity& entity) {
+double heightOf(const Entity& entity, const Assumptions& assumed) {
     if (entity.isVehicle()) {
         return entity.vehicleModel->size.z;
     }
-    return entity.isPed() ? assumed().pedHeight : assumed().objectHeight;
+    return entity.isPed() ? assumed.pedHeight : assumed.objectHeight;
 }
 
-double massOf(const Entity& entity) {
+double massOf(const Entity& entity, const Assumptions& assumed) {
     if (entity.isVehicle()) {
         return entity.vehicleModel->mass;
     }
-    return entity.isPed() ? assumed().pedMass : assumed().objectMass;
+    return entity.isPed() ? assumed.pedMass : assumed.objectMass;
 }
 
 // The game reports yaw in (-180, 180].
@@ -54,7 +54,7 @@ void changeVelocity(Entity& entity, const Vec3& change) {
 }
 
 // entity, force type, x, y, z, component, local axes, scaled by mass, to children.
-void applyForce(Entity& entity, const host::NativeCall& call) {
+void applyForce(Entity& entity, const host::NativeCall& call, const World& world) {
     const int type = call.intArg(1);
     if (type != Force && type != Impulse && type != ExternalForce && type != ExternalImpulse) {
         return;
@@ -65,9 +65,9 @@ void applyForce(Entity& entity, const host::NativeCall& call) {
     }
     // Scaled by mass, the vector is the change of velocity itself; otherwise
     // the entity's mass takes its share.
-    double scale = call.intArg(7) != 0 ? 1.0 : 1.0 / massOf(entity);
+    double scale = call.intArg(7) != 0 ? 1.0 : 1.0 / massOf(entity, world.assumed());
     if (type == Force || type == ExternalForce) {
-        scale *= frameSeconds(); // a force acts over the frame; an impulse at once
+        scale *= world.frameSeconds(); // a force acts over the frame; an impulse at once
     }
     changeVelocity(entity, {vector.x * scale, vector.y * scale, vector.z * scale});
 }
@@ -123,8 +123,8 @@ void installEntityNatives(World& world) {
     answer(natives::GET_ENTITY_SUBMERGED_LEVEL.hash, [&world](host::NativeCall& call) {
         if (const Entity* entity = world.find(call.handleArg(0))) {
             const Vec3 bottom{entity->position.x, entity->position.y, entity->bottom()};
-            call.returnFloat(
-                static_cast<float>(world.terrain().submergedLevel(bottom, heightOf(*entity))));
+            call.returnFloat(static_cast<float>(
+                world.terrain().submergedLevel(bottom, heightOf(*entity, world.assumed()))));
         }
     });
     answer(natives::GET_ENTITY_SPEED.hash, [&world](host::NativeCall& call) {
@@ -165,7 +165,7 @@ void installEntityNatives(World& world) {
     });
     answer(natives::APPLY_FORCE_TO_ENTITY_CENTER_OF_MASS.hash, [&world](host::NativeCall& call) {
         if (Entity* entity = world.find(call.handleArg(0))) {
-            applyForce(*entity, call);
+            applyForce(*entity, call, world);
         }
     });
 }

@@ -84,7 +84,7 @@ void installTaskNatives(World& world) {
            [&world](host::NativeCall& call) {
                if (Entity* ped = pedOf(world, call)) {
                    ped->blockingEvents = call.intArg(1) != 0;
-                   give(world, call, PauseTask{assumed().eventBlockingPause}, 0);
+                   give(world, call, PauseTask{world.assumed().eventBlockingPause}, 0);
                }
            });
 }

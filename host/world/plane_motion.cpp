@@ -19,49 +19,49 @@ struct Performance {
     double descent;
 };
 
-Performance performanceOf(const Model& model) {
+Performance performanceOf(const Model& model, const Assumptions& assumed) {
     const double cruise = model.cruise;
-    return {cruise, assumed().planeMinimumSpeedShare * cruise, assumed().planeClimbShare * cruise,
-            assumed().planeDescentShare * cruise};
+    return {cruise, assumed.planeMinimumSpeedShare * cruise, assumed.planeClimbShare * cruise,
+            assumed.planeDescentShare * cruise};
 }
 
-GroundHandling taxiing() {
-    const Assumptions& a = assumed();
-    return {a.taxiSpeed,      a.taxiAcceleration, a.taxiBraking,
-            a.taxiTurnRadius, a.taxiPivotRate,    a.taxiArrival};
+GroundHandling taxiing(const Assumptions& assumed) {
+    return {assumed.taxiSpeed,      assumed.taxiAcceleration, assumed.taxiBraking,
+            assumed.taxiTurnRadius, assumed.taxiPivotRate,    assumed.taxiArrival};
 }
 
-double turnRate(double speed) {
-    const double rate = gravity * std::tan(assumed().planeMaxBankDegrees / degreesPerRadian) /
+double turnRate(double speed, const Assumptions& assumed) {
+    const double rate = gravity * std::tan(assumed.planeMaxBankDegrees / degreesPerRadian) /
                         std::max(speed, 1.0) * degreesPerRadian;
-    return std::min(assumed().planeMaxTurnRate, rate);
+    return std::min(assumed.planeMaxTurnRate, rate);
 }
 
 // On a leg that arrives with a heading, the plane first joins the line through
 // the target along that heading, aiming a little ahead of itself on it.
-Vec3 aimAlongLine(const Vec3& position, const Vec3& target, double heading) {
+Vec3 aimAlongLine(const Vec3& position, const Vec3& target, double heading,
+                  const Assumptions& assumed) {
     if (heading < 0.0) {
         return target;
     }
     const Vec3 along = forward(heading);
     const double before = (position.x - target.x) * along.x + (position.y - target.y) * along.y;
-    if (before > -assumed().planeLineLookahead) {
+    if (before > -assumed.planeLineLookahead) {
         return target;
     }
-    const double onLine = before + assumed().planeLineLookahead;
+    const double onLine = before + assumed.planeLineLookahead;
     return {target.x + along.x * onLine, target.y + along.y * onLine, target.z};
 }
 
 // The height a mission's pilot holds: the flight height above sea level, never
 // less than the minimum above the terrain, never over the ceiling; or, in the
 // other reading, the target's own height.
-double missionHeight(const PlaneMissionTask& mission, double ground) {
-    if (assumed().planeMissionHeight == PlaneMissionHeight::holdTargetHeight) {
+double missionHeight(const PlaneMissionTask& mission, double ground, const Assumptions& assumed) {
+    if (assumed.planeMissionHeight == PlaneMissionHeight::holdTargetHeight) {
         return mission.target.z;
     }
     const double wanted = std::max(static_cast<double>(mission.flightHeight),
                                    ground + static_cast<double>(mission.minHeightAboveTerrain));
-    return std::min(assumed().pilotCeiling, wanted);
+    return std::min(assumed.pilotCeiling, wanted);
 }
 
 // A GOTO mission the pilot still flies: not over, and a mission the world knows.
@@ -84,78 +84,78 @@ struct FlightGoal {
 };
 
 FlightGoal planeGoalFor(const Entity& plane, Task& task, const Terrain& terrain,
-                        const Performance& performance) {
+                        const Performance& performance, const Assumptions& assumed) {
     const Vec3& here = plane.position;
     const double ground = terrain.groundHeight(here.x, here.y);
     const auto within = [&performance](double speed) {
         return std::clamp(speed, performance.slowest, performance.cruise);
     };
     if (const auto* drive = std::get_if<DriveTask>(&task)) {
-        return {drive->target, std::max(drive->target.z, ground + assumed().planeDriveClearance),
+        return {drive->target, std::max(drive->target.z, ground + assumed.planeDriveClearance),
                 within(drive->speed)};
     }
     if (const auto* heli = std::get_if<HeliMissionTask>(&task)) {
-        return {heli->target, std::max(heli->target.z, ground + assumed().planeDriveClearance),
+        return {heli->target, std::max(heli->target.z, ground + assumed.planeDriveClearance),
                 within(heli->speed)};
     }
     if (const PlaneMissionTask* mission = activeGoto(task, here)) {
-        return {aimAlongLine(here, mission->target, mission->heading),
-                missionHeight(*mission, ground), within(mission->cruiseSpeed)};
+        return {aimAlongLine(here, mission->target, mission->heading, assumed),
+                missionHeight(*mission, ground, assumed), within(mission->cruiseSpeed)};
     }
     const auto* park = std::get_if<ParkTask>(&task);
-    if (park != nullptr && assumed().parkInAir == ParkInAir::settle) {
+    if (park != nullptr && assumed.parkInAir == ParkInAir::settle) {
         // Down onto the ground under the plane, wherever the park point is.
-        return {aimAlongLine(here, park->target, park->heading),
-                ground + plane.originHeight() - assumed().planeSettleBelow,
-                assumed().planeSettleShare * performance.cruise};
+        return {aimAlongLine(here, park->target, park->heading, assumed),
+                ground + plane.originHeight() - assumed.planeSettleBelow,
+                assumed.planeSettleShare * performance.cruise};
     }
     const Vec3 ahead = forward(plane.heading);
     return {{here.x + ahead.x * 1000.0, here.y + ahead.y * 1000.0, here.z}, here.z, plane.speed};
 }
 
 void fly(Entity& plane, Task& task, const Terrain& terrain, const Performance& performance,
-         double seconds) {
-    const FlightGoal goal = planeGoalFor(plane, task, terrain, performance);
+         const Assumptions& assumed, double seconds) {
+    const FlightGoal goal = planeGoalFor(plane, task, terrain, performance, assumed);
     const double turn = turnToward(plane.heading, headingTo(plane.position, goal.aim),
-                                   turnRate(plane.speed) * seconds);
+                                   turnRate(plane.speed, assumed) * seconds);
     const double turnRadiansPerSecond = turn / seconds / degreesPerRadian;
     const double roll = -std::atan(plane.speed * turnRadiansPerSecond / gravity) * degreesPerRadian;
     // However hard it is pushed back, a plane in flight keeps its slowest
     // flying speed: the engine and the flight model hold it there.
     plane.speed = std::max(performance.slowest,
-                           approach(plane.speed, goal.speed, assumed().planeAcceleration * seconds,
-                                    assumed().planeDeceleration * seconds));
+                           approach(plane.speed, goal.speed, assumed.planeAcceleration * seconds,
+                                    assumed.planeDeceleration * seconds));
     const double wantedClimb =
-        std::clamp(assumed().planeHeightGain * (goal.height - plane.position.z),
-                   -performance.descent, performance.climb);
+        std::clamp(assumed.planeHeightGain * (goal.height - plane.position.z), -performance.descent,
+                   performance.climb);
     plane.verticalSpeed += (wantedClimb - plane.verticalSpeed) *
-                           std::min(1.0, seconds / assumed().planeVerticalResponse);
+                           std::min(1.0, seconds / assumed.planeVerticalResponse);
     // The airflow keeps the nose along the flight path.
     holdAttitude(plane, std::atan2(plane.verticalSpeed, plane.speed) * degreesPerRadian, roll,
-                 seconds);
+                 assumed.attitudeRecovery, seconds);
 
     const Vec3 ahead = forward(plane.heading);
     plane.position.x += ahead.x * plane.speed * seconds;
     plane.position.y += ahead.y * plane.speed * seconds;
     plane.position.z += plane.verticalSpeed * seconds;
-    slide(plane, assumed().slipDecay, seconds);
+    slide(plane, assumed.slipDecay, seconds);
 
     const double ground = terrain.groundHeight(plane.position.x, plane.position.y);
     // Cruising well clear of the ground, the pilot tucks the gear away.
     if (std::holds_alternative<DriveTask>(task) &&
-        plane.bottom() > ground + assumed().planeDriveClearance) {
+        plane.bottom() > ground + assumed.planeDriveClearance) {
         plane.gear.raise();
     }
     double level = 0.0;
     if (terrain.waterLevel(plane.position.x, plane.position.y, level) && plane.bottom() <= level) {
-        applyContact(plane, judgeContact(plane, true));
+        applyContact(plane, judgeContact(plane, true, assumed));
         plane.airborne = false; // ditched: the water takes it from here
         return;
     }
     if (plane.bottom() > ground) {
         return;
     }
-    applyContact(plane, judgeContact(plane, false));
+    applyContact(plane, judgeContact(plane, false, assumed));
     plane.position.z = ground + plane.originHeight();
     plane.verticalSpeed = 0.0;
     plane.slip = {};
@@ -164,7 +164,8 @@ void fly(Entity& plane, Task& task, const Terrain& terrain, const Performance& p
 }
 
 // Where a task sends a plane that is on the ground, and whether it has to fly there.
-const Vec3* groundTarget(Task& task, const Vec3& position, const Terrain& terrain, bool& takeOff) {
+const Vec3* groundTarget(Task& task, const Vec3& position, const Terrain& terrain,
+                         const Assumptions& assumed, bool& takeOff) {
     const double ground = terrain.groundHeight(position.x, position.y);
     const Vec3* target = nullptr;
     double arrivalHeight = 0.0;
@@ -173,51 +174,52 @@ const Vec3* groundTarget(Task& task, const Vec3& position, const Terrain& terrai
         arrivalHeight = drive->target.z;
     } else if (const PlaneMissionTask* mission = activeGoto(task, position)) {
         target = &mission->target;
-        arrivalHeight = missionHeight(*mission, ground);
+        arrivalHeight = missionHeight(*mission, ground, assumed);
     } else if (const auto* heli = std::get_if<HeliMissionTask>(&task)) {
         target = &heli->target;
         arrivalHeight = heli->target.z;
     }
-    takeOff = target != nullptr && arrivalHeight > ground + assumed().takeOffHeight;
+    takeOff = target != nullptr && arrivalHeight > ground + assumed.takeOffHeight;
     return target;
 }
 
 void rollOnGround(Entity& plane, Task& task, const Terrain& terrain, const Performance& performance,
-                  double seconds) {
+                  const Assumptions& assumed, double seconds) {
     if (plane.wrecked) {
         plane.speed = 0.0;
         return;
     }
     if (auto* park = std::get_if<ParkTask>(&task)) {
-        parkOnGround(plane, *park, taxiing(), terrain, seconds, false);
+        parkOnGround(plane, *park, taxiing(assumed), terrain, assumed, seconds, false);
         return;
     }
     bool takeOff = false;
-    const Vec3* target = groundTarget(task, plane.position, terrain, takeOff);
+    const Vec3* target = groundTarget(task, plane.position, terrain, assumed, takeOff);
     if (!takeOff) {
-        driveOnGround(plane, target, taxiing(), terrain, seconds);
+        driveOnGround(plane, target, taxiing(assumed), terrain, assumed, seconds);
         return;
     }
-    GroundHandling takeOffRun = taxiing();
-    takeOffRun.maxSpeed = assumed().liftOffShare * performance.cruise;
-    takeOffRun.acceleration = assumed().takeOffAcceleration;
+    GroundHandling takeOffRun = taxiing(assumed);
+    takeOffRun.maxSpeed = assumed.liftOffShare * performance.cruise;
+    takeOffRun.acceleration = assumed.takeOffAcceleration;
     takeOffRun.stopDistance = 0.0;
-    driveOnGround(plane, target, takeOffRun, terrain, seconds);
+    driveOnGround(plane, target, takeOffRun, terrain, assumed, seconds);
     if (plane.speed >= takeOffRun.maxSpeed - 0.01) {
         plane.airborne = true;
-        plane.verticalSpeed = assumed().liftOffClimb;
+        plane.verticalSpeed = assumed.liftOffClimb;
     }
 }
 
 } // namespace
 
-void movePlane(Entity& plane, Task& task, const Terrain& terrain, double seconds) {
-    const Performance performance = performanceOf(*plane.vehicleModel);
-    plane.gear.advance(seconds);
+void movePlane(Entity& plane, Task& task, const Terrain& terrain, const Assumptions& assumed,
+               double seconds) {
+    const Performance performance = performanceOf(*plane.vehicleModel, assumed);
+    plane.gear.advance(seconds, assumed.gearTravelSeconds);
     if (plane.airborne) {
-        fly(plane, task, terrain, performance, seconds);
+        fly(plane, task, terrain, performance, assumed, seconds);
     } else {
-        rollOnGround(plane, task, terrain, performance, seconds);
+        rollOnGround(plane, task, terrain, performance, assumed, seconds);
     }
 }
 

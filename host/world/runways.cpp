@@ -79,20 +79,22 @@ int runwayAlong(const Vec3& target) {
     return along;
 }
 
-double distanceFromSurface(const Runway& runway, double x, double y, double& height) {
+double distanceFromSurface(const Runway& runway, double x, double y, const Assumptions& assumed,
+                           double& height) {
     const RunwayPosition at = positionOnRunway(runway, x, y);
     const double beyondEnds =
-        std::max({-assumed().runwayOverrun - at.pastLandingEnd,
-                  at.pastLandingEnd - at.length - assumed().runwayOverrun, 0.0});
-    const double beyondSides = std::max(std::abs(at.sideways) - assumed().runwayHalfWidth, 0.0);
+        std::max({-assumed.runwayOverrun - at.pastLandingEnd,
+                  at.pastLandingEnd - at.length - assumed.runwayOverrun, 0.0});
+    const double beyondSides = std::max(std::abs(at.sideways) - assumed.runwayHalfWidth, 0.0);
     const double share = std::clamp(at.pastLandingEnd / at.length, 0.0, 1.0);
     const RunwaySurface& surface = surfaceOf(runway);
-    height = surface.end + (surface.start - surface.end) * share + assumed().runwaySurfaceShift;
+    height = surface.end + (surface.start - surface.end) * share + assumed.runwaySurfaceShift;
     return std::hypot(beyondEnds, beyondSides);
 }
 
-bool runwaySurface(const Runway& runway, double x, double y, double& height) {
-    return distanceFromSurface(runway, x, y, height) == 0.0;
+bool runwaySurface(const Runway& runway, double x, double y, const Assumptions& assumed,
+                   double& height) {
+    return distanceFromSurface(runway, x, y, assumed, height) == 0.0;
 }
 
 } // namespace world

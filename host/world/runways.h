@@ -4,6 +4,7 @@
 // The world needs them for its ground: each runway's surface is a flat strip
 // around the two runway ends, blended into the ground around it.
 
+#include "host/world/assumptions.h"
 #include "host/world/geometry.h"
 
 #include <span>
@@ -31,7 +32,8 @@ RunwayPosition positionOnRunway(const Runway& runway, double x, double y);
 
 // How far (x, y) lies outside the runway's surface, 0 on it, with the height of
 // the surface at its closest point along the runway.
-double distanceFromSurface(const Runway& runway, double x, double y, double& height);
+double distanceFromSurface(const Runway& runway, double x, double y, const Assumptions& assumed,
+                           double& height);
 
 // The runway whose centre line, drawn on past both ends, passes within a few
 // metres of `target`: the runway a pilot sent to that point is led along (the
@@ -39,6 +41,7 @@ double distanceFromSurface(const Runway& runway, double x, double y, double& hei
 int runwayAlong(const Vec3& target);
 
 // The runway's surface height under (x, y), or nothing off its surface.
-bool runwaySurface(const Runway& runway, double x, double y, double& height);
+bool runwaySurface(const Runway& runway, double x, double y, const Assumptions& assumed,
+                   double& height);
 
 } // namespace world

@@ -58,7 +58,8 @@ void World::takeOutOfVehicle(Entity& ped) {
 }
 
 void World::putOutBeside(Entity& ped, const Entity& vehicle) {
-    const double sideways = vehicle.vehicleModel->size.x / 2.0 + assumed().stepOutDistance;
+    const double sideways =
+        vehicle.vehicleModel->size.x / 2.0 + madeWith.assumptions.stepOutDistance;
     const Vec3 left = forward(vehicle.heading + 90.0);
     ped.position = {vehicle.position.x + left.x * sideways, vehicle.position.y + left.y * sideways,
                     vehicle.position.z};

@@ -21,7 +21,7 @@ double Terrain::airfieldGroundAt(double x, double y) const {
     if (x != lastX || y != lastY) {
         lastX = x;
         lastY = y;
-        lastGround = airfieldGround(x, y);
+        lastGround = airfieldGround(x, y, assumed);
     }
     return lastGround;
 }

@@ -3,6 +3,7 @@
 // (or a grid sampled in the game, where one is given), the water the airfields'
 // figures put there, and rectangular water areas with a surface level.
 
+#include "host/world/assumptions.h"
 #include "host/world/geometry.h"
 #include "host/world/height_grid.h"
 
@@ -20,6 +21,9 @@ struct WaterArea {
 
 class Terrain {
   public:
+    // The ground's guesses (the seabed, the blends, the runways' surfaces) are the world's.
+    explicit Terrain(const Assumptions& assumed = {}) : assumed(assumed) {}
+
     double groundHeight(double x, double y) const;
     // The water surface over (x, y), or false when there is none.
     bool waterLevel(double x, double y, double& level) const;
@@ -35,6 +39,7 @@ class Terrain {
     // asks for its ground and its water at the same point in a frame.
     double airfieldGroundAt(double x, double y) const;
 
+    Assumptions assumed;
     std::vector<WaterArea> water;
     std::optional<HeightGrid> sampled;
     mutable double lastX = std::numeric_limits<double>::quiet_NaN();

@@ -30,20 +30,20 @@ namespace {
 // Only what the plane meets and how: where it meets the ground is no damage,
 // unless the reading says the ground off a runway is too rough for a gentle
 // contact.
-Damage damageOf(const Contact& contact) {
+Damage damageOf(const Contact& contact, const Assumptions& assumed) {
     if (contact.onWater) {
         return Damage::Water;
     }
     if (!contact.gearDown) {
         return Damage::GearUp;
     }
-    if (contact.sink > assumed().wreckSink) {
+    if (contact.sink > assumed.wreckSink) {
         return Damage::Sink;
     }
-    if (std::abs(contact.bank) > assumed().wreckBank) {
+    if (std::abs(contact.bank) > assumed.wreckBank) {
         return Damage::Bank;
     }
-    if (!contact.onSurface && assumed().gentleOffRunway == GentleOffRunway::wrecks) {
+    if (!contact.onSurface && assumed.gentleOffRunway == GentleOffRunway::wrecks) {
         return Damage::RoughGround;
     }
     return Damage::None;
@@ -67,13 +67,14 @@ const Vec3* targetOf(const Task& task) {
 
 } // namespace
 
-Contact judgeContact(const Entity& plane, bool onWater) {
+Contact judgeContact(const Entity& plane, bool onWater, const Assumptions& assumed) {
     Contact contact;
     contact.at = plane.position;
     double closest = -1.0;
     for (const Runway& runway : runways()) {
         double height = 0.0;
-        const double off = distanceFromSurface(runway, plane.position.x, plane.position.y, height);
+        const double off =
+            distanceFromSurface(runway, plane.position.x, plane.position.y, assumed, height);
         if (closest < 0.0 || off < closest) {
             closest = off;
             contact.runway = runway.id;
@@ -93,7 +94,7 @@ Contact judgeContact(const Entity& plane, bool onWater) {
     contact.bank = plane.roll;
     contact.pitch = plane.pitch;
     contact.gearDown = plane.gear.isDown();
-    contact.damage = damageOf(contact);
+    contact.damage = damageOf(contact, assumed);
     return contact;
 }
 
@@ -111,7 +112,8 @@ void applyContact(Entity& plane, const Contact& contact) {
     }
 }
 
-void noteFlight(Entity& plane, const Task& task, const Terrain& terrain, double now) {
+void noteFlight(Entity& plane, const Task& task, const Terrain& terrain, const Assumptions& assumed,
+                double now) {
     FlightLog& log = plane.flight;
     if (const Vec3* target = targetOf(task)) {
         log.tasked = true;
@@ -134,12 +136,12 @@ void noteFlight(Entity& plane, const Task& task, const Terrain& terrain, double 
         log.firstContact->seconds = now;
     }
     if (!log.firstRest) {
-        if (std::abs(plane.speed) < assumed().restSpeed) {
+        if (std::abs(plane.speed) < assumed.restSpeed) {
             log.firstRest = Rest{now, plane.position};
         }
         return;
     }
-    if (horizontalDistance(plane.position, log.firstRest->at) > assumed().restDrift) {
+    if (horizontalDistance(plane.position, log.firstRest->at) > assumed.restDrift) {
         log.leftRest = true;
     }
 }

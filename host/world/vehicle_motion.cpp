@@ -8,7 +8,7 @@ namespace {
 
 // A vehicle that is not flying and has its bottom at or under the water's
 // surface goes down until it rests on the ground below.
-bool sink(Entity& vehicle, const Terrain& terrain, double seconds) {
+bool sink(Entity& vehicle, const Terrain& terrain, const Assumptions& assumed, double seconds) {
     double level = 0.0;
     if (vehicle.airborne || !terrain.waterLevel(vehicle.position.x, vehicle.position.y, level) ||
         vehicle.bottom() > level) {
@@ -16,9 +16,9 @@ bool sink(Entity& vehicle, const Terrain& terrain, double seconds) {
     }
     const double resting =
         terrain.groundHeight(vehicle.position.x, vehicle.position.y) + vehicle.originHeight();
-    vehicle.speed = std::max(0.0, vehicle.speed - assumed().waterDrag * seconds);
+    vehicle.speed = std::max(0.0, vehicle.speed - assumed.waterDrag * seconds);
     vehicle.slip = {};
-    vehicle.verticalSpeed = vehicle.position.z > resting ? -assumed().sinkingSpeed : 0.0;
+    vehicle.verticalSpeed = vehicle.position.z > resting ? -assumed.sinkingSpeed : 0.0;
     vehicle.position.z = std::max(resting, vehicle.position.z + vehicle.verticalSpeed * seconds);
     const Vec3 ahead = forward(vehicle.heading);
     vehicle.position.x += ahead.x * vehicle.speed * seconds;
@@ -28,19 +28,20 @@ bool sink(Entity& vehicle, const Terrain& terrain, double seconds) {
 
 } // namespace
 
-void moveVehicleOneFrame(Entity& vehicle, Task& task, const Terrain& terrain, double seconds) {
-    if (sink(vehicle, terrain, seconds)) {
+void moveVehicleOneFrame(Entity& vehicle, Task& task, const Terrain& terrain,
+                         const Assumptions& assumed, double seconds) {
+    if (sink(vehicle, terrain, assumed, seconds)) {
         return;
     }
     switch (vehicle.vehicleModel->vehicleClass) {
     case VehicleClass::Plane:
-        movePlane(vehicle, task, terrain, seconds);
+        movePlane(vehicle, task, terrain, assumed, seconds);
         break;
     case VehicleClass::Helicopter:
-        moveHelicopter(vehicle, task, terrain, seconds);
+        moveHelicopter(vehicle, task, terrain, assumed, seconds);
         break;
     case VehicleClass::Car:
-        moveCar(vehicle, task, terrain, seconds);
+        moveCar(vehicle, task, terrain, assumed, seconds);
         break;
     }
 }

@@ -1,6 +1,5 @@
 #include "host/world/world.h"
 
-#include "host/stand_in.h"
 #include "host/world/assumptions.h"
 #include "host/world/motion.h"
 #include "host/world/touchdown.h"
@@ -9,9 +8,8 @@
 
 namespace world {
 
-double frameSeconds() { return 1.0 / static_cast<double>(host::framesPerSecond()); }
-
-World::World(ModelCatalogue catalogue) : modelCatalogue(std::move(catalogue)) {
+World::World(const Definition& definition, ModelCatalogue catalogue)
+    : madeWith(definition), modelCatalogue(std::move(catalogue)), ground(definition.assumptions) {
     player = spawnPed(modelHash("player_zero"), {}, 0.0, "player");
 }
 
@@ -38,7 +36,7 @@ Handle World::spawnVehicle(const Model& model, const Vec3& at, double heading, d
     }
     // On the ground it stands on its gear; in flight the gear is as assumed.
     vehicle.gear = LandingGear(model.gear);
-    vehicle.gear.setDown(!vehicle.airborne || assumed().spawnGear == SpawnGear::down);
+    vehicle.gear.setDown(!vehicle.airborne || madeWith.assumptions.spawnGear == SpawnGear::down);
     return add(std::move(vehicle));
 }
 
@@ -144,9 +142,9 @@ void World::moveVehicle(Entity& vehicle) {
     Entity* driver = find(occupant(vehicle, driverSeat));
     Task noTask;
     Task& task = driver != nullptr && driver->taskVehicle == vehicle.handle ? driver->task : noTask;
-    moveVehicleOneFrame(vehicle, task, ground, frameSeconds());
+    moveVehicleOneFrame(vehicle, task, ground, madeWith.assumptions, frameSeconds());
     if (vehicle.vehicleModel->vehicleClass == VehicleClass::Plane) {
-        noteFlight(vehicle, task, ground, seconds());
+        noteFlight(vehicle, task, ground, madeWith.assumptions, seconds());
     }
     carryOccupants(vehicle);
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The simulated world behind the stand-in hook: entities, the ground and water,
 // the player's input and the screen. It advances one frame at a time, at the
-// stand-in's frames a simulated second (60 unless a run sets another), and everything in it is
+// frames a simulated second it is made with, and everything in it is
 // deterministic.
 
+#include "host/world/definition.h"
 #include "host/world/entity.h"
 #include "host/world/models.h"
 #include "host/world/player_input.h"
@@ -17,13 +18,16 @@
 
 namespace world {
 
-// Seconds a frame lasts: one over the stand-in's frames a second.
-double frameSeconds();
 inline constexpr Handle firstHandle = 1001;
 
 class World {
   public:
-    explicit World(ModelCatalogue catalogue = {});
+    explicit World(const Definition& definition = {}, ModelCatalogue catalogue = {});
+
+    // What it was made with: its guesses and its frames a second, for its whole life.
+    const Definition& definition() const { return madeWith; }
+    const Assumptions& assumed() const { return madeWith.assumptions; }
+    double frameSeconds() const { return madeWith.frameSeconds(); }
 
     ModelCatalogue& models() { return modelCatalogue; }
     const ModelCatalogue& models() const { return modelCatalogue; }
@@ -82,6 +86,7 @@ class World {
     void moveOnFoot(Entity& ped);
     void carryOccupants(const Entity& vehicle);
 
+    Definition madeWith;
     ModelCatalogue modelCatalogue;
     Terrain ground;
     PlayerInput playerInput;

@@ -39,12 +39,6 @@ std::string printable(std::string_view text) {
     return shown;
 }
 
-std::string numberText(double value) {
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, written.ptr);
-}
-
 const world::NumberAssumption* findNumber(std::string_view name) {
     for (const world::NumberAssumption& number : world::numberAssumptions()) {
         if (number.name == name) {
@@ -113,15 +107,14 @@ void assume(WorldSettings& settings, std::string_view setting) {
     if (number == nullptr && name != framesName) {
         refuse(what + ": unknown name");
     }
-    double parsed = 0.0;
-    const auto read = std::from_chars(value.data(), value.data() + value.size(), parsed);
-    if (value.empty() || read.ec != std::errc() || read.ptr != value.data() + value.size()) {
+    const std::optional<double> parsed = numberFrom(value);
+    if (!parsed) {
         refuse(what + ": not a number");
     }
     if (number == nullptr) {
-        setFrames(settings, parsed, what);
+        setFrames(settings, *parsed, what);
     } else {
-        setNumber(settings, *number, parsed, what);
+        setNumber(settings, *number, *parsed, what);
     }
 }
 
@@ -168,15 +161,10 @@ void assumeFile(WorldSettings& settings, const std::filesystem::path& file) {
 
 void setFramesPerSecond(WorldSettings& settings, std::string_view text) {
     const std::string what = "--fps " + printable(text);
-    double parsed = 0.0;
-    const auto read = std::from_chars(text.data(), text.data() + text.size(), parsed);
-    if (text.empty() || read.ec != std::errc() || read.ptr != text.data() + text.size()) {
-        parsed = std::nan("");
-    }
-    setFrames(settings, parsed, text.empty() ? "--fps ''" : what);
+    setFrames(settings, numberFrom(text).value_or(std::nan("")), text.empty() ? "--fps ''" : what);
 }
 
-nlohmann::ordered_json describeSettings(const WorldSettings& settings) {
+nlohmann::ordered_json describeSettings(const world::Definition& settings) {
     nlohmann::ordered_json described;
     described[std::string(framesName)] = settings.framesPerSecond;
     for (const world::NumberAssumption& number : world::numberAssumptions()) {
@@ -189,7 +177,7 @@ nlohmann::ordered_json describeSettings(const WorldSettings& settings) {
     return described;
 }
 
-std::vector<std::string> changedSettings(const WorldSettings& settings) {
+std::vector<std::string> changedSettings(const world::Definition& settings) {
     std::vector<std::string> changed;
     if (settings.framesPerSecond != host::defaultFramesPerSecond) {
         changed.push_back(std::string(framesName) + "=" + std::to_string(settings.framesPerSecond));
@@ -210,11 +198,20 @@ std::vector<std::string> changedSettings(const WorldSettings& settings) {
     return changed;
 }
 
-void applySettings(const WorldSettings& settings) {
-    world::setAssumptions(settings.assumptions);
-    host::setFramesPerSecond(settings.framesPerSecond);
+std::string numberText(double value) {
+    // The shortest form to_chars gives is the one that reads back exactly.
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, written.ptr);
 }
 
-WorldSettings settingsInForce() { return {world::assumed(), host::framesPerSecond()}; }
+std::optional<double> numberFrom(std::string_view text) {
+    double parsed = 0.0;
+    const auto read = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (text.empty() || read.ec != std::errc() || read.ptr != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return parsed;
+}
 
 } // namespace sim

@@ -1,13 +1,15 @@
 #pragma once
 // The world's guesses and frame rate for one run, set by name from the command
-// line (NAME=VALUE) or a JSON file, and written back out in the same form.
+// line (NAME=VALUE) or a JSON file, and written back out in the same form: a
+// number's text reads back to the very same double, so settings cross to a
+// child process or a file and back unchanged.
 
-#include "host/stand_in.h"
-#include "host/world/assumptions.h"
+#include "host/world/definition.h"
 #include "sim/checks/input_error.h"
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -15,9 +17,8 @@
 
 namespace sim {
 
-struct WorldSettings {
-    world::Assumptions assumptions;
-    int framesPerSecond = host::defaultFramesPerSecond;
+// What the world is made with, and whether the frame rate was asked for.
+struct WorldSettings : world::Definition {
     // Set by --fps or a settings file: it then wins over a scenario's own rate.
     bool framesPerSecondChosen = false;
 };
@@ -37,13 +38,14 @@ void assumeFile(WorldSettings& settings, const std::filesystem::path& file);
 void setFramesPerSecond(WorldSettings& settings, std::string_view text);
 
 // Every name with its value and framesPerSecond: what assumeJson reads back.
-nlohmann::ordered_json describeSettings(const WorldSettings& settings);
+nlohmann::ordered_json describeSettings(const world::Definition& settings);
 // The settings away from the defaults as "NAME=VALUE" (framesPerSecond too).
-std::vector<std::string> changedSettings(const WorldSettings& settings);
+std::vector<std::string> changedSettings(const world::Definition& settings);
 
-// Makes the settings those of the world and the stand-in; before a run's first frame.
-void applySettings(const WorldSettings& settings);
-// The settings the world and the stand-in hold now.
-WorldSettings settingsInForce();
+// A number as settings write it: the shortest text that reads back to the
+// identical double.
+std::string numberText(double value);
+// The whole of `text` as a number, or nothing; the reverse of numberText.
+std::optional<double> numberFrom(std::string_view text);
 
 } // namespace sim

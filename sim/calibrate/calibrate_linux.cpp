@@ -1,3 +1,4 @@
+#include "sim/assumptions/world_settings.h"
 #include "sim/calibrate/calibrate.h"
 #include "sim/calibrate/calibration_report.h"
 #include "sim/calibrate/search.h"
@@ -22,12 +23,6 @@ constexpr double screenShare = 0.25;
 constexpr double firstRangeStep = 1.0 / 1024.0;
 constexpr int edgeHalvings = 4;
 
-std::string text(double value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.6g", value);
-    return buffer;
-}
-
 double defaultNumber(const NumberGuess& guess) { return defaultValue(guess); }
 
 // Shares of a range go by ratio: every guess is a rate, a time or a gain, whose
@@ -48,7 +43,8 @@ std::vector<FitRecording> loadRecordings(const std::vector<std::filesystem::path
             const Recording recording = readRecording(file);
             FlightReads game = readFlight(recording);
             // Refused here, before anything is written, if the world cannot start it.
-            scenarioFromRecording(game, recording.configuration, file.filename().string());
+            scenarioFromRecording(game, recording.configuration, file.filename().string(),
+                                  recordedFramesPerSecond(game));
             recordings.push_back(
                 {file.filename().string(), std::move(game), recording.configuration});
         } catch (const RecordingError& error) {
@@ -73,8 +69,10 @@ void screen(const std::vector<FitRecording>& recordings, const std::filesystem::
     std::vector<Settings> numberPoints; // two a guess, below and above its default
     for (const NumberGuess& guess : numberGuesses()) {
         const double middle = shareOf(guess, defaultNumber(guess));
-        numberPoints.push_back(with({}, guess.name, text(valueAt(guess, middle - screenShare))));
-        numberPoints.push_back(with({}, guess.name, text(valueAt(guess, middle + screenShare))));
+        numberPoints.push_back(
+            with({}, guess.name, numberText(valueAt(guess, middle - screenShare))));
+        numberPoints.push_back(
+            with({}, guess.name, numberText(valueAt(guess, middle + screenShare))));
     }
     std::vector<Settings> readingPoints; // each reading's choices but its default
     std::vector<std::size_t> readingOf;
@@ -131,7 +129,7 @@ Settings settingsOf(const Calibration& calibration, const std::vector<double>& s
     Settings settings;
     for (std::size_t i = 0; i < calibration.numbers.size(); ++i) {
         const NumberGuess& guess = calibration.numbers[i].guess;
-        settings.push_back({std::string(guess.name), text(valueAt(guess, shares[i]))});
+        settings.push_back({std::string(guess.name), numberText(valueAt(guess, shares[i]))});
     }
     for (std::size_t i = 0; i < calibration.readings.size(); ++i) {
         settings.push_back({std::string(calibration.readings[i].guess.name), choices[i]});
@@ -287,7 +285,7 @@ ExitStatus calibrateRecordings(const std::vector<std::filesystem::path>& files,
             calibration.unconstrainedReadings.push_back({reading, fallback, fallback});
         }
     }
-    writeAssumptionsJson(out / "assumptions.json", calibration);
+    writeFittedAssumptions(out / "assumptions.json", calibration);
     writeCalibrationReport(out / "calibration.md", calibration);
     std::printf("%s", describeCalibration(calibration).c_str());
     std::printf("  %-16s %s\n  %-16s %s\n", "assumptions.json",

@@ -1,10 +1,11 @@
 #include "sim/calibrate/calibration_report.h"
 
+#include "sim/assumptions/assumptions_file.h"
+#include "sim/assumptions/world_settings.h"
 #include "sim/outputs/output_file.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <nlohmann/json.hpp>
 
 namespace sim {
 namespace {
@@ -12,7 +13,8 @@ namespace {
 constexpr double aboutAsWellMetres = 0.5;
 constexpr double aboutAsWellShare = 0.05;
 
-std::string number(double value) {
+// A number as calibrate shows it to a reader: four figures.
+std::string displayed(double value) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.4g", value);
     return buffer;
@@ -22,7 +24,7 @@ std::string rangeText(const FittedNumber& fitted) {
     if (!fitted.fitsFrom || !fitted.fitsTo) {
         return "-";
     }
-    return number(*fitted.fitsFrom) + " to " + number(*fitted.fitsTo);
+    return displayed(*fitted.fitsFrom) + " to " + displayed(*fitted.fitsTo);
 }
 
 } // namespace
@@ -31,15 +33,18 @@ double aboutAsWell(double bestError) {
     return bestError + std::max(aboutAsWellMetres, aboutAsWellShare * bestError);
 }
 
-void writeAssumptionsJson(const std::filesystem::path& file, const Calibration& calibration) {
-    nlohmann::ordered_json json = nlohmann::ordered_json::object();
-    for (const FittedNumber& fitted : calibration.numbers) {
-        json[std::string(fitted.guess.name)] = std::stod(number(fitted.value));
+void writeFittedAssumptions(const std::filesystem::path& file, const Calibration& calibration) {
+    WorldSettings fitted;
+    std::vector<std::string> names;
+    for (const FittedNumber& number : calibration.numbers) {
+        names.emplace_back(number.guess.name);
+        assume(fitted, names.back() + "=" + numberText(number.value));
     }
-    for (const FittedReading& fitted : calibration.readings) {
-        json[std::string(fitted.guess.name)] = fitted.value;
+    for (const FittedReading& reading : calibration.readings) {
+        names.emplace_back(reading.guess.name);
+        assume(fitted, names.back() + "=" + reading.value);
     }
-    OutputFile(file).write(json.dump(2) + "\n");
+    writeAssumptionsFile(file, fitted, names);
 }
 
 void writeCalibrationReport(const std::filesystem::path& file, const Calibration& calibration) {
@@ -71,8 +76,8 @@ void writeCalibrationReport(const std::filesystem::path& file, const Calibration
     } else {
         text += "\n| Guess | Fitted | Fits about as well | Default |\n|---|---|---|---|\n";
         for (const FittedNumber& fitted : calibration.numbers) {
-            text += "| `" + std::string(fitted.guess.name) + "` | " + number(fitted.value) + " | " +
-                    rangeText(fitted) + " | " + number(fitted.fallback) + " |\n";
+            text += "| `" + std::string(fitted.guess.name) + "` | " + displayed(fitted.value) +
+                    " | " + rangeText(fitted) + " | " + displayed(fitted.fallback) + " |\n";
         }
         for (const FittedReading& fitted : calibration.readings) {
             text += "| `" + std::string(fitted.guess.name) + "` | " + fitted.value + " | - | " +
@@ -88,7 +93,7 @@ void writeCalibrationReport(const std::filesystem::path& file, const Calibration
         text += line;
         for (const FittedNumber& fitted : calibration.unconstrained) {
             text +=
-                "- `" + std::string(fitted.guess.name) + "` = " + number(fitted.fallback) + "\n";
+                "- `" + std::string(fitted.guess.name) + "` = " + displayed(fitted.fallback) + "\n";
         }
         for (const FittedReading& fitted : calibration.unconstrainedReadings) {
             text += "- `" + std::string(fitted.guess.name) + "` = " + fitted.fallback + "\n";
@@ -105,8 +110,8 @@ std::string describeCalibration(const Calibration& calibration) {
     text += line;
     for (const FittedNumber& fitted : calibration.numbers) {
         std::snprintf(line, sizeof line, "  %-24s %10s  (fits about as well: %s; default %s)\n",
-                      std::string(fitted.guess.name).c_str(), number(fitted.value).c_str(),
-                      rangeText(fitted).c_str(), number(fitted.fallback).c_str());
+                      std::string(fitted.guess.name).c_str(), displayed(fitted.value).c_str(),
+                      rangeText(fitted).c_str(), displayed(fitted.fallback).c_str());
         text += line;
     }
     for (const FittedReading& fitted : calibration.readings) {

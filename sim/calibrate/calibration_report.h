@@ -52,7 +52,8 @@ struct Calibration {
     double after = 0.0;
 };
 
-void writeAssumptionsJson(const std::filesystem::path& file, const Calibration& calibration);
+// Only the fitted guesses, at their fitted values.
+void writeFittedAssumptions(const std::filesystem::path& file, const Calibration& calibration);
 void writeCalibrationReport(const std::filesystem::path& file, const Calibration& calibration);
 std::string describeCalibration(const Calibration& calibration);
 

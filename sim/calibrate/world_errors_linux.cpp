@@ -22,10 +22,8 @@ std::vector<double> runError(const FitRecording& recording, const Settings& chan
     for (const Setting& setting : changes) {
         assume(settings, setting.name + "=" + setting.value);
     }
-    // The scenario's times are in the world's frames.
-    applySettings(settings);
-    const Scenario scenario =
-        scenarioFromRecording(recording.game, recording.configuration, recording.name);
+    const Scenario scenario = scenarioFromRecording(recording.game, recording.configuration,
+                                                    recording.name, settings.framesPerSecond);
     const WorldFlight world = flyInWorld(scenario, folder, settings, false);
     const Comparison comparison = compareFlights(recording.game, world.reads, world.positions);
     // Every recorded frame counts, those on which the world's vehicle was gone

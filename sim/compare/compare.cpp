@@ -1,6 +1,5 @@
 #include "sim/compare/compare.h"
 
-#include "host/stand_in.h"
 #include "sim/compare/compare_outputs.h"
 #include "sim/flight/comparison.h"
 #include "sim/flight/recorded_start.h"
@@ -13,13 +12,13 @@
 namespace sim {
 namespace {
 
-void printStart(const FlightReads& game, const Scenario& scenario) {
+void printStart(const FlightReads& game, const Scenario& scenario, int framesPerSecond) {
     if (game.tickFrames > 0 && game.lastTick > game.firstTick) {
         std::printf("recorded: %llu frames at %.1f frames a second; the world runs at %d\n",
                     static_cast<unsigned long long>(game.frames),
                     1000.0 * static_cast<double>(game.tickFrames) /
                         static_cast<double>(game.lastTick - game.firstTick),
-                    host::framesPerSecond());
+                    framesPerSecond);
     }
     if (scenario.vehicles.empty()) {
         std::printf("start: the player on foot at (%.1f, %.1f, %.1f)\n", scenario.player.at.x,
@@ -42,22 +41,20 @@ ExitStatus compareRecording(const std::filesystem::path& file, const std::filesy
     if (!keepFrameRate) {
         settings.framesPerSecond = recordedFramesPerSecond(game);
     }
-    // The scenario's times are in the world's frames.
-    applySettings(settings);
-    const Scenario scenario =
-        scenarioFromRecording(game, recording.configuration, file.filename().string());
+    const Scenario scenario = scenarioFromRecording(
+        game, recording.configuration, file.filename().string(), settings.framesPerSecond);
 
     const FolderClaim claim = claimOutputFolder(
         out, "compare", {"compare.csv", "compare.svg", "world"}, {file, assumptionsFile});
     const WorldFlight world = flyInWorld(scenario, out / "world", settings, true);
     const Comparison comparison = compareFlights(game, world.reads, world.positions);
-    writeComparisonCsv(out / "compare.csv", comparison);
+    writeComparisonCsv(out / "compare.csv", comparison, settings.frameSeconds());
     writeComparisonPicture(out / "compare.svg", comparison, game, world.reads,
-                           "compare: " + file.filename().string());
+                           "compare: " + file.filename().string(), settings.frameSeconds());
 
     std::printf("%s held against the world\n", file.string().c_str());
-    printStart(game, scenario);
-    std::printf("%s", describeComparison(comparison).c_str());
+    printStart(game, scenario, settings.framesPerSecond);
+    std::printf("%s", describeComparison(comparison, settings.frameSeconds()).c_str());
     for (const char* name : {"compare.csv", "compare.svg", "world"}) {
         std::printf("  %-12s %s\n", name, (out / name).string().c_str());
     }

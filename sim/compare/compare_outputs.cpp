@@ -18,14 +18,16 @@ constexpr double panelWidth = 560.0;
 constexpr double panelHeight = 460.0;
 constexpr double margin = 40.0;
 
-double secondsAt(std::uint64_t frame) { return static_cast<double>(frame) * world::frameSeconds(); }
+double secondsAt(std::uint64_t frame, double frameSeconds) {
+    return static_cast<double>(frame) * frameSeconds;
+}
 
-std::string timeText(const std::optional<std::uint64_t>& frame) {
+std::string timeText(const std::optional<std::uint64_t>& frame, double frameSeconds) {
     if (!frame) {
         return "-";
     }
     char text[24];
-    std::snprintf(text, sizeof text, "%.2f s", secondsAt(*frame));
+    std::snprintf(text, sizeof text, "%.2f s", secondsAt(*frame, frameSeconds));
     return text;
 }
 
@@ -89,14 +91,14 @@ void drawMap(Svg& svg, const std::vector<std::pair<std::uint64_t, world::Vec3>> 
 }
 
 void drawProfile(Svg& svg, const std::vector<std::pair<std::uint64_t, world::Vec3>> (&tracks)[2],
-                 const std::vector<PhaseStart>* (&phases)[2]) {
+                 const std::vector<PhaseStart>* (&phases)[2], double frameSeconds) {
     const double left = 2.0 * margin + panelWidth + 20.0;
     double lastSecond = 1.0;
     double low = 1e300;
     double high = -1e300;
     for (const auto& track : tracks) {
         for (const auto& [frame, position] : track) {
-            lastSecond = std::max(lastSecond, secondsAt(frame));
+            lastSecond = std::max(lastSecond, secondsAt(frame, frameSeconds));
             low = std::min(low, position.z);
             high = std::max(high, position.z);
         }
@@ -115,11 +117,11 @@ void drawProfile(Svg& svg, const std::vector<std::pair<std::uint64_t, world::Vec
     for (int which = 0; which < 2; ++which) {
         std::vector<std::pair<double, double>> line;
         for (const auto& [frame, position] : tracks[which]) {
-            line.emplace_back(px(secondsAt(frame)), py(position.z));
+            line.emplace_back(px(secondsAt(frame, frameSeconds)), py(position.z));
         }
         svg.polyline(line, colours[which], 2.0);
         for (const PhaseStart& phase : *phases[which]) {
-            const double x = px(secondsAt(phase.frame));
+            const double x = px(secondsAt(phase.frame, frameSeconds));
             svg.line(x, margin, x, margin + panelHeight, colours[which], 1.0,
                      "stroke-dasharray=\"4 3\"");
         }
@@ -132,20 +134,21 @@ void drawProfile(Svg& svg, const std::vector<std::pair<std::uint64_t, world::Vec
 
 } // namespace
 
-void writeComparisonCsv(const std::filesystem::path& file, const Comparison& comparison) {
+void writeComparisonCsv(const std::filesystem::path& file, const Comparison& comparison,
+                        double frameSeconds) {
     OutputFile csv(file);
     csv.write("frame,seconds,game_x,game_y,game_z,world_x,world_y,world_z,error_m,world_gone\n");
     for (const ComparedFrame& row : comparison.frames) {
         csv.format("%llu,%.3f,%.2f,%.2f,%.2f,%.2f,%.2f,%.2f,%.2f,%d\n",
-                   static_cast<unsigned long long>(row.frame), secondsAt(row.frame), row.game.x,
-                   row.game.y, row.game.z, row.world.x, row.world.y, row.world.z, row.error,
-                   row.gone ? 1 : 0);
+                   static_cast<unsigned long long>(row.frame), secondsAt(row.frame, frameSeconds),
+                   row.game.x, row.game.y, row.game.z, row.world.x, row.world.y, row.world.z,
+                   row.error, row.gone ? 1 : 0);
     }
 }
 
 void writeComparisonPicture(const std::filesystem::path& file, const Comparison& comparison,
                             const FlightReads& game, const FlightReads& world,
-                            const std::string& title) {
+                            const std::string& title, double frameSeconds) {
     Svg svg(3.0 * margin + 2.0 * panelWidth + 20.0, 2.0 * margin + panelHeight + 40.0);
     svg.rect(0, 0, 3.0 * margin + 2.0 * panelWidth + 20.0, 2.0 * margin + panelHeight + 40.0,
              "white");
@@ -153,7 +156,7 @@ void writeComparisonPicture(const std::filesystem::path& file, const Comparison&
         trackOf(comparison, true), trackOf(comparison, false)};
     const std::vector<PhaseStart>* phases[2] = {&game.phases, &world.phases};
     drawMap(svg, tracks, phases);
-    drawProfile(svg, tracks, phases);
+    drawProfile(svg, tracks, phases, frameSeconds);
     const double bottom = 2.0 * margin + panelHeight + 10.0;
     svg.text(margin, bottom, title, 13.0);
     svg.line(margin, bottom + 16.0, margin + 30.0, bottom + 16.0, gameColour, 3.0);
@@ -163,7 +166,7 @@ void writeComparisonPicture(const std::filesystem::path& file, const Comparison&
     OutputFile(file).write(svg.finish());
 }
 
-std::string describeComparison(const Comparison& comparison) {
+std::string describeComparison(const Comparison& comparison, double frameSeconds) {
     std::string text;
     char line[160];
     std::snprintf(line, sizeof line,
@@ -174,11 +177,12 @@ std::string describeComparison(const Comparison& comparison) {
         std::snprintf(line, sizeof line,
                       "the world's vehicle gone from %s: %zu frames counted at where it was "
                       "last\n",
-                      timeText(comparison.firstGone).c_str(), comparison.goneFrames);
+                      timeText(comparison.firstGone, frameSeconds).c_str(), comparison.goneFrames);
         text += line;
     }
     std::snprintf(line, sizeof line, "first beyond %.0f m: %s\n", divergenceMetres,
-                  comparison.firstBeyond ? timeText(comparison.firstBeyond).c_str() : "never");
+                  comparison.firstBeyond ? timeText(comparison.firstBeyond, frameSeconds).c_str()
+                                         : "never");
     text += line;
     if (comparison.phases.empty()) {
         text += "phases: the plugin gave no vehicle task in either\n";
@@ -186,8 +190,8 @@ std::string describeComparison(const Comparison& comparison) {
     for (std::size_t i = 0; i < comparison.phases.size(); ++i) {
         const PhasePair& phase = comparison.phases[i];
         std::snprintf(line, sizeof line, "phase %zu %-30s game %10s  world %10s\n", i + 1,
-                      phase.name.c_str(), timeText(phase.gameFrame).c_str(),
-                      timeText(phase.worldFrame).c_str());
+                      phase.name.c_str(), timeText(phase.gameFrame, frameSeconds).c_str(),
+                      timeText(phase.worldFrame, frameSeconds).c_str());
         text += line;
     }
     return text;

@@ -9,10 +9,13 @@
 
 namespace sim {
 
-void writeComparisonCsv(const std::filesystem::path& file, const Comparison& comparison);
+// Frame n is n * frameSeconds into the flight: the world's frames, which the
+// recording's follow one for one.
+void writeComparisonCsv(const std::filesystem::path& file, const Comparison& comparison,
+                        double frameSeconds);
 void writeComparisonPicture(const std::filesystem::path& file, const Comparison& comparison,
                             const FlightReads& game, const FlightReads& world,
-                            const std::string& title);
-std::string describeComparison(const Comparison& comparison);
+                            const std::string& title, double frameSeconds);
+std::string describeComparison(const Comparison& comparison, double frameSeconds);
 
 } // namespace sim

@@ -25,7 +25,7 @@ std::string hex(std::uint32_t value) {
 
 } // namespace
 
-StartEstimate estimateStart(const FlightReads& reads) {
+StartEstimate estimateStart(const FlightReads& reads, double frameSeconds) {
     StartEstimate start;
     if (reads.positions.empty()) {
         return start;
@@ -42,7 +42,7 @@ StartEstimate estimateStart(const FlightReads& reads) {
     if (last->first == firstFrame) {
         return start;
     }
-    const double seconds = static_cast<double>(last->first - firstFrame) * world::frameSeconds();
+    const double seconds = static_cast<double>(last->first - firstFrame) * frameSeconds;
     const double dx = last->second.x - first.x;
     const double dy = last->second.y - first.y;
     start.speed = std::hypot(dx, dy) / seconds;
@@ -55,18 +55,18 @@ StartEstimate estimateStart(const FlightReads& reads) {
     start.heading = world::headingFromVector(dx, dy);
     // Back along the line to frame 0, so that the world's first step brings
     // the vehicle to where the game's first read found it.
-    const double back = static_cast<double>(firstFrame) * world::frameSeconds();
+    const double back = static_cast<double>(firstFrame) * frameSeconds;
     start.at = {first.x - dx / seconds * back, first.y - dy / seconds * back,
                 first.z - start.verticalSpeed * back};
     return start;
 }
 
 Scenario scenarioFromRecording(const FlightReads& reads, const std::optional<std::string>& ini,
-                               const std::string& title) {
+                               const std::string& title, int framesPerSecond) {
+    const double frameSeconds = 1.0 / static_cast<double>(framesPerSecond);
     Scenario scenario;
     scenario.file = title;
-    scenario.seconds =
-        static_cast<double>(std::max<std::uint64_t>(reads.frames, 1)) * world::frameSeconds();
+    scenario.seconds = static_cast<double>(std::max<std::uint64_t>(reads.frames, 1)) * frameSeconds;
     scenario.ini = ini;
     const world::ModelCatalogue models;
     if (reads.aimedVehicle != 0) {
@@ -77,7 +77,7 @@ Scenario scenarioFromRecording(const FlightReads& reads, const std::optional<std
                          "and speed when the key was pressed, so the world cannot be set up as "
                          "the game was");
     }
-    const StartEstimate start = estimateStart(reads);
+    const StartEstimate start = estimateStart(reads, frameSeconds);
     if (reads.vehicle != 0) {
         const world::Model* model = models.byHash(reads.model);
         if (model == nullptr) {
@@ -93,9 +93,8 @@ Scenario scenarioFromRecording(const FlightReads& reads, const std::optional<std
     for (const PressRun& press : reads.presses) {
         const std::uint64_t frames = press.last - press.first + 1;
         Event event;
-        event.at = static_cast<double>(press.first) * world::frameSeconds();
-        event.action =
-            PressControl{press.control, static_cast<double>(frames) * world::frameSeconds()};
+        event.at = static_cast<double>(press.first) * frameSeconds;
+        event.action = PressControl{press.control, static_cast<double>(frames) * frameSeconds};
         scenario.events.push_back(std::move(event));
     }
     for (const WaypointChange& change : reads.waypoints) {
@@ -104,7 +103,7 @@ Scenario scenarioFromRecording(const FlightReads& reads, const std::optional<std
             continue;
         }
         Event event;
-        event.at = static_cast<double>(change.frame) * world::frameSeconds();
+        event.at = static_cast<double>(change.frame) * frameSeconds;
         event.action = SetWaypoint{change.position};
         scenario.events.push_back(std::move(event));
     }

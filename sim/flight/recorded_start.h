@@ -29,9 +29,11 @@ struct StartEstimate {
 
 // From the reads before the plugin gave its first task (at most two seconds'
 // worth): straight flight, so a line through the first and last of them.
-StartEstimate estimateStart(const FlightReads& reads);
+StartEstimate estimateStart(const FlightReads& reads, double frameSeconds);
 
+// Its times on the frames of a world run at `framesPerSecond`, frame for frame
+// the recording's.
 Scenario scenarioFromRecording(const FlightReads& reads, const std::optional<std::string>& ini,
-                               const std::string& title);
+                               const std::string& title, int framesPerSecond);
 
 } // namespace sim

@@ -1,14 +1,14 @@
 #include "sim/outputs/screen_output.h"
 
-#include "host/world/world.h"
 #include "sim/outputs/output_file.h"
 
 namespace sim {
 
-void writeScreenText(const std::filesystem::path& file, const world::Screen& screen) {
+void writeScreenText(const std::filesystem::path& file, const world::Screen& screen,
+                     double frameSeconds) {
     OutputFile out(file);
     for (const world::ScreenEvent& event : screen.events()) {
-        const double time = static_cast<double>(event.frame) * world::frameSeconds();
+        const double time = static_cast<double>(event.frame) * frameSeconds;
         switch (event.kind) {
         case world::ScreenEvent::FeedPost:
             out.format("%9.3f  feed #%d  %s\n", time, event.notificationId, event.text.c_str());

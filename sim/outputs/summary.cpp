@@ -78,11 +78,12 @@ int runwayLandedAt(const world::FlightLog& log) {
 
 // Judged as the sweep judges it, against the runway being landed at. Without
 // a contact or a runway the verdict does not depend on any runway.
-void addVerdict(nlohmann::ordered_json& item, const world::FlightLog& log) {
+void addVerdict(nlohmann::ordered_json& item, const world::FlightLog& log,
+                const world::Assumptions& assumed) {
     const int id = runwayLandedAt(log);
     const world::Runway* runway = world::findRunway(id);
     const Scorecard card = scoreLanding(item, runway != nullptr ? *runway : world::runways()[0],
-                                        judgingLimits(world::assumed(), parkedWithin));
+                                        judgingLimits(assumed, parkedWithin));
     item["flight"]["runway"] = id;
     item["flight"]["verdict"] = card.verdict;
 }
@@ -107,7 +108,7 @@ nlohmann::ordered_json describe(const world::World& world, const world::Entity& 
     }
     if (entity.flight.flown) {
         item["flight"] = describeFlight(entity.flight);
-        addVerdict(item, entity.flight);
+        addVerdict(item, entity.flight, world.assumed());
     }
     item["on_ground"] = onGround(world, entity);
     return item;
@@ -172,7 +173,7 @@ nlohmann::ordered_json summarize(const world::World& world, const Scenario& scen
     for (const world::Entity& entity : world.entities()) {
         entities[entity.name] = describe(world, entity);
     }
-    summary["assumptions"] = describeSettings(settingsInForce());
+    summary["assumptions"] = describeSettings(world.definition());
     return summary;
 }
 

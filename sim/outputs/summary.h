@@ -14,7 +14,8 @@ namespace sim {
 // `ended` is "time", "until" (the scenario's stop rule was met), "wrecked" or
 // "off-runway" (the stop rule's vehicle was wrecked, or first touched down off
 // the runway it was being landed at). The
-// assumptions in force and the frame rate are recorded under "assumptions".
+// assumptions and the frame rate the world was made with are recorded under
+// "assumptions".
 nlohmann::ordered_json summarize(const world::World& world, const Scenario& scenario,
                                  const std::string& ended);
 

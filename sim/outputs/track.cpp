@@ -1,6 +1,5 @@
 #include "sim/outputs/track.h"
 
-#include "host/stand_in.h"
 #include "sim/outputs/output_file.h"
 
 #include <cmath>
@@ -10,7 +9,7 @@ namespace sim {
 
 void TrackRecorder::record(const world::World& world) {
     const std::uint64_t frame = world.frame();
-    const auto frames = static_cast<std::uint64_t>(host::framesPerSecond());
+    const auto frames = static_cast<std::uint64_t>(world.definition().framesPerSecond);
     if (frame != 0 &&
         frame * samplesPerSecond / frames == (frame - 1) * samplesPerSecond / frames) {
         return;

@@ -105,7 +105,7 @@ ExitStatus replayRecording(const Recording& recording, const std::filesystem::pa
     }
     host::setTickSource({});
     host::setFrameHook({});
-    writeScreenText("screen.txt", world.screen());
+    writeScreenText("screen.txt", world.screen(), world.frameSeconds());
     tracks.write(".", "replay of a recording made by Volmira " + recording.pluginVersion);
 
     const std::optional<Divergence>& divergence = answers.divergence();

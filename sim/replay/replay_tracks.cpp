@@ -76,7 +76,7 @@ world::Entity* ReplayTracks::shadowOf(std::uint32_t gameHandle) {
 // within a metre of the ground's height there.
 void ReplayTracks::place(world::Entity& shadow, const Read& from, const Read& to) {
     const double seconds = static_cast<double>(std::max<std::uint64_t>(to.frame - from.frame, 1)) *
-                           world::frameSeconds();
+                           shadows.frameSeconds();
     const double dx = to.at.x - from.at.x;
     const double dy = to.at.y - from.at.y;
     if (std::hypot(dx, dy) > 0.01) {

@@ -47,7 +47,7 @@ bool touchedDownOffRunway(const world::World& world, const Cast& cast, const Sto
     const world::Contact& contact = *vehicle->flight.firstContact;
     const world::Runway* runway = world::findRunway(contact.runway);
     return runway != nullptr && !onRunway(contact.pastLandingEnd, contact.sideways, *runway,
-                                          judgingLimits(world::assumed(), parkedWithin));
+                                          judgingLimits(world.assumed(), parkedWithin));
 }
 
 // The scenario, and the verdict on the first plane that flew, judged as the
@@ -84,13 +84,12 @@ nlohmann::ordered_json runScenario(const Scenario& scenario, const std::filesyst
     if (scenario.framesPerSecond && !settings.framesPerSecondChosen) {
         settings.framesPerSecond = *scenario.framesPerSecond;
     }
-    applySettings(settings);
-    world::World world;
+    world::World world(settings);
     if (ground) {
         world.terrain().useGrid(*ground);
     }
     const Cast cast = populate(world, scenario);
-    EventSchedule events(scenario, cast);
+    EventSchedule events(scenario, cast, world);
     TrackRecorder track;
     track.record(world);
     world::installNatives(world);
@@ -111,7 +110,7 @@ nlohmann::ordered_json runScenario(const Scenario& scenario, const std::filesyst
     } else {
         loadPlugin();
     }
-    std::uint64_t frames = frameAt(scenario.seconds);
+    std::uint64_t frames = frameAt(scenario.seconds, world.frameSeconds());
     std::string ended = "time";
     bool parkedOnce = false;
     std::string line;
@@ -140,7 +139,8 @@ nlohmann::ordered_json runScenario(const Scenario& scenario, const std::filesyst
             // Watched a while longer: does it stay at rest?
             parkedOnce = true;
             ended = "until";
-            frames = std::min(frames, world.frame() + frameAt(scenario.until->then));
+            frames = std::min(frames,
+                              world.frame() + frameAt(scenario.until->then, world.frameSeconds()));
         }
     }
     host::setFrameHook({});
@@ -155,7 +155,7 @@ nlohmann::ordered_json runScenario(const Scenario& scenario, const std::filesyst
                                    std::filesystem::copy_options::overwrite_existing);
     }
 
-    writeScreenText("screen.txt", world.screen());
+    writeScreenText("screen.txt", world.screen(), world.frameSeconds());
     writeTrackCsv("track.csv", track, world);
     nlohmann::ordered_json summary = summarize(world, scenario, ended);
     writeSummary("summary.json", summary);

@@ -5,22 +5,26 @@
 
 namespace sim {
 
-std::uint64_t frameAt(double seconds) {
-    return static_cast<std::uint64_t>(std::llround(seconds / world::frameSeconds()));
+std::uint64_t frameAt(double seconds, double frameSeconds) {
+    return static_cast<std::uint64_t>(std::llround(seconds / frameSeconds));
 }
 
-EventSchedule::EventSchedule(const Scenario& scenario, const Cast& cast) {
+EventSchedule::EventSchedule(const Scenario& scenario, const Cast& cast,
+                             const world::World& world) {
+    const auto frameOf = [&world](double seconds) {
+        return frameAt(seconds, world.frameSeconds());
+    };
     const auto handleOf = [&cast](const std::optional<std::string>& id) {
         return id ? cast.at(*id) : world::Handle{0};
     };
     for (const Event& event : scenario.events) {
-        const std::uint64_t start = frameAt(event.at);
+        const std::uint64_t start = frameOf(event.at);
         if (const auto* press = std::get_if<PressControl>(&event.action)) {
-            const std::uint64_t frames = std::max<std::uint64_t>(1, frameAt(press->hold));
+            const std::uint64_t frames = std::max<std::uint64_t>(1, frameOf(press->hold));
             changes.push_back({start, Change::ControlDown, press->control, 0, {}});
             changes.push_back({start + frames, Change::ControlUp, press->control, 0, {}});
         } else if (const auto* aim = std::get_if<Aim>(&event.action)) {
-            const std::uint64_t frames = std::max<std::uint64_t>(1, frameAt(aim->duration));
+            const std::uint64_t frames = std::max<std::uint64_t>(1, frameOf(aim->duration));
             changes.push_back({start, Change::AimStart, 0, handleOf(aim->target), {}});
             changes.push_back({start + frames, Change::AimEnd, 0, 0, {}});
         } else if (const auto* waypoint = std::get_if<SetWaypoint>(&event.action)) {

@@ -11,11 +11,13 @@
 
 namespace sim {
 
-std::uint64_t frameAt(double seconds);
+// The frame `seconds` into a run whose frames last `frameSeconds`.
+std::uint64_t frameAt(double seconds, double frameSeconds);
 
 class EventSchedule {
   public:
-    EventSchedule(const Scenario& scenario, const Cast& cast);
+    // Times on `world`'s frames.
+    EventSchedule(const Scenario& scenario, const Cast& cast, const world::World& world);
 
     // Applies every change due on the world's current frame.
     void apply(world::World& world);

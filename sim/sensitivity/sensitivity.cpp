@@ -1,5 +1,6 @@
 #include "sim/sensitivity/sensitivity.h"
 
+#include "sim/assumptions/assumptions_file.h"
 #include "sim/outputs/output_file.h"
 #include "sim/outputs/run_folder.h"
 #include "sim/run/scenario_runs.h"
@@ -97,8 +98,7 @@ ExitStatus runSensitivity(const SweepOptions& options) {
                   static_cast<unsigned long long>(options.seed), outcomes.front().landed,
                   outcomes.front().runs);
     writeTornadoChart(options.out / "sensitivity.svg", outcomes, title);
-    OutputFile(options.out / "assumptions.json")
-        .write(describeSettings(options.settings).dump(2) + "\n");
+    writeAssumptionsFile(options.out / "assumptions.json", options.settings);
     printTable(outcomes);
     std::printf("table: %s\nchart: %s\nbase assumptions: %s\n",
                 (options.out / "sensitivity.csv").string().c_str(),

@@ -1,6 +1,5 @@
 #include "sim/sensitivity/sensitivity_plan.h"
 
-#include <charconv>
 #include <iterator>
 
 namespace sim {
@@ -34,12 +33,6 @@ constexpr Range ranges[] = {
 };
 
 constexpr int frameRates[] = {30, 60, 144};
-
-std::string numberText(double value) {
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, written.ptr);
-}
 
 StudySetting varied(const WorldSettings& base, const std::string& name, const std::string& value,
                     const std::string& label) {

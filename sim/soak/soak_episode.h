@@ -58,6 +58,7 @@ class SoakEpisode {
     SoakRandom& random;
     FaultTally& tally;
     std::function<void()> restartScript;
+    double frameSeconds;
     const char* kindName = "";
     double seconds = 0.0;
     std::uint64_t length = 0;

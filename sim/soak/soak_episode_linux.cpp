@@ -78,7 +78,8 @@ void setLogWritable(bool writable, FaultTally& tally) {
 
 SoakEpisode::SoakEpisode(world::World& world, SoakRandom& random, FaultTally& tally,
                          std::function<void()> restartScript)
-    : random(random), tally(tally), restartScript(std::move(restartScript)) {
+    : random(random), tally(tally), restartScript(std::move(restartScript)),
+      frameSeconds(world.frameSeconds()) {
     answerFaults = random.pick(std::span<const double>(answerFaultChoices));
     brokenNatives = random.pick(std::span<const double>(brokenNativeChoices));
     switch (random.integer(0, 8)) {
@@ -102,7 +103,7 @@ SoakEpisode::SoakEpisode(world::World& world, SoakRandom& random, FaultTally& ta
         setUpRestart(world);
         break;
     }
-    length = frameAt(seconds);
+    length = frameAt(seconds, frameSeconds);
 }
 
 void SoakEpisode::apply(world::World& world) {
@@ -113,7 +114,9 @@ void SoakEpisode::apply(world::World& world) {
     }
 }
 
-void SoakEpisode::at(double when, Action action) { due.emplace(frameAt(when), std::move(action)); }
+void SoakEpisode::at(double when, Action action) {
+    due.emplace(frameAt(when, frameSeconds), std::move(action));
+}
 
 // The key the plugin polls, whatever Volmira.ini made of it.
 void SoakEpisode::press(double when, double hold) {

@@ -101,7 +101,7 @@ ExitStatus runSoak(const SoakOptions& options) {
     });
     std::signal(SIGALRM, onHang);
     const auto wallStart = std::chrono::steady_clock::now();
-    const std::uint64_t totalFrames = frameAt(options.seconds);
+    const std::uint64_t totalFrames = frameAt(options.seconds, world.frameSeconds());
     loadPlugin();
     while (host::currentFrame() < totalFrames) {
         // Every episode starts from a fresh world, so what the world keeps of

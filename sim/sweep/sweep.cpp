@@ -1,6 +1,7 @@
 #include "sim/sweep/sweep.h"
 
 #include "host/world/runways.h"
+#include "sim/assumptions/assumptions_file.h"
 #include "sim/outputs/median.h"
 #include "sim/outputs/output_file.h"
 #include "sim/outputs/run_folder.h"
@@ -142,8 +143,7 @@ ExitStatus runSweep(const SweepOptions& options) {
     writeCsv(options.out / "sweep.csv", results, options.settings);
     writeScorecardCsv(options.out / "scorecard.csv", results);
     writeScorecardJson(options.out / "scorecard.json", results);
-    OutputFile(options.out / "assumptions.json")
-        .write(describeSettings(options.settings).dump(2) + "\n");
+    writeAssumptionsFile(options.out / "assumptions.json", options.settings);
     char title[128];
     std::snprintf(title, sizeof title, "sweep: %s, %d runs per airstrip, seed %llu",
                   options.model.c_str(), options.runs,

@@ -17,11 +17,6 @@ namespace {
 
 class AttitudeAndGearTest : public sim_testing::WorldTest {
   protected:
-    void TearDown() override {
-        world::setAssumptions({});
-        WorldTest::TearDown();
-    }
-
     Vector3 rotationOf(world::Handle handle) {
         Vector3 rotation{};
         runOnScriptFiber([&] { rotation = natives::GET_ENTITY_ROTATION(handle, 0); });
@@ -44,7 +39,7 @@ TEST_F(AttitudeAndGearTest, RotationInFlightTakesEffectAndDiesAwayOverTheRecover
     for (const Row& row : rows) {
         world::Assumptions assumptions;
         assumptions.attitudeRecovery = row.recovery;
-        world::setAssumptions(assumptions);
+        remake({assumptions});
         // Level flight with no task: the pilot holds pitch and roll at 0.
         const world::Handle plane = spawn("trainer", {0, 0, 300}, 0.0, 50.0).handle;
         runOnScriptFiber([&] { natives::SET_ENTITY_ROTATION(plane, 5.0f, 20.0f, 0.0f, 0, 1); });
@@ -108,7 +103,6 @@ TEST_F(AttitudeAndGearTest, APlanePlacedInFlightHasTheGearTheScenarioOrTheReadin
     for (const Row& row : rows) {
         world::Assumptions assumptions;
         assumptions.spawnGear = row.reading;
-        world::setAssumptions(assumptions);
         const std::string gear = row.scenarioGear != nullptr
                                      ? std::string(R"(, "gear": ")") + row.scenarioGear + "\""
                                      : std::string();
@@ -116,7 +110,7 @@ TEST_F(AttitudeAndGearTest, APlanePlacedInFlightHasTheGearTheScenarioOrTheReadin
             R"({ "seconds": 1, "vehicles": [ { "id": "jet", "model": "airliner", "at": [0, 0, )" +
                 std::to_string(row.height) + "]" + gear + " } ] }",
             "gear.json");
-        world::World placed;
+        world::World placed({assumptions});
         const sim::Cast cast = sim::populate(placed, scenario);
         EXPECT_EQ(placed.find(cast.at("jet"))->gear.state(), row.state)
             << static_cast<int>(row.reading) << " " << (row.scenarioGear ? row.scenarioGear : "-")

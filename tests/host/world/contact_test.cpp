@@ -47,7 +47,7 @@ TEST_P(ContactTest, DoesItsDamage) {
     plane.gear = world::LandingGear(world::GearKind::Retractable);
     plane.gear.setDown(row.gearDown);
 
-    const world::Contact contact = world::judgeContact(plane, row.where == Where::Water);
+    const world::Contact contact = world::judgeContact(plane, row.where == Where::Water, {});
     EXPECT_STREQ(world::damageName(contact.damage), world::damageName(row.damage));
     EXPECT_EQ(contact.runway, 7);
     EXPECT_DOUBLE_EQ(contact.sink, row.sink);
@@ -95,16 +95,14 @@ INSTANTIATE_TEST_SUITE_P(Contacts, ContactTest, testing::ValuesIn(contacts),
 TEST(ContactReading, RoughGroundWrecksAGentleContactOffTheRunwaysOnly) {
     world::Assumptions rough;
     rough.gentleOffRunway = world::GentleOffRunway::wrecks;
-    world::setAssumptions(rough);
     for (const Where where : {Where::OnRunway, Where::Short, Where::Beside}) {
         world::Entity plane;
         plane.position = pointFor(where);
         plane.verticalSpeed = -1.0;
         plane.gear.setDown(true);
-        EXPECT_EQ(world::judgeContact(plane, false).damage,
+        EXPECT_EQ(world::judgeContact(plane, false, rough).damage,
                   where == Where::OnRunway ? Damage::None : Damage::RoughGround);
     }
-    world::setAssumptions({});
 }
 
 // Judged against the runway the pilot was sent along, not the closest surface:
@@ -115,16 +113,16 @@ TEST(ContactRunway, IsTheOneThePilotWasSentAlong) {
     world::Entity plane;
     plane.position = {(five.start.x + five.end.x) / 2, (five.start.y + five.end.y) / 2, five.end.z};
     plane.gear.setDown(true);
-    EXPECT_EQ(world::judgeContact(plane, false).runway, 5);
+    EXPECT_EQ(world::judgeContact(plane, false, {}).runway, 5);
 
     world::Terrain terrain;
     plane.airborne = true;
     world::ParkTask park;
     park.target = four.start;
-    world::noteFlight(plane, park, terrain, 0.0);
+    world::noteFlight(plane, park, terrain, {}, 0.0);
     EXPECT_TRUE(plane.flight.tasked);
     EXPECT_EQ(plane.flight.runwayAimedAt, 4);
-    const world::Contact contact = world::judgeContact(plane, false);
+    const world::Contact contact = world::judgeContact(plane, false, {});
     EXPECT_EQ(contact.runway, 4);
     const world::RunwayPosition on =
         world::positionOnRunway(four, plane.position.x, plane.position.y);

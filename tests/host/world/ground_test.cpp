@@ -93,10 +93,11 @@ TEST(Ground, EveryRunwaySurfaceIsAtTheGamesGround) {
 TEST(Ground, TheRunwaysShiftTogether) {
     world::Assumptions shifted;
     shifted.runwaySurfaceShift = 1.3;
-    world::setAssumptions(shifted);
+    const world::Terrain shiftedTerrain(shifted);
     const world::Runway& runway = *world::findRunway(7);
-    EXPECT_NEAR(terrain.groundHeight(runway.start.x, runway.start.y), 40.22 + 1.3, 0.02);
-    world::setAssumptions({});
+    EXPECT_NEAR(shiftedTerrain.groundHeight(runway.start.x, runway.start.y), 40.22 + 1.3, 0.02);
+    // The unshifted ground stays where it was.
+    EXPECT_NEAR(terrain.groundHeight(runway.start.x, runway.start.y), 40.22, 0.02);
 }
 
 // Where one airfield is much the closest and no runway's blend reaches, the
@@ -123,8 +124,8 @@ TEST(Ground, MatchesTheFiguresAwayFromTheRunways) {
                 double nearestRunway = std::numeric_limits<double>::infinity();
                 for (const world::Runway& runway : world::runways()) {
                     double ignored = 0.0;
-                    nearestRunway =
-                        std::min(nearestRunway, world::distanceFromSurface(runway, x, y, ignored));
+                    nearestRunway = std::min(nearestRunway,
+                                             world::distanceFromSurface(runway, x, y, {}, ignored));
                 }
                 // Another airfield this much farther counts for e^(-1700/250) of
                 // the blend, at most half a metre over the figures' differences.
@@ -133,7 +134,7 @@ TEST(Ground, MatchesTheFiguresAwayFromTheRunways) {
                 }
                 const world::GroundFigure& figure = airfield.cells[ring][sector];
                 const double expected =
-                    figure.water ? figure.height - world::assumed().seabedDepth : figure.height;
+                    figure.water ? figure.height - world::Assumptions{}.seabedDepth : figure.height;
                 EXPECT_NEAR(terrain.groundHeight(x, y), expected, 0.5)
                     << airfield.name << ", ring " << ring << ", sector " << sector;
                 double level = 0.0;

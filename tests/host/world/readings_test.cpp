@@ -12,11 +12,6 @@ namespace {
 
 class ReadingsTest : public sim_testing::WorldTest {
   protected:
-    void TearDown() override {
-        world::setAssumptions({});
-        WorldTest::TearDown();
-    }
-
     // Far from every airfield, where the ground is the sea-level plain.
     static constexpr float east = 20000.0f;
 
@@ -37,7 +32,7 @@ TEST_F(ReadingsTest, ParkInAirSettlesOrWaitsForTheGround) {
          {Row{world::ParkInAir::settle, true}, Row{world::ParkInAir::waitForGround, false}}) {
         world::Assumptions assumptions;
         assumptions.parkInAir = row.reading;
-        world::setAssumptions(assumptions);
+        remake({assumptions});
         world::Handle plane = 0;
         const world::Handle pilot = flyingPlane("trainer", plane);
         runOnScriptFiber([&] {
@@ -79,7 +74,7 @@ TEST_F(ReadingsTest, PlaneMissionHeightClimbsTowardTheCeilingOrHoldsTheTargetsHe
                           Row{world::PlaneMissionHeight::holdTargetHeight, false}}) {
         world::Assumptions assumptions;
         assumptions.planeMissionHeight = row.reading;
-        world::setAssumptions(assumptions);
+        remake({assumptions});
         world::Handle plane = 0;
         const world::Handle pilot = flyingPlane("airliner", plane);
         // The landing leg as the plugin gives it: 2.0 and 0.0 in the two int slots.
@@ -99,7 +94,7 @@ TEST_F(ReadingsTest, PlaneMissionHeightClimbsTowardTheCeilingOrHoldsTheTargetsHe
 }
 
 TEST_F(ReadingsTest, FrameRateSetsTheFrameTimeOfTheWorldAndTheClock) {
-    host::setFramesPerSecond(30);
+    remake({{}, 30});
     const std::uint64_t tickBefore = host::currentTick();
     host::setFrameHook([this] { world.step(); });
     world::Handle plane = 0;
@@ -109,7 +104,6 @@ TEST_F(ReadingsTest, FrameRateSetsTheFrameTimeOfTheWorldAndTheClock) {
     EXPECT_EQ(host::currentTick() - tickBefore, 1000U);
     // A plane flying straight covers the same ground in a second at any frame rate.
     EXPECT_NEAR(world.find(plane)->position.y, 50.0, 1e-9);
-    host::setFramesPerSecond(host::defaultFramesPerSecond);
 }
 
 } // namespace

@@ -15,6 +15,12 @@ class WorldTest : public testing_support::PluginTest {
         world::installNatives(world);
     }
 
+    // The world made afresh with `definition`, its natives installed.
+    void remake(const world::Definition& definition) {
+        world = world::World(definition);
+        world::installNatives(world);
+    }
+
     // A vehicle of a built-in model. The reference lasts until the next spawn.
     world::Entity& spawn(const char* model, world::Vec3 at, double heading = 0.0,
                          double speed = 0.0) {

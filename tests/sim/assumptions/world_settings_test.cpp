@@ -2,10 +2,16 @@
 // that names the culprit and lists every name, and that what a run records
 // reads back as the same settings.
 
+#include "sim/assumptions/assumptions_file.h"
 #include "sim/assumptions/world_settings.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <ostream>
 #include <string>
 
@@ -204,6 +210,64 @@ TEST(WorldSettings, WhatIsRecordedReadsBackAsTheSameSettings) {
         sim::assume(again, setting);
     }
     EXPECT_EQ(sim::describeSettings(again), sim::describeSettings(changed));
+}
+
+// Numbers as settings write them for a child process or a file read back to
+// the very same double: the awkward ones too.
+TEST(WorldSettings, NumberTextReadsBackBitForBit) {
+    using limits = std::numeric_limits<double>;
+    const double values[] = {0.1,
+                             1.0 / 3.0,
+                             0.1 + 0.2,
+                             1e-300,
+                             limits::min(),
+                             limits::denorm_min(),
+                             limits::max(),
+                             limits::lowest(),
+                             -0.0,
+                             2700.0,
+                             0.4 * (1.0 + limits::epsilon())};
+    for (const double value : values) {
+        const std::string text = sim::numberText(value);
+        const std::optional<double> read = sim::numberFrom(text);
+        ASSERT_TRUE(read) << text;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(*read), std::bit_cast<std::uint64_t>(value)) << text;
+    }
+}
+
+// Settings no short decimal spells cross the command line (as calibrate's
+// children and the Windows pool take them) and assumptions.json unchanged.
+TEST(WorldSettings, AwkwardSettingsCrossTheCommandLineAndTheFileUnchanged) {
+    WorldSettings awkward;
+    awkward.assumptions.planeClimbShare = 1.0 / 3.0;
+    awkward.assumptions.planeHeightGain = 0.1 + 0.2;
+    awkward.assumptions.pilotCeiling = std::nextafter(2700.0, 0.0);
+    awkward.assumptions.runwaySurfaceShift = -1.0 / 7.0;
+    awkward.framesPerSecond = 144;
+    const auto same = [&awkward](const WorldSettings& read) {
+        for (const world::NumberAssumption& number : world::numberAssumptions()) {
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(read.assumptions.*number.field),
+                      std::bit_cast<std::uint64_t>(awkward.assumptions.*number.field))
+                << number.name;
+        }
+        EXPECT_EQ(read.framesPerSecond, awkward.framesPerSecond);
+    };
+
+    WorldSettings fromCommandLine;
+    for (const std::string& setting : sim::changedSettings(awkward)) {
+        sim::assume(fromCommandLine, setting);
+    }
+    same(fromCommandLine);
+
+    std::string folder =
+        (std::filesystem::temp_directory_path() / "volmira-settings-XXXXXX").string();
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    const std::filesystem::path file = std::filesystem::path(folder) / "assumptions.json";
+    sim::writeAssumptionsFile(file, awkward);
+    WorldSettings fromFile;
+    sim::assumeFile(fromFile, file);
+    same(fromFile);
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -7,13 +7,16 @@
 
 namespace {
 
+// The reads below are taken at the default rate.
+constexpr double frameSeconds = 1.0 / 60.0;
+
 // Reads of straight flight from `first` to `last` at `velocity` (m/s), from
 // `at0` at frame 0.
 sim::FlightReads straightFlight(world::Vec3 at0, world::Vec3 velocity, std::uint64_t first,
                                 std::uint64_t last) {
     sim::FlightReads reads;
     for (std::uint64_t frame = first; frame <= last; ++frame) {
-        const double seconds = static_cast<double>(frame) * world::frameSeconds();
+        const double seconds = static_cast<double>(frame) * frameSeconds;
         reads.positions[frame] = {at0.x + velocity.x * seconds, at0.y + velocity.y * seconds,
                                   at0.z + velocity.z * seconds};
     }
@@ -35,8 +38,8 @@ TEST(RecordedStartTest, StraightFlightGivesItsStartHeadingSpeedAndClimb) {
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
-        const sim::StartEstimate start =
-            sim::estimateStart(straightFlight({-4200, -1800, 320}, row.velocity, 5, 200));
+        const sim::StartEstimate start = sim::estimateStart(
+            straightFlight({-4200, -1800, 320}, row.velocity, 5, 200), frameSeconds);
         EXPECT_NEAR(start.at.x, -4200, 1e-6);
         EXPECT_NEAR(start.at.y, -1800, 1e-6);
         EXPECT_NEAR(start.at.z, 320, 1e-6);
@@ -53,17 +56,17 @@ TEST(RecordedStartTest, OnlyTheReadsBeforeTheFirstTaskDrawTheLine) {
         reads.positions[frame] = {static_cast<double>(frame) * 5.0, 10.0, 300};
     }
     reads.phases.push_back({10, "TASK_VEHICLE_DRIVE_TO_COORD"});
-    const sim::StartEstimate start = sim::estimateStart(reads);
+    const sim::StartEstimate start = sim::estimateStart(reads, frameSeconds);
     EXPECT_NEAR(start.heading, 0.0, 1e-6);
     EXPECT_NEAR(start.speed, 50.0, 1e-6);
 }
 
 TEST(RecordedStartTest, AStandingVehicleStartsAtRestWhereItWasRead) {
     const sim::StartEstimate start =
-        sim::estimateStart(straightFlight({100, 200, 14}, {0.1, 0.1, 0}, 1, 60));
+        sim::estimateStart(straightFlight({100, 200, 14}, {0.1, 0.1, 0}, 1, 60), frameSeconds);
     EXPECT_EQ(start.speed, 0.0);
     EXPECT_EQ(start.heading, 0.0);
-    EXPECT_NEAR(start.at.x, 100.0 + 0.1 * world::frameSeconds(), 1e-9);
+    EXPECT_NEAR(start.at.x, 100.0 + 0.1 * frameSeconds, 1e-9);
 }
 
 // The line is drawn through the reads before the first task; at the edges
@@ -89,10 +92,9 @@ TEST(RecordedStartTest, AtTheEdgesTheVehicleStartsAtItsFirstRead) {
         if (row.task) {
             reads.phases.push_back({*row.task, "TASK_PLANE_MISSION"});
         }
-        const sim::StartEstimate start = sim::estimateStart(reads);
+        const sim::StartEstimate start = sim::estimateStart(reads, frameSeconds);
         EXPECT_EQ(start.speed, 0.0);
-        EXPECT_NEAR(start.at.y, 50.0 * static_cast<double>(row.firstRead) * world::frameSeconds(),
-                    1e-9);
+        EXPECT_NEAR(start.at.y, 50.0 * static_cast<double>(row.firstRead) * frameSeconds, 1e-9);
     }
 }
 
@@ -100,11 +102,30 @@ TEST(RecordedStartTest, AModelTheWorldDoesNotKnowIsRefused) {
     sim::FlightReads reads = straightFlight({0, 0, 300}, {0, 50, 0}, 1, 10);
     reads.vehicle = 0x3EA;
     reads.model = 0x12345678;
-    EXPECT_THROW(sim::scenarioFromRecording(reads, std::nullopt, "x.vrec"), sim::StartError);
+    EXPECT_THROW(sim::scenarioFromRecording(reads, std::nullopt, "x.vrec", 60), sim::StartError);
     reads.model = world::modelHash("duster");
-    const sim::Scenario scenario = sim::scenarioFromRecording(reads, std::nullopt, "x.vrec");
+    const sim::Scenario scenario = sim::scenarioFromRecording(reads, std::nullopt, "x.vrec", 60);
     ASSERT_EQ(scenario.vehicles.size(), 1u);
     EXPECT_EQ(scenario.vehicles[0].model, "trainer");
+}
+
+// A scenario is timed on the frame rate it is built for, built before any run
+// has set the stand-in's clock (which is at 60).
+TEST(RecordedStartTest, ItsTimesAreOnTheFramesItIsBuiltFor) {
+    sim::FlightReads reads = straightFlight({0, 0, 300}, {0, 50, 0}, 1, 10);
+    reads.frames = 600;
+    reads.presses.push_back({51, 120, 179});
+    reads.waypoints.push_back({240, world::Vec3{10, 20, 0}});
+    for (const int fps : {30, 60, 144}) {
+        SCOPED_TRACE(fps);
+        const sim::Scenario scenario =
+            sim::scenarioFromRecording(reads, std::nullopt, "x.vrec", fps);
+        EXPECT_DOUBLE_EQ(scenario.seconds, 600.0 / fps);
+        ASSERT_EQ(scenario.events.size(), 2u);
+        EXPECT_DOUBLE_EQ(scenario.events[0].at, 120.0 / fps);
+        EXPECT_DOUBLE_EQ(std::get<sim::PressControl>(scenario.events[0].action).hold, 60.0 / fps);
+        EXPECT_DOUBLE_EQ(scenario.events[1].at, 240.0 / fps);
+    }
 }
 
 TEST(RecordedStartTest, AVehicleAimedAtFromFootIsRefusedWithTheReason) {
@@ -112,7 +133,7 @@ TEST(RecordedStartTest, AVehicleAimedAtFromFootIsRefusedWithTheReason) {
     reads.aimedVehicle = 0x3F0;
     reads.aimedModel = world::modelHash("maverick");
     try {
-        sim::scenarioFromRecording(reads, std::nullopt, "trial-6.vrec");
+        sim::scenarioFromRecording(reads, std::nullopt, "trial-6.vrec", 60);
         FAIL() << "accepted";
     } catch (const sim::StartError& error) {
         const std::string message = error.what();

@@ -1,0 +1,22 @@
+#include "sim/assumptions/assumptions_file.h"
+
+#include "sim/assumptions/world_settings.h"
+#include "sim/outputs/output_file.h"
+
+namespace sim {
+
+void writeAssumptionsFile(const std::filesystem::path& file, const world::Definition& settings,
+                          const std::optional<std::vector<std::string>>& only) {
+    const nlohmann::ordered_json every = describeSettings(settings);
+    nlohmann::ordered_json written = nlohmann::ordered_json::object();
+    if (only) {
+        for (const std::string& name : *only) {
+            written[name] = every.at(name);
+        }
+    } else {
+        written = every;
+    }
+    OutputFile(file).write(written.dump(2) + "\n");
+}
+
+} // namespace sim
