@@ -33,15 +33,17 @@
        references put the game's default ceiling at about 2,700 m. */                            \
     X(pilotCeiling, 2700.0, 0.0, 100000.0, notStudied, notFitted)                                \
     /* How many seconds the aircraft takes to follow the wanted vertical speed                   \
-       (pushes add to it), and the wanted vertical speed per metre of height                     \
+       (pushes add to it), a fit trying from a near-instant response to a                        \
+       sluggish airliner's, and the wanted vertical speed per metre of height                    \
        error. */                                                                                 \
     X(planeVerticalResponse, 1.0, 0.01, 60.0, studied(0.25, 4.0), fitted(0.1, 4.0))              \
     X(planeHeightGain, 0.4, 0.0, 10.0, studied(0.2, 0.8), fitted(0.05, 1.5))                     \
     /* A plane's top speed under a task is the model's cruise speed.                             \
        A GOTO mission that is over (inside its reached distance) leaves the plane                \
        flying on straight and level; so does any mission the world does not fly.                 \
-       How a pilot changes speed (plausibly from an airliner's to a light                        \
-       aircraft's) and height, as shares of the model's cruise speed. */                         \
+       How a pilot changes speed (a fit trying from an airliner's to a light                     \
+       aircraft's) and height, as shares of the model's cruise speed (from a                     \
+       shallow 3 degrees to about 25 degrees of flight path). */                                 \
     X(planeAcceleration, 2.0, 0.01, 100.0, notStudied, fitted(0.5, 6.0))    /* m/s² */           \
     X(planeDeceleration, 3.0, 0.01, 100.0, notStudied, fitted(0.5, 8.0))    /* m/s² */           \
     X(planeClimbShare, 0.16, 0.0, 1.0, studied(0.1, 0.25), fitted(0.04, 0.4)) /* of cruise, up */ \

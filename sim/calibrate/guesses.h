@@ -1,8 +1,8 @@
 #pragma once
 // The guesses a recording can settle: the numbers of the world's assumptions
-// with a fitted range (host/world/assumptions.h), in the table's order, each
-// with that range, the one a fit may try, and the readings (named choices where the
-// references leave a behaviour open).
+// that have a fitted range (host/world/assumptions.h), in the table's order,
+// each with the range a fit may try, and the readings (named choices where
+// the references leave a behaviour open).
 
 #include <span>
 #include <string>
