@@ -4,8 +4,8 @@ namespace world {
 namespace {
 
 constexpr NumberAssumption numbers[] = {
-#define VOLMIRA_NUMBER_ROW(name, value, lowest, highest)                                           \
-    {#name, value, lowest, highest, &Assumptions::name},
+#define VOLMIRA_NUMBER_ROW(name, value, lowest, highest, study, fit)                               \
+    {#name, value, lowest, highest, &Assumptions::name, study, fit},
     VOLMIRA_WORLD_NUMBERS(VOLMIRA_NUMBER_ROW)
 #undef VOLMIRA_NUMBER_ROW
 };

@@ -23,8 +23,6 @@ constexpr double screenShare = 0.25;
 constexpr double firstRangeStep = 1.0 / 1024.0;
 constexpr int edgeHalvings = 4;
 
-double defaultNumber(const NumberGuess& guess) { return defaultValue(guess); }
-
 // Shares of a range go by ratio: every guess is a rate, a time or a gain, whose
 // effect doubles with it, so a scan tries as many values under the default as
 // over it.
@@ -68,7 +66,7 @@ void screen(const std::vector<FitRecording>& recordings, const std::filesystem::
             Calibration& calibration) {
     std::vector<Settings> numberPoints; // two a guess, below and above its default
     for (const NumberGuess& guess : numberGuesses()) {
-        const double middle = shareOf(guess, defaultNumber(guess));
+        const double middle = shareOf(guess, guess.defaultValue);
         numberPoints.push_back(
             with({}, guess.name, numberText(valueAt(guess, middle - screenShare))));
         numberPoints.push_back(
@@ -115,7 +113,7 @@ void screen(const std::vector<FitRecording>& recordings, const std::filesystem::
     for (std::size_t g = 0; g < numberGuesses().size(); ++g) {
         const NumberGuess& guess = numberGuesses()[g];
         (numberMoves[g] ? calibration.numbers : calibration.unconstrained)
-            .push_back({guess, defaultNumber(guess), defaultNumber(guess), {}, {}});
+            .push_back({guess, guess.defaultValue, guess.defaultValue, {}, {}});
     }
     for (std::size_t reading = 0; reading < readings.size(); ++reading) {
         const std::string fallback(readings[reading].choices.front());
@@ -278,7 +276,7 @@ ExitStatus calibrateRecordings(const std::vector<std::filesystem::path>& files,
     } else {
         for (const NumberGuess& guess : numberGuesses()) {
             calibration.unconstrained.push_back(
-                {guess, defaultNumber(guess), defaultNumber(guess), {}, {}});
+                {guess, guess.defaultValue, guess.defaultValue, {}, {}});
         }
         for (const ReadingGuess& reading : readingGuesses()) {
             const std::string fallback(reading.choices.front());

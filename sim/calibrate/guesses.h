@@ -1,7 +1,8 @@
 #pragma once
-// The guesses a recording can settle: the landing-relevant numbers of the
-// world's assumptions, each with the range a fit may try and why, and the
-// readings (named choices where the references leave a behaviour open).
+// The guesses a recording can settle: the numbers of the world's assumptions
+// that have a fitted range (host/world/assumptions.h), in the table's order,
+// each with the range a fit may try, and the readings (named choices where
+// the references leave a behaviour open).
 
 #include <span>
 #include <string>
@@ -14,6 +15,7 @@ struct NumberGuess {
     std::string_view name; // as in host/world/assumptions.h
     double low = 0.0;
     double high = 0.0;
+    double defaultValue = 0.0;
 };
 
 struct ReadingGuess {
@@ -23,7 +25,6 @@ struct ReadingGuess {
 
 std::span<const NumberGuess> numberGuesses();
 std::vector<ReadingGuess> readingGuesses();
-double defaultValue(const NumberGuess& guess);
 
 // One setting of the world: NAME=VALUE, as --assume takes it.
 struct Setting {

@@ -1,7 +1,8 @@
 #pragma once
 // The settings a sensitivity study runs the sweep under: the base, each
-// landing-relevant assumption at a low and a high value, each reading's other
-// value, and other frame rates.
+// assumption that bears on landings at either end of its studied range (in
+// the order of host/world/assumptions.h), each reading's other value, and
+// other frame rates.
 
 #include "sim/assumptions/world_settings.h"
 

@@ -136,6 +136,25 @@ TEST(SensitivityPlan, EachRangeRunsFromBelowTheDefaultToAboveIt) {
     EXPECT_EQ(ends["wreckBank"], std::make_pair(8.0, 20.0));
 }
 
+// The study runs each studied row's two ends, low then high, in the table's
+// order, before any reading or frame rate: sensitivity.csv's published rows.
+TEST(SensitivityPlan, VariesEveryStudiedRowInTheTablesOrder) {
+    std::vector<std::string> expected{"base"};
+    for (const world::NumberAssumption& number : world::numberAssumptions()) {
+        if (number.study.given) {
+            expected.push_back(std::string(number.name) + "-low");
+            expected.push_back(std::string(number.name) + "-high");
+        }
+    }
+    std::vector<std::string> labels;
+    for (const sim::StudySetting& setting : sim::planStudy({})) {
+        labels.push_back(setting.label);
+    }
+    ASSERT_GE(labels.size(), expected.size());
+    labels.resize(expected.size());
+    EXPECT_EQ(labels, expected);
+}
+
 TEST(StudyOutcome, CountsTheRunsWreckedByTheirFirstContact) {
     std::vector<sim::SweepResult> results(4);
     for (std::size_t i = 0; i < results.size(); ++i) {
