@@ -5,7 +5,7 @@
 #include "sim/scenario/scenario.h"
 
 #include <filesystem>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 

@@ -8,7 +8,7 @@
 #include "host/world/assumptions.h"
 #include "host/world/runways.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
