@@ -1,7 +1,7 @@
 #include "sim/calibrate/calibration_report.h"
 
-#include "sim/assumptions/assumptions_file.h"
 #include "sim/assumptions/world_settings.h"
+#include "sim/outputs/assumptions_file.h"
 #include "sim/outputs/output_file.h"
 
 #include <algorithm>

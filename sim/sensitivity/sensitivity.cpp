@@ -1,6 +1,6 @@
 #include "sim/sensitivity/sensitivity.h"
 
-#include "sim/assumptions/assumptions_file.h"
+#include "sim/outputs/assumptions_file.h"
 #include "sim/outputs/output_file.h"
 #include "sim/outputs/run_folder.h"
 #include "sim/run/scenario_runs.h"

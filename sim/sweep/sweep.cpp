@@ -1,7 +1,7 @@
 #include "sim/sweep/sweep.h"
 
 #include "host/world/runways.h"
-#include "sim/assumptions/assumptions_file.h"
+#include "sim/outputs/assumptions_file.h"
 #include "sim/outputs/median.h"
 #include "sim/outputs/output_file.h"
 #include "sim/outputs/run_folder.h"

@@ -2,8 +2,8 @@
 // that names the culprit and lists every name, and that what a run records
 // reads back as the same settings.
 
-#include "sim/assumptions/assumptions_file.h"
 #include "sim/assumptions/world_settings.h"
+#include "sim/outputs/assumptions_file.h"
 
 #include <bit>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "sim/assumptions/assumptions_file.h"
+#include "sim/outputs/assumptions_file.h"
 
 #include "sim/assumptions/world_settings.h"
 #include "sim/outputs/output_file.h"
