@@ -114,7 +114,8 @@ ExitStatus parseAndRun(int argc, char** argv) {
         if (row.available == nullptr || row.available()) {
             AddedCommand& added = commands.emplace_back(
                 AddedCommand{app.add_subcommand(row.name, row.description), row.make()});
-            added.command->addOptions(*added.parser);
+            Options options(*added.parser);
+            added.command->addOptions(options);
         }
     }
 

@@ -1,10 +1,10 @@
 #pragma once
-// The command-line options that set the world's guesses and frame rate, for
-// any volmira-sim command that runs the world.
+// What the command-line options that set the world's guesses and frame rate
+// were given, for any volmira-sim command that runs the world, and the
+// settings they make.
 
 #include "sim/assumptions/world_settings.h"
 
-#include <CLI/CLI.hpp>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,9 +17,6 @@ struct SettingsOptions {
     std::vector<std::string> assume;            // --assume NAME=VALUE, in order
     std::optional<std::string> framesPerSecond; // --fps N, checked when resolved
 };
-
-// Adds --assumptions FILE, --assume NAME=VALUE (repeatable) and --fps N.
-void addSettingsOptions(CLI::App& command, SettingsOptions& options);
 
 // The file's settings, then each --assume in order, then --fps; throws
 // SettingError for anything refused.

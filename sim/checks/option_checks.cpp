@@ -2,53 +2,48 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace sim {
 
-CLI::Validator notEmpty() {
-    return CLI::Validator(
-        [](const std::string& value) {
-            return value.empty() ? std::string("empty; give a value") : std::string();
-        },
-        "", "not empty");
+ValueCheck notEmpty() {
+    return {"not empty", [](const std::string& value) {
+                return value.empty() ? std::string("empty; give a value") : std::string();
+            }};
 }
 
-CLI::Validator wholeNumber(std::uint64_t lowest, std::uint64_t highest) {
+ValueCheck wholeNumber(std::uint64_t lowest, std::uint64_t highest) {
     const std::string range =
         "a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest);
-    return CLI::Validator(
-        [lowest, highest, range](const std::string& value) {
-            std::uint64_t number = 0;
-            const char* end = value.data() + value.size();
-            const auto read = std::from_chars(value.data(), end, number);
-            const bool digits =
-                !value.empty() && value.find_first_not_of("0123456789") == std::string::npos;
-            if (!digits || read.ec != std::errc() || read.ptr != end || number < lowest ||
-                number > highest) {
-                return "\"" + value + "\" is not " + range;
-            }
-            return std::string();
-        },
-        "", range);
+    return {range, [lowest, highest, range](const std::string& value) {
+                std::uint64_t number = 0;
+                const char* end = value.data() + value.size();
+                const auto read = std::from_chars(value.data(), end, number);
+                const bool digits =
+                    !value.empty() && value.find_first_not_of("0123456789") == std::string::npos;
+                if (!digits || read.ec != std::errc() || read.ptr != end || number < lowest ||
+                    number > highest) {
+                    return "\"" + value + "\" is not " + range;
+                }
+                return std::string();
+            }};
 }
 
-CLI::Validator positiveUpTo(double highest) {
+ValueCheck positiveUpTo(double highest) {
     char limit[32];
     std::snprintf(limit, sizeof limit, "%.0f", highest);
     const std::string range = std::string("a number above 0 and at most ") + limit;
-    return CLI::Validator(
-        [highest, range](const std::string& value) {
-            double number = 0.0;
-            const char* end = value.data() + value.size();
-            const auto read = std::from_chars(value.data(), end, number);
-            if (value.empty() || read.ec != std::errc() || read.ptr != end ||
-                !(number > 0.0 && number <= highest)) {
-                return "\"" + value + "\" is not " + range;
-            }
-            return std::string();
-        },
-        "", range);
+    return {range, [highest, range](const std::string& value) {
+                double number = 0.0;
+                const char* end = value.data() + value.size();
+                const auto read = std::from_chars(value.data(), end, number);
+                if (value.empty() || read.ec != std::errc() || read.ptr != end ||
+                    !(number > 0.0 && number <= highest)) {
+                    return "\"" + value + "\" is not " + range;
+                }
+                return std::string();
+            }};
 }
 
 } // namespace sim

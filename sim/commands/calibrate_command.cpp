@@ -16,10 +16,10 @@ namespace {
 
 class CalibrateCommand final : public Command {
   public:
-    void addOptions(CLI::App& command) override {
-        command.add_option("RECORDINGS", files, "the recordings (Volmira.vrec)")
-            ->required()
-            ->check(notEmpty());
+    void addOptions(Options& command) override {
+        command.add("RECORDINGS", files, "the recordings (Volmira.vrec)")
+            .required()
+            .check(notEmpty());
         addOutFolder(command, out);
     }
 

@@ -4,8 +4,8 @@
 // command is a file of this folder.
 
 #include "sim/checks/exit_status.h"
+#include "sim/commands/options.h"
 
-#include <CLI/CLI.hpp>
 #include <memory>
 
 namespace sim {
@@ -19,7 +19,7 @@ class Command {
 
     // Adds the command's arguments and options to `command`, the parser's
     // subcommand the table named; they are parsed into this object.
-    virtual void addOptions(CLI::App& command) = 0;
+    virtual void addOptions(Options& command) = 0;
     // Does what the parsed line asks. Input it cannot use is refused by
     // throwing InputError naming the file or option (PluginError for a plugin
     // that does not load), before anything is written; a run that did not

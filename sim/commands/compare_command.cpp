@@ -16,7 +16,7 @@ namespace {
 
 class CompareCommand final : public Command {
   public:
-    void addOptions(CLI::App& command) override {
+    void addOptions(Options& command) override {
         addRecording(command, file);
         addOutFolder(command, out);
         addSettingsOptions(command, settings);

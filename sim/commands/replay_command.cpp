@@ -18,7 +18,7 @@ namespace {
 
 class ReplayCommand final : public Command {
   public:
-    void addOptions(CLI::App& command) override {
+    void addOptions(Options& command) override {
         addRecording(command, file);
         addOutFolder(command, out);
         addPluginOption(command, plugin);

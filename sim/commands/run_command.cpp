@@ -22,20 +22,20 @@ namespace {
 
 class RunCommand final : public Command {
   public:
-    void addOptions(CLI::App& command) override {
-        command.add_option("SCENARIO", scenarioFile, "the scenario file (JSON)")
-            ->required()
-            ->check(notEmpty());
+    void addOptions(Options& command) override {
+        command.add("SCENARIO", scenarioFile, "the scenario file (JSON)")
+            .required()
+            .check(notEmpty());
         addOutFolder(command, out);
         command
-            .add_option("--record", options.record,
-                        "run the recorder build and keep its recording in this file")
-            ->check(notEmpty());
+            .add("--record", options.record,
+                 "run the recorder build and keep its recording in this file")
+            .check(notEmpty());
         addPluginOption(command, options.plugin);
         command
-            .add_option("--ground", options.ground,
-                        "a height grid sampled in the game, over the world's ground (docs/sim.md)")
-            ->check(notEmpty());
+            .add("--ground", options.ground,
+                 "a height grid sampled in the game, over the world's ground (docs/sim.md)")
+            .check(notEmpty());
         // The world's guesses and frame rate, for the commands that run the world.
         addSettingsOptions(command, settings);
     }

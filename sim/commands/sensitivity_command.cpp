@@ -12,11 +12,11 @@ namespace {
 
 class SensitivityCommand final : public Command {
   public:
-    void addOptions(CLI::App& command) override {
+    void addOptions(Options& command) override {
         addSweepOptions(command, study, settings);
         study.keepRuns = false;
-        command.add_flag("--keep-runs", study.keepRuns,
-                         "keep every run's folder in DIR/settings/LABEL/runs (hundreds of MB)");
+        command.flag("--keep-runs", study.keepRuns,
+                     "keep every run's folder in DIR/settings/LABEL/runs (hundreds of MB)");
     }
 
     ExitStatus run() override { return runSensitivity(withSettings(study, settings)); }

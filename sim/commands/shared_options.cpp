@@ -5,20 +5,32 @@
 
 namespace sim {
 
-void addOutFolder(CLI::App& command, std::filesystem::path& out) {
-    command.add_option("--out", out, "the folder to write the outputs into")
-        ->required()
-        ->check(notEmpty());
+void addOutFolder(Options& command, std::filesystem::path& out) {
+    command.add("--out", out, "the folder to write the outputs into").required().check(notEmpty());
 }
 
-void addRecording(CLI::App& command, std::filesystem::path& recording) {
-    command.add_option("RECORDING", recording, "the recording (Volmira.vrec)")
-        ->required()
-        ->check(notEmpty());
+void addRecording(Options& command, std::filesystem::path& recording) {
+    command.add("RECORDING", recording, "the recording (Volmira.vrec)")
+        .required()
+        .check(notEmpty());
 }
 
-void addPluginOption(CLI::App& command, std::filesystem::path& plugin) {
-    command.add_option("--plugin", plugin, "load this plugin module instead")->check(notEmpty());
+void addPluginOption(Options& command, std::filesystem::path& plugin) {
+    command.add("--plugin", plugin, "load this plugin module instead").check(notEmpty());
+}
+
+void addSettingsOptions(Options& command, SettingsOptions& options) {
+    command
+        .add("--assumptions", options.file,
+             "a JSON object of assumption names and values to run with")
+        .check(notEmpty());
+    command
+        .add("--assume", options.assume,
+             "NAME=VALUE: run with this assumption changed (repeatable)")
+        .oneValueEach()
+        .check(notEmpty());
+    command.add("--fps", options.framesPerSecond, "frames a simulated second (default 60)")
+        .check(notEmpty());
 }
 
 std::filesystem::path checkedPlugin(const std::filesystem::path& plugin) {

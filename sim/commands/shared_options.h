@@ -1,17 +1,22 @@
 #pragma once
 // The options more than one command takes, each given the same way.
 
-#include <CLI/CLI.hpp>
+#include "sim/assumptions/settings_options.h"
+#include "sim/commands/options.h"
+
 #include <filesystem>
 
 namespace sim {
 
 // --out DIR, required: the folder to write the outputs into.
-void addOutFolder(CLI::App& command, std::filesystem::path& out);
+void addOutFolder(Options& command, std::filesystem::path& out);
 // RECORDING, required: one recording (Volmira.vrec).
-void addRecording(CLI::App& command, std::filesystem::path& recording);
+void addRecording(Options& command, std::filesystem::path& recording);
 // --plugin MODULE, for the commands that load the plugin: run and replay.
-void addPluginOption(CLI::App& command, std::filesystem::path& plugin);
+void addPluginOption(Options& command, std::filesystem::path& plugin);
+// --assumptions FILE, --assume NAME=VALUE (repeatable) and --fps N, for the
+// commands that run the world.
+void addSettingsOptions(Options& command, SettingsOptions& options);
 
 // A module given with --plugin is a path like any other (InputError when it is
 // missing); one that is there but does not load is the plugin's fault

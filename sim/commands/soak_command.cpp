@@ -18,17 +18,17 @@ constexpr double longestSoak = 365.0 * 86400.0;
 
 class SoakCommand final : public Command {
   public:
-    void addOptions(CLI::App& command) override {
-        command.add_option("--seed", options.seed, "seed of the scenarios and faults")
-            ->capture_default_str()
-            ->check(wholeNumber(0, std::numeric_limits<std::uint64_t>::max()));
-        command.add_option("--seconds", options.seconds, "simulated seconds to run")
-            ->capture_default_str()
-            ->check(positiveUpTo(longestSoak));
+    void addOptions(Options& command) override {
+        command.add("--seed", options.seed, "seed of the scenarios and faults")
+            .showDefault()
+            .check(wholeNumber(0, std::numeric_limits<std::uint64_t>::max()));
+        command.add("--seconds", options.seconds, "simulated seconds to run")
+            .showDefault()
+            .check(positiveUpTo(longestSoak));
         command
-            .add_option("--out", options.out,
-                        "the game's folder (default: volmira-soak-SEED in the temporary folder)")
-            ->check(notEmpty());
+            .add("--out", options.out,
+                 "the game's folder (default: volmira-soak-SEED in the temporary folder)")
+            .check(notEmpty());
     }
 
     ExitStatus run() override { return runSoak(options); }

@@ -11,7 +11,7 @@ namespace {
 
 class SweepCommand final : public Command {
   public:
-    void addOptions(CLI::App& command) override { addSweepOptions(command, sweep, settings); }
+    void addOptions(Options& command) override { addSweepOptions(command, sweep, settings); }
 
     ExitStatus run() override { return runSweep(withSettings(sweep, settings)); }
 

@@ -2,14 +2,13 @@
 // The options of a sweep, for the sweep and the studies made of sweeps.
 
 #include "sim/assumptions/settings_options.h"
+#include "sim/commands/options.h"
 #include "sim/sweep/sweep.h"
-
-#include <CLI/CLI.hpp>
 
 namespace sim {
 
 // --out, --model, --runs, --seed, --airstrip, --ground and the settings' options.
-void addSweepOptions(CLI::App& command, SweepOptions& sweep, SettingsOptions& settings);
+void addSweepOptions(Options& command, SweepOptions& sweep, SettingsOptions& settings);
 
 // `sweep` with the settings resolved, which refuses a setting before anything
 // is written or run.
