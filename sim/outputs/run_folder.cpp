@@ -20,11 +20,19 @@ std::string earlierCommands(const fs::path& folder) {
     std::ifstream input(folder / claimFileName, std::ios::binary);
     std::ostringstream text;
     text << input.rdbuf();
-    return "\n" + text.str();
+    return text.str();
 }
 
+// Whether `command` is a line of `commands`, the text of a .volmira-sim.
 bool listed(const std::string& commands, std::string_view command) {
-    return commands.find("\n" + std::string(command) + "\n") != std::string::npos;
+    // Each line is looked for between newlines, one put before the first. Built
+    // by appending: MinGW's GCC 12 takes "\n" + text, once inlined, for an
+    // overlapping copy (-Wrestrict, a warning made error).
+    std::string text = "\n";
+    text.append(commands);
+    std::string line = "\n";
+    line.append(command).append("\n");
+    return text.find(line) != std::string::npos;
 }
 
 } // namespace
@@ -108,7 +116,7 @@ FolderClaim claimOutputFolder(const fs::path& out, std::string_view command,
                          (out / claimFileName).string() + "); wait for it or give another --out");
     }
     FolderClaim claim(*handle);
-    if (!listed("\n" + lockedText(*handle), command)) {
+    if (!listed(lockedText(*handle), command)) {
         appendLocked(*handle, std::string(command) + "\n");
     }
     return claim;

@@ -3,8 +3,29 @@
 #include "sim/cli.h"
 
 #include <gtest/gtest.h>
+#include <string_view>
 
 namespace testing_support {
+namespace {
+
+// AddressSanitizer's runtime notes, once a process, that it follows fibre
+// switches only as far as they are announced (they are); the note is the
+// runtime's, not the program's, and says nothing of what the command did.
+std::string withoutFibreNote(std::string said) {
+    constexpr std::string_view note =
+        "WARNING: ASan doesn't fully support makecontext/swapcontext functions";
+    const std::size_t at = said.find(note);
+    if (at == std::string::npos) {
+        return said;
+    }
+    const std::size_t start = said.rfind('\n', at);
+    const std::size_t lineStart = start == std::string::npos ? 0 : start + 1;
+    const std::size_t end = said.find('\n', at);
+    return said.erase(lineStart,
+                      end == std::string::npos ? std::string::npos : end - lineStart + 1);
+}
+
+} // namespace
 
 Ended runVolmiraSim(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), "volmira-sim");
@@ -16,7 +37,7 @@ Ended runVolmiraSim(std::vector<std::string> arguments) {
     testing::internal::CaptureStderr();
     const sim::ExitStatus status = sim::runCommandLine(static_cast<int>(argv.size()), argv.data());
     std::string said = testing::internal::GetCapturedStderr();
-    return {status, testing::internal::GetCapturedStdout(), std::move(said)};
+    return {status, testing::internal::GetCapturedStdout(), withoutFibreNote(std::move(said))};
 }
 
 } // namespace testing_support
