@@ -2,6 +2,8 @@
 
 #include "sim/run/run.h"
 
+#include <nlohmann/json.hpp>
+
 namespace sim {
 
 WorldFlight flyInWorld(const Scenario& scenario, const std::filesystem::path& folder,

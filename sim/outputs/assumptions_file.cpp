@@ -3,6 +3,8 @@
 #include "sim/assumptions/world_settings.h"
 #include "sim/outputs/output_file.h"
 
+#include <nlohmann/json.hpp>
+
 namespace sim {
 
 void writeAssumptionsFile(const std::filesystem::path& file, const world::Definition& settings,

@@ -2,6 +2,7 @@
 
 #include "sim/process/child_pool.h"
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 
