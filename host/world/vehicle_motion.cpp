@@ -1,3 +1,8 @@
+// Motion every class shares: a vehicle not flying with its bottom in the water
+// sinks, drifting to a stop, instead of following its class's model; a ped on
+// foot falls to the ground or floats at the water's surface; and the turns and
+// approaches the models are built from.
+
 #include "host/world/assumptions.h"
 #include "host/world/motion.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the command-line options that set the world's guesses and frame rate
-// were given, for any volmira-sim command that runs the world, and the
-// settings they make.
+// were given, for the commands that run the world under settings the user
+// chooses (run, compare, sweep, sensitivity), and the settings they make.
 
 #include "sim/assumptions/world_settings.h"
 

@@ -17,8 +17,8 @@ class Command {
     Command& operator=(const Command&) = delete;
     virtual ~Command() = default;
 
-    // Adds the command's arguments and options to `command`, the parser's
-    // subcommand the table named; they are parsed into this object.
+    // Declares the command's arguments and options on `command` (options.h),
+    // the subcommand the table named; they are parsed into this object.
     virtual void addOptions(Options& command) = 0;
     // Does what the parsed line asks. Input it cannot use is refused by
     // throwing InputError naming the file or option (PluginError for a plugin

@@ -15,7 +15,8 @@ void addRecording(Options& command, std::filesystem::path& recording);
 // --plugin MODULE, for the commands that load the plugin: run and replay.
 void addPluginOption(Options& command, std::filesystem::path& plugin);
 // --assumptions FILE, --assume NAME=VALUE (repeatable) and --fps N, for the
-// commands that run the world.
+// commands that run the world under settings the user chooses: run, compare,
+// sweep and sensitivity (calibrate finds its own; the soak keeps the defaults).
 void addSettingsOptions(Options& command, SettingsOptions& options);
 
 // A module given with --plugin is a path like any other (InputError when it is

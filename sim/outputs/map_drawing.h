@@ -1,6 +1,6 @@
 #pragma once
-// What the flight and sweep pictures draw alike: runways, tracks coloured by
-// height, the height legend.
+// What the flight, sweep and compare pictures draw alike: runways, tracks
+// coloured by height, the height legend.
 
 #include "sim/outputs/svg.h"
 #include "sim/outputs/track.h"

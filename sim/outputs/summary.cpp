@@ -77,8 +77,9 @@ int runwayLandedAt(const world::FlightLog& log) {
     return log.firstContact ? log.firstContact->runway : log.runwayAimedAt;
 }
 
-// Judged as the sweep judges it, against the runway being landed at. Without
-// a contact or a runway the verdict does not depend on any runway.
+// Judged by the one judge (sim/verdict/scorecard.h), as the sweep's scorecard
+// is, against the runway being landed at. Without a contact or a runway the
+// verdict does not depend on any runway.
 void addVerdict(nlohmann::ordered_json& item, const world::FlightLog& log,
                 const world::Assumptions& assumed) {
     const int id = runwayLandedAt(log);

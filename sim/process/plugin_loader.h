@@ -1,4 +1,8 @@
 #pragma once
+// The plugin attached to the stand-in hook and detached again, as the game's
+// loader would: the plugin built with the simulator (linked in on Linux,
+// Volmira.asi beside it on Windows), a module given with --plugin, or the
+// recorder build for run --record.
 
 #include "sim/checks/input_error.h"
 

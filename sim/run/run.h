@@ -31,8 +31,9 @@ struct RunOptions {
 };
 
 // Runs the scenario with `out` as the game's folder (created if need be, and
-// cleared of an earlier run's files) and writes Volmira.log (the plugin's), natives.trace,
-// screen.txt, track.csv, summary.json (with the settings it ran with) and flight.svg there; with
+// cleared of an earlier run's files) and writes the scenario's Volmira.ini, if it gives one,
+// Volmira.log (the plugin's), natives.trace (with `trace`), screen.txt, track.csv,
+// summary.json (with the settings it ran with) and flight.svg (with `picture`) there; with
 // `record`, the recorder build's Volmira.vrec too, copied to `record` once the plugin is unloaded.
 // Answers the summary. The stand-in hook and the plugin keep their state afterwards: one run per
 // process.

@@ -20,9 +20,9 @@ ChildAnswer runInPlace(const RunRequest& request) {
     return {};
 }
 
-// Without fork: `volmira-sim run SCENARIO --out DIR`, with --assume for each
-// setting away from the defaults. Such a run writes every output, the trace
-// and the picture too.
+// Without fork: `volmira-sim run SCENARIO --out DIR`, with the request's
+// --ground and --assume for each setting away from the defaults. Such a run
+// writes every output, the trace and the picture too.
 ChildArguments runArguments(const RunRequest& request) {
     using Argument = std::filesystem::path;
     ChildArguments arguments{Argument("run").native(), request.scenario.native(),

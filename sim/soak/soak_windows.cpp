@@ -1,3 +1,5 @@
+// No soak on Windows (soakAvailable): the table of commands leaves it out there.
+
 #include "sim/soak/soak.h"
 
 namespace sim {
