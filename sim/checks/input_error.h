@@ -3,7 +3,7 @@
 // contents. The message says which and why in one line. Every refusal is of
 // this type; a kind a caller tells apart derives from it (a scenario's, a
 // setting's, a recording's, and a plugin module that does not load, which has
-// an exit status of its own). The dispatch (sim/cli.cpp) prints it and exits
+// an exit status of its own). The dispatch (sim/commands/command_line.cpp) prints it and exits
 // with 2, before anything is written.
 
 #include <stdexcept>

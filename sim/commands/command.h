@@ -1,6 +1,6 @@
 #pragma once
 // One command of volmira-sim: the options it takes and what it does with
-// them. The table of commands and the one dispatch are in sim/cli.cpp; each
+// them. The table of commands and the one dispatch are in command_line.cpp; each
 // command is a file of this folder.
 
 #include "sim/checks/exit_status.h"

@@ -1,6 +1,6 @@
 #pragma once
-// The options of one command, as the command declares them. Only this room's
-// options.cpp and the dispatch see the parser's library (CLI11): it is the
+// The options of one command, as the command declares them. Only
+// command_line.cpp, the dispatch, reads the parser's library (CLI11): it is the
 // largest header the program reads, and every file that included it took longer
 // to compile and to lint than the rest of that file together.
 

@@ -1,6 +1,6 @@
 #include "tests/support/command_line.h"
 
-#include "sim/cli.h"
+#include "sim/commands/command_line.h"
 
 #include <gtest/gtest.h>
 #include <string_view>

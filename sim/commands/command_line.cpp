@@ -1,15 +1,21 @@
-#include "sim/cli.h"
+// The one file that reads the parser's library (CLI11): the table of commands,
+// the dispatch, and options.h's declarations put in the parser's terms. Parsed
+// once, it is compiled and linted once.
+
+#include "sim/commands/command_line.h"
 
 #include "sim/checks/input_error.h"
 #include "sim/commands/command.h"
+#include "sim/commands/version.h"
 #include "sim/process/plugin_loader.h"
 #include "sim/soak/soak.h"
-#include "sim/version.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -159,5 +165,48 @@ ExitStatus runCommandLine(int argc, char** argv) {
         return told(ExitStatus::stopped, "stopped by an unknown failure");
     }
 }
+
+// How a command declares its options (options.h), in the parser's terms.
+Option& Option::required() {
+    option->required();
+    return *this;
+}
+
+Option& Option::check(const ValueCheck& check) {
+    // No description: --help shows the option's own words, not the check's.
+    option->check(CLI::Validator(
+        [refusal = check.refusal](std::string& value) { return refusal(value); }, "", check.name));
+    return *this;
+}
+
+Option& Option::showDefault() {
+    option->capture_default_str();
+    return *this;
+}
+
+Option& Option::oneValueEach() {
+    option->allow_extra_args(false);
+    return *this;
+}
+
+template <class Value>
+Option Options::add(const std::string& name, Value& value, const std::string& help) {
+    return Option(command.add_option(name, value, help));
+}
+
+Option Options::flag(const std::string& name, bool& value, const std::string& help) {
+    return Option(command.add_flag(name, value, help));
+}
+
+template Option Options::add(const std::string&, std::filesystem::path&, const std::string&);
+template Option Options::add(const std::string&, std::vector<std::filesystem::path>&,
+                             const std::string&);
+template Option Options::add(const std::string&, std::string&, const std::string&);
+template Option Options::add(const std::string&, std::vector<std::string>&, const std::string&);
+template Option Options::add(const std::string&, std::optional<std::string>&, const std::string&);
+template Option Options::add(const std::string&, int&, const std::string&);
+template Option Options::add(const std::string&, std::vector<int>&, const std::string&);
+template Option Options::add(const std::string&, std::uint64_t&, const std::string&);
+template Option Options::add(const std::string&, double&, const std::string&);
 
 } // namespace sim
