@@ -20,6 +20,19 @@ class ReadingsTest : public sim_testing::WorldTest {
         plane = spawn(model, {east, 0, 300}, 0.0, 50.0).handle;
         return driverFor(*world.find(plane)).handle;
     }
+
+    // A trainer flying at 300 m told to park 5 km north at `height`, a minute
+    // later; answers the plane.
+    world::Handle parkedAfterAMinute(float height) {
+        world::Handle plane = 0;
+        const world::Handle pilot = flyingPlane("trainer", plane);
+        runOnScriptFiber([&] {
+            natives::TASK_VEHICLE_PARK(pilot, plane, east, 5000.0f, height, 0.0f, 1, 20.0f,
+                                       natives::TRUE);
+        });
+        host::runFrames(60 * 60);
+        return plane;
+    }
 };
 
 TEST_F(ReadingsTest, ParkInAirSettlesOrWaitsForTheGround) {
@@ -33,13 +46,7 @@ TEST_F(ReadingsTest, ParkInAirSettlesOrWaitsForTheGround) {
         world::Assumptions assumptions;
         assumptions.parkInAir = row.reading;
         remake({assumptions});
-        world::Handle plane = 0;
-        const world::Handle pilot = flyingPlane("trainer", plane);
-        runOnScriptFiber([&] {
-            natives::TASK_VEHICLE_PARK(pilot, plane, east, 5000.0f, 0.0f, 0.0f, 1, 20.0f,
-                                       natives::TRUE);
-        });
-        host::runFrames(60 * 60);
+        const world::Handle plane = parkedAfterAMinute(0.0f);
         const world::Entity& flown = *world.find(plane);
         EXPECT_EQ(!flown.airborne, row.onTheGround) << static_cast<int>(row.reading);
         if (!row.onTheGround) {
@@ -54,14 +61,7 @@ TEST_F(ReadingsTest, ParkInAirSettlesOrWaitsForTheGround) {
 // plane there for ever.
 TEST_F(ReadingsTest, ParkInAirSettlesOntoTheGroundNotThePointsHeight) {
     host::setFrameHook([this] { world.step(); });
-    world::Handle plane = 0;
-    const world::Handle pilot = flyingPlane("trainer", plane);
-    runOnScriptFiber([&] {
-        natives::TASK_VEHICLE_PARK(pilot, plane, east, 5000.0f, 100.0f, 0.0f, 1, 20.0f,
-                                   natives::TRUE);
-    });
-    host::runFrames(60 * 60);
-    EXPECT_FALSE(world.find(plane)->airborne);
+    EXPECT_FALSE(world.find(parkedAfterAMinute(100.0f))->airborne);
 }
 
 TEST_F(ReadingsTest, PlaneMissionHeightClimbsTowardTheCeilingOrHoldsTheTargetsHeight) {
