@@ -1,6 +1,6 @@
 #include "bench/frames.h"
 
-#include "autopilot/autopilot_state.h"
+#include "autopilot/custody.h"
 #include "autopilot/landing_start.h"
 #include "base/config.h"
 #include "bench/allocation_counter.h"
@@ -37,13 +37,13 @@ void prepare(Frame frame) {
     answerFloat(natives::GET_ENTITY_SUBMERGED_LEVEL.hash, 0.0f);
     answerFloat(natives::VDIST2.hash, farAwaySquared);
     if (frame == Frame::Approach || frame == Frame::ApproachTooHigh) {
-        startLanding(pilot, aircraft);
+        autopilot::startLanding(pilot, aircraft);
     } else {
-        resetToIdle();
+        autopilot::custody.release();
     }
     // The first tick after load polls the key and the first landing run fills
     // the runway's caches; neither is a steady frame.
-    commandTick(controlKey);
+    commands::commandTick(controlKey);
 }
 
 // What changes from one frame to the next in each kind of tick.
@@ -58,7 +58,7 @@ void nextFrame(Frame frame) {
     case Frame::ApproachTooHigh:
         // The monitor runs at most once per 10 ms; the frozen clock keeps the
         // key unpolled, so its gate is opened by hand.
-        lastMonitorTick = 0;
+        autopilot::custody.stampMonitorRun(0);
         break;
     }
 }
@@ -66,7 +66,7 @@ void nextFrame(Frame frame) {
 std::vector<TracedCall> traceOneTick(Frame frame) {
     nextFrame(frame);
     startTrace();
-    commandTick(controlKey);
+    commands::commandTick(controlKey);
     const auto calls = stopTrace();
     return {calls.begin(), calls.end()};
 }

@@ -24,10 +24,11 @@ using bench::traceOneTick;
 void pluginTick(benchmark::State& state, Frame frame) {
     prepare(frame);
     const std::vector<bench::TracedCall> calls = traceOneTick(frame);
-    const double allocations = bench::allocationsPerTick(frame, [] { commandTick(controlKey); });
+    const double allocations =
+        bench::allocationsPerTick(frame, [] { commands::commandTick(controlKey); });
     for (auto _ : state) {
         nextFrame(frame);
-        commandTick(controlKey);
+        commands::commandTick(controlKey);
     }
     state.counters["natives"] = static_cast<double>(calls.size());
     state.counters["allocations"] = allocations;

@@ -19,7 +19,7 @@ namespace {
 using bench::Frame;
 
 void frameWithWait() {
-    commandTick(controlKey);
+    commands::commandTick(controlKey);
     game::wait(0);
 }
 

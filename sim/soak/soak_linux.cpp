@@ -1,4 +1,4 @@
-#include "autopilot/autopilot_state.h"
+#include "autopilot/custody.h"
 #include "game/native_catalogue.h"
 #include "host/stand_in.h"
 #include "host/world/natives.h"
@@ -41,20 +41,13 @@ void onHang(int) {
     _exit(1);
 }
 
-// The autopilot holds an aircraft with all four, or holds nothing.
-bool autopilotConsistent() {
-    const int set = (landingVehicle != 0 ? 1 : 0) + (landingPilot != 0 ? 1 : 0) +
-                    (targetAirstrip != nullptr ? 1 : 0) +
-                    (landingPhase != LandingPhase::Idle ? 1 : 0);
-    return set == 0 || set == 4;
-}
-
-std::string autopilotState() {
+std::string custodyState() {
+    const autopilot::Custody& custody = autopilot::custody;
     char text[160];
-    std::snprintf(text, sizeof text,
-                  "landingVehicle %u, landingPilot %u, targetAirstrip %s, landingPhase %d",
-                  landingVehicle, landingPilot, targetAirstrip != nullptr ? "set" : "null",
-                  static_cast<int>(landingPhase));
+    std::snprintf(text, sizeof text, "vehicle %u, pilot %u, airstrip %s, phase %d",
+                  custody.vehicle(), custody.pilot(),
+                  custody.airstrip() != nullptr ? "set" : "null",
+                  static_cast<int>(custody.phase()));
     return text;
 }
 
@@ -124,9 +117,9 @@ ExitStatus runSoak(const SoakOptions& options) {
             host::runFrames(1);
             host::takeRecordedCalls();
             host::takeRecordedWaits();
-            if (!inconsistentFrame && !autopilotConsistent()) {
+            if (!inconsistentFrame && !autopilot::custody.whole()) {
                 inconsistentFrame = host::currentFrame();
-                inconsistentState = autopilotState();
+                inconsistentState = custodyState();
             }
             log.look();
         }

@@ -40,8 +40,8 @@ class Random {
 } // namespace
 
 int chosenAirstrip(const world::Vec3& point, double width) {
-    if (airstripCatalogue.empty()) {
-        buildAirstripCatalogue();
+    if (airstrips::airstripCatalogue.empty()) {
+        airstrips::buildAirstripCatalogue();
     }
     const Vector3 at(static_cast<float>(point.x), static_cast<float>(point.y),
                      static_cast<float>(point.z));
@@ -49,7 +49,8 @@ int chosenAirstrip(const world::Vec3& point, double width) {
     const auto groundDistanceSquared = [](const Vector3& from, const Vector3& to) {
         return world::distanceSquared(from.x, from.y, 0.0f, to.x, to.y, 0.0f);
     };
-    return closestAirstrip(airstripCatalogue, at, static_cast<float>(width), groundDistanceSquared)
+    return airstrips::closestAirstrip(airstrips::airstripCatalogue, at, static_cast<float>(width),
+                                      groundDistanceSquared)
         ->id;
 }
 

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace airstrips {
+
 class Airstrip {
   public:
     // constexpr so that the catalogue's records are built by the compiler.
@@ -48,3 +50,5 @@ class Airstrip {
     float deltaY = 0.0f;
     float deltaX = 0.0f;
 };
+
+} // namespace airstrips

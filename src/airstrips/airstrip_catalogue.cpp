@@ -1,5 +1,6 @@
 #include "airstrips/airstrip_catalogue.h"
 
+namespace airstrips {
 namespace {
 
 // Each row's numbers, written as double literals, convert to exactly the floats
@@ -21,3 +22,5 @@ constinit Airstrip* const recordPointers[] = {
 constinit std::span<Airstrip* const> airstripCatalogue;
 
 void buildAirstripCatalogue() { airstripCatalogue = recordPointers; }
+
+} // namespace airstrips

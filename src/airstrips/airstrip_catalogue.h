@@ -8,8 +8,12 @@
 
 #include <span>
 
+namespace airstrips {
+
 // Empty until the first landing.
 extern std::span<Airstrip* const> airstripCatalogue;
 
 // Fills the list with the nine records in their fixed order; called only while it is empty.
 void buildAirstripCatalogue();
+
+} // namespace airstrips

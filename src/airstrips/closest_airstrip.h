@@ -6,6 +6,8 @@
 #include <limits>
 #include <span>
 
+namespace airstrips {
+
 inline constexpr int fallbackAirstripId = 4;
 
 // The airstrip of `catalogue` whose start point is closest to `point` by
@@ -39,3 +41,5 @@ Airstrip* closestAirstrip(std::span<Airstrip* const> catalogue, const Vector3& p
 // closestAirstrip over the plugin's catalogue, measured with the game's VDIST2
 // in the ground plane. Builds the catalogue on first use.
 Airstrip* findClosestAirstrip(const Vector3& point, float width);
+
+} // namespace airstrips

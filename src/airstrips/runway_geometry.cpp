@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+namespace airstrips {
 namespace {
 
 constexpr float smallestCachedValue = 0.0001f;
@@ -88,3 +89,5 @@ float Airstrip::getLandingHeading() {
     landingHeading = heading > halfTurn ? heading - halfTurn : heading + halfTurn;
     return landingHeading;
 }
+
+} // namespace airstrips

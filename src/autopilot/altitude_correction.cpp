@@ -1,10 +1,10 @@
 #include "autopilot/altitude_correction.h"
 
-#include "autopilot/autopilot_state.h"
 #include "autopilot/entity_rotation.h"
 #include "base/log.h"
 #include "game/natives.h"
 
+namespace autopilot {
 namespace {
 
 // 1 is an impulse, a step change of velocity per call (docs/natives.md,
@@ -16,22 +16,24 @@ constexpr int levellingRotationFlag = 1;
 
 } // namespace
 
-void correctAltitude(float referenceHeight, float currentHeight, float heightTolerance,
-                     bool stabilise) {
+void correctAltitude(Vehicle aircraft, float referenceHeight, float currentHeight,
+                     float heightTolerance, bool stabilise) {
     const float excess = currentHeight - referenceHeight;
     if (excess > heightTolerance) {
         float push = 1.0f - excess / heightTolerance;
         if (push < strongestPush) {
             push = strongestPush;
         }
-        natives::APPLY_FORCE_TO_ENTITY_CENTER_OF_MASS(landingVehicle, forceType, 0.0f, 0.0f, push,
+        natives::APPLY_FORCE_TO_ENTITY_CENTER_OF_MASS(aircraft, forceType, 0.0f, 0.0f, push,
                                                       natives::FALSE, natives::TRUE, natives::TRUE,
                                                       natives::FALSE);
         logRecord("apply force altuitude correction");
     }
     if (stabilise) {
-        const float yaw = natives::GET_ENTITY_HEADING(landingVehicle);
-        setEntityRotation(landingVehicle, 0.0f, 0.0f, yaw, levellingRotationFlag);
+        const float yaw = natives::GET_ENTITY_HEADING(aircraft);
+        setEntityRotation(aircraft, 0.0f, 0.0f, yaw, levellingRotationFlag);
         logRecord("stabilizing rotation");
     }
 }
+
+} // namespace autopilot

@@ -1,6 +1,12 @@
 #pragma once
 
-// Pushes the aircraft under control down when it is more than `heightTolerance`
-// above `referenceHeight`, and with `stabilise` levels its wings.
-void correctAltitude(float referenceHeight, float currentHeight, float heightTolerance,
-                     bool stabilise);
+#include "game/types.h"
+
+namespace autopilot {
+
+// Pushes `aircraft` down when it is more than `heightTolerance` above
+// `referenceHeight`, and with `stabilise` levels its wings.
+void correctAltitude(Vehicle aircraft, float referenceHeight, float currentHeight,
+                     float heightTolerance, bool stabilise);
+
+} // namespace autopilot

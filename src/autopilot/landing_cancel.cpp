@@ -1,11 +1,15 @@
 #include "autopilot/landing_cancel.h"
 
-#include "autopilot/autopilot_state.h"
+#include "autopilot/custody.h"
+
+namespace autopilot {
 
 bool cancelLanding(Vehicle vehicle) {
-    if (vehicle == 0 || vehicle != landingVehicle) {
+    if (!custody.holds() || vehicle != custody.vehicle()) {
         return false;
     }
-    resetToIdle();
+    custody.release();
     return true;
 }
+
+} // namespace autopilot

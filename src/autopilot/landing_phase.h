@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace autopilot {
+
 // Where a landing stands. The machine only moves forward, Approach to Taxi, one
 // step at a time; the values are fixed and no other is ever assigned.
 enum class LandingPhase : std::int32_t {
@@ -12,3 +14,5 @@ enum class LandingPhase : std::int32_t {
     TouchDown = 6,
     Taxi = 7,
 };
+
+} // namespace autopilot

@@ -1,11 +1,12 @@
 #include "autopilot/landing_start.h"
 
 #include "airstrips/closest_airstrip.h"
-#include "autopilot/autopilot_state.h"
+#include "autopilot/custody.h"
 #include "autopilot/release_landing_vehicle.h"
 #include "game/natives.h"
 #include "vehicles/drive_to_coord.h"
 
+namespace autopilot {
 namespace {
 
 // The first leg flies at a fixed height, whatever the runway's own.
@@ -30,22 +31,21 @@ void startLanding(Ped pilot, Vehicle vehicle) {
     }
     // The autopilot holds one aircraft: a landing for another one ends the old
     // custody by removing that aircraft. The same aircraft simply starts over.
-    if (landingVehicle != 0 && landingVehicle != vehicle) {
+    if (custody.holds() && custody.vehicle() != vehicle) {
         releaseLandingVehicle();
-        resetToIdle();
     }
-    landingVehicle = vehicle;
     const Hash model = natives::GET_ENTITY_MODEL(vehicle);
     const float width = modelWidth(model);
-    landingPilot = pilot;
     // The player's position, not the aircraft's: a plane taken over from the
     // ground comes to the runway nearest the player.
     const Vector3 searchPosition =
         natives::GET_ENTITY_COORDS(natives::PLAYER_PED_ID(), natives::FALSE);
-    targetAirstrip = findClosestAirstrip(searchPosition, width);
-    landingPhase = LandingPhase::Approach;
-    const Vector3 approachPoint = targetAirstrip->getApproachPoint();
-    driveToCoord(landingPilot, landingVehicle, approachPoint.x, approachPoint.y, approachLegHeight,
-                 approachLegSpeed, model, approachLegDrivingStyle);
-    natives::SET_PED_KEEP_TASK(landingPilot, natives::TRUE);
+    airstrips::Airstrip& airstrip = *airstrips::findClosestAirstrip(searchPosition, width);
+    custody.begin(vehicle, pilot, airstrip);
+    const Vector3 approachPoint = airstrip.getApproachPoint();
+    vehicles::driveToCoord(pilot, vehicle, approachPoint.x, approachPoint.y, approachLegHeight,
+                           approachLegSpeed, model, approachLegDrivingStyle);
+    natives::SET_PED_KEEP_TASK(pilot, natives::TRUE);
 }
+
+} // namespace autopilot

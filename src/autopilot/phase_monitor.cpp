@@ -2,7 +2,7 @@
 
 #include "airstrips/horizontal_distance.h"
 #include "autopilot/altitude_correction.h"
-#include "autopilot/autopilot_state.h"
+#include "autopilot/custody.h"
 #include "autopilot/fly_plane_mission.h"
 #include "autopilot/landing_gear.h"
 #include "autopilot/release_landing_vehicle.h"
@@ -14,7 +14,10 @@
 #include <cstdint>
 #include <limits>
 
+namespace autopilot {
 namespace {
+
+using airstrips::Airstrip;
 
 constexpr std::uint64_t monitorIntervalMs = 10;
 constexpr float fullySubmerged = 1.0f;
@@ -93,79 +96,88 @@ const PhaseRule* ruleFor(LandingPhase phase) {
     return nullptr;
 }
 
-void turnToward(const Vector3& point, const Vector3& position, float tolerance) {
-    const float heading = natives::GET_ENTITY_HEADING(landingVehicle);
+void turnToward(Vehicle aircraft, const Vector3& point, const Vector3& position, float tolerance) {
+    const float heading = natives::GET_ENTITY_HEADING(aircraft);
     const float bearing =
         natives::GET_HEADING_FROM_VECTOR_2D(point.x - position.x, point.y - position.y);
-    rotateYawStepwise(bearing - heading, tolerance);
+    rotateYawStepwise(aircraft, bearing - heading, tolerance);
 }
 
-void park(float landingHeading) {
-    const Vector3 start = targetAirstrip->getStartPoint();
-    natives::TASK_VEHICLE_PARK(landingPilot, landingVehicle, start.x, start.y, start.z,
-                               landingHeading, parkMode, parkRadius, natives::TRUE);
-    natives::SET_PED_KEEP_TASK(landingPilot, natives::TRUE);
+void park(Ped pilot, Vehicle aircraft, Airstrip& airstrip, float landingHeading) {
+    const Vector3 start = airstrip.getStartPoint();
+    natives::TASK_VEHICLE_PARK(pilot, aircraft, start.x, start.y, start.z, landingHeading, parkMode,
+                               parkRadius, natives::TRUE);
+    natives::SET_PED_KEEP_TASK(pilot, natives::TRUE);
 }
 
 void giveLeg(const PhaseRule& rule, const Vector3& position, float landingHeading) {
+    const Vehicle aircraft = custody.vehicle();
+    const Ped pilot = custody.pilot();
+    Airstrip& airstrip = *custody.airstrip();
     const Leg& leg = rule.leg;
     if (leg.park) {
-        park(landingHeading);
+        park(pilot, aircraft, airstrip, landingHeading);
         return;
     }
-    const Vector3 target = ruleFor(rule.next)->target(*targetAirstrip);
+    const Vector3 target = ruleFor(rule.next)->target(airstrip);
     if (leg.turnTolerance != noTurn) {
-        turnToward(target, position, leg.turnTolerance);
+        turnToward(aircraft, target, position, leg.turnTolerance);
     }
     if (leg.lowerGear) {
-        lowerLandingGear();
+        lowerLandingGear(aircraft);
     }
-    flyPlaneMission(target, leg.angularDrag, leg.unk, landingHeading, leg.maxZ, leg.minZ);
+    flyPlaneMission(pilot, aircraft, target, leg.angularDrag, leg.unk, landingHeading, leg.maxZ,
+                    leg.minZ);
 }
 
 } // namespace
 
 void runPhaseMonitor() {
     const std::uint64_t now = game::now();
-    if (landingVehicle == 0) {
+    if (!custody.holds()) {
         return;
     }
-    if (lastMonitorTick + monitorIntervalMs >= now) {
+    if (custody.lastMonitorTick() + monitorIntervalMs >= now) {
         return;
     }
     // Stamped on every run past the gate, so the monitor runs at most once per
     // 10 ms at any frame rate.
-    lastMonitorTick = now;
-    if (natives::DOES_ENTITY_EXIST(landingVehicle) != natives::TRUE) {
-        resetToIdle();
+    custody.stampMonitorRun(now);
+    const Vehicle aircraft = custody.vehicle();
+    if (natives::DOES_ENTITY_EXIST(aircraft) != natives::TRUE) {
+        custody.release();
         return;
     }
     // A parked aircraft is left alone until it disappears or another landing starts.
-    if (landingPhase == LandingPhase::Taxi || targetAirstrip == nullptr) {
+    if (custody.phase() == LandingPhase::Taxi) {
         return;
     }
-    if (natives::GET_ENTITY_SUBMERGED_LEVEL(landingVehicle) == fullySubmerged) {
+    if (natives::GET_ENTITY_SUBMERGED_LEVEL(aircraft) == fullySubmerged) {
         releaseLandingVehicle();
-        resetToIdle();
         return;
     }
-    const float landingHeading = targetAirstrip->getLandingHeading();
-    const float referenceHeight = targetAirstrip->getStartPoint().z;
-    const Vector3 position = natives::GET_ENTITY_COORDS(landingVehicle, natives::FALSE);
+    Airstrip& airstrip = *custody.airstrip();
+    const float landingHeading = airstrip.getLandingHeading();
+    const float referenceHeight = airstrip.getStartPoint().z;
+    const Vector3 position = natives::GET_ENTITY_COORDS(aircraft, natives::FALSE);
 
-    const PhaseRule* rule = ruleFor(landingPhase);
+    const PhaseRule* rule = ruleFor(custody.phase());
     if (rule == nullptr) {
         return;
     }
-    const Vector3 target = rule->target(*targetAirstrip);
-    const bool inside = horizontalDistanceSquared(target, position) < rule->captureRadiusSquared ||
-                        position.z - target.z < rule->captureHeight;
+    const Vector3 target = rule->target(airstrip);
+    const bool inside =
+        airstrips::horizontalDistanceSquared(target, position) < rule->captureRadiusSquared ||
+        position.z - target.z < rule->captureHeight;
     if (inside) {
         giveLeg(*rule, position, landingHeading);
-        landingPhase = rule->next;
+        custody.advance(rule->next);
         logRecord(rule->nextMessage);
     } else {
-        correctAltitude(referenceHeight, position.z, rule->heightTolerance, rule->stabilise);
+        correctAltitude(aircraft, referenceHeight, position.z, rule->heightTolerance,
+                        rule->stabilise);
         logRecord(rule->correctingMessage);
     }
 }
+
+} // namespace autopilot

@@ -1,4 +1,8 @@
 #pragma once
 
+namespace autopilot {
+
 // Advances the landing under way, if any, by at most one phase.
 void runPhaseMonitor();
+
+} // namespace autopilot

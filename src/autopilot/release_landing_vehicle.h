@@ -1,5 +1,9 @@
 #pragma once
 
-// Removes the aircraft under control from the world, whoever sits in it. The
-// custody variables are left to the caller.
+namespace autopilot {
+
+// Removes the aircraft under control from the world, whoever sits in it, and
+// ends the custody.
 void releaseLandingVehicle();
+
+} // namespace autopilot

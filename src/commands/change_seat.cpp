@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 
+namespace commands {
 namespace {
 
 constexpr float liftHeight = 500.0f;
@@ -44,8 +45,8 @@ void swapSeats(Vehicle vehicle, Ped playerPed, Ped& occupant, int currentSeat, i
 
 void announceSeat(int nextSeat, Hash vehicleModel) {
     const char* name = nextSeat != driverSeat ? formatMessage("passenger %d", nextSeat + 1)
-                       : isAircraft(vehicleClassOf(vehicleModel)) ? "pilot"
-                                                                  : "driver";
+                       : vehicles::isAircraft(vehicles::vehicleClassOf(vehicleModel)) ? "pilot"
+                                                                                      : "driver";
     // Copied out at once: the help text below replaces the message buffer.
     char seatName[32];
     std::snprintf(seatName, sizeof seatName, "%s", name);
@@ -75,3 +76,5 @@ std::optional<SeatChange> changeSeat(Ped playerPed, Vehicle vehicle, Hash vehicl
     logRecord("seat not found");
     return std::nullopt;
 }
+
+} // namespace commands

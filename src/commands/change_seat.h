@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace commands {
+
 struct SeatChange {
     // The player's seat before the command; the driver seat also for a vehicle
     // without passenger seats, where the player keeps driving.
@@ -21,3 +23,5 @@ struct SeatChange {
 // and nothing is returned when the player is in none of the vehicle's seats,
 // as while still climbing in.
 std::optional<SeatChange> changeSeat(Ped playerPed, Vehicle vehicle, Hash vehicleModel);
+
+} // namespace commands

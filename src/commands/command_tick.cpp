@@ -14,6 +14,7 @@
 
 #include <cstdint>
 
+namespace commands {
 namespace {
 
 constexpr int inputGroup = 0;
@@ -36,7 +37,7 @@ bool pollControlKey(int controlKey) {
 // The player flies the aircraft being landed now, and the autopilot must stop
 // pushing and turning it. True when it held `playerVehicle`.
 bool takeControlsBack(Vehicle playerVehicle) {
-    if (!cancelLanding(playerVehicle)) {
+    if (!autopilot::cancelLanding(playerVehicle)) {
         return false;
     }
     showFeedNotification("Landing cancelled");
@@ -57,14 +58,14 @@ void commandInVehicle(Ped playerPed, Vehicle playerVehicle, Hash vehicleModel) {
     }
     if (natives::IS_WAYPOINT_ACTIVE() != natives::FALSE) {
         travelToWaypoint(change->newDriver, playerVehicle, vehicleModel);
-    } else if (vehicleClassOf(vehicleModel) == VehicleClass::Plane) {
+    } else if (vehicles::vehicleClassOf(vehicleModel) == vehicles::VehicleClass::Plane) {
         // With no other seat the player never left the controls: landing the
         // plane the autopilot holds again would keep it from them for good.
         if (change->newDriver == playerPed && takeControlsBack(playerVehicle)) {
             return;
         }
         showFeedNotification("Landing at closest airstrip");
-        startLanding(change->newDriver, playerVehicle);
+        autopilot::startLanding(change->newDriver, playerVehicle);
     }
 }
 
@@ -82,5 +83,7 @@ void commandTick(int controlKey) {
             takeOverTarget(playerPed, playerPosition);
         }
     }
-    runPhaseMonitor();
+    autopilot::runPhaseMonitor();
 }
+
+} // namespace commands

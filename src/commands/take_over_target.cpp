@@ -8,6 +8,7 @@
 #include "vehicles/drive_to_coord.h"
 #include "vehicles/vehicle_class.h"
 
+namespace commands {
 namespace {
 
 constexpr int heliLandMission = 20;
@@ -57,8 +58,8 @@ void landHelicopterNextTo(Ped pilot, Vehicle helicopter, const Vector3& playerPo
 
 void driveTo(Ped driver, Vehicle vehicle, Hash model, const Vector3& playerPosition) {
     logRecord("task drive to player");
-    driveToCoord(driver, vehicle, playerPosition.x, playerPosition.y, playerPosition.z, carSpeed,
-                 model, errandDrivingStyle);
+    vehicles::driveToCoord(driver, vehicle, playerPosition.x, playerPosition.y, playerPosition.z,
+                           carSpeed, model, vehicles::errandDrivingStyle);
     natives::SET_PED_KEEP_TASK(driver, natives::TRUE);
     showHelpMessage("Target driving to you");
 }
@@ -82,17 +83,19 @@ void takeOverTarget(Ped playerPed, const Vector3& playerPosition) {
     const Hash targetModel = natives::GET_ENTITY_MODEL(aimTarget);
     logFormatted("aimed at the vehicle %u", aimTarget);
     const Ped targetDriver = commandeerDriver(playerPed, aimTarget);
-    switch (vehicleClassOf(targetModel)) {
-    case VehicleClass::Plane:
+    switch (vehicles::vehicleClassOf(targetModel)) {
+    case vehicles::VehicleClass::Plane:
         logRecord("task the plane to land");
-        startLanding(targetDriver, aimTarget);
+        autopilot::startLanding(targetDriver, aimTarget);
         showHelpMessage("Target landing at closest airstrip");
         break;
-    case VehicleClass::Helicopter:
+    case vehicles::VehicleClass::Helicopter:
         landHelicopterNextTo(targetDriver, aimTarget, playerPosition);
         break;
-    case VehicleClass::Other:
+    case vehicles::VehicleClass::Other:
         driveTo(targetDriver, aimTarget, targetModel, playerPosition);
         break;
     }
 }
+
+} // namespace commands

@@ -6,6 +6,7 @@
 #include "vehicles/drive_to_coord.h"
 #include "vehicles/vehicle_class.h"
 
+namespace commands {
 namespace {
 
 constexpr int waypointBlipSprite = 8;
@@ -18,9 +19,12 @@ void travelToWaypoint(Ped newDriver, Vehicle vehicle, Hash vehicleModel) {
     const Vector3 destination = natives::GET_BLIP_COORDS(waypoint);
     logFormatted("drive to waypoint { %5.3f, %5.3f, %5.3f }", destination.x, destination.y,
                  destination.z);
-    driveToCoord(newDriver, vehicle, destination.x, destination.y, destination.z, waypointSpeed,
-                 vehicleModel, errandDrivingStyle);
+    vehicles::driveToCoord(newDriver, vehicle, destination.x, destination.y, destination.z,
+                           waypointSpeed, vehicleModel, vehicles::errandDrivingStyle);
     natives::SET_PED_KEEP_TASK(newDriver, natives::TRUE);
-    showFeedNotification(isAircraft(vehicleClassOf(vehicleModel)) ? "Flying to waypoint"
-                                                                  : "Driving to waypoint");
+    showFeedNotification(vehicles::isAircraft(vehicles::vehicleClassOf(vehicleModel))
+                             ? "Flying to waypoint"
+                             : "Driving to waypoint");
 }
+
+} // namespace commands

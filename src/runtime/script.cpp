@@ -27,7 +27,7 @@ void scriptMain() {
 
 void scriptLoop() {
     for (;;) {
-        commandTick(controlKey);
+        commands::commandTick(controlKey);
         game::wait(0);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "game/natives.h"
 
+namespace vehicles {
 namespace {
 
 // The game reads this slot as an int and ignores it (docs/natives.md, TASK_VEHICLE_DRIVE_TO_COORD).
@@ -16,3 +17,5 @@ void driveToCoord(Ped ped, Vehicle vehicle, float x, float y, float z, float spe
     natives::TASK_VEHICLE_DRIVE_TO_COORD(ped, vehicle, x, y, z, speed, driveTaskSeventhArgument,
                                          model, drivingStyle, stopRange, driveTaskLastArgument);
 }
+
+} // namespace vehicles

@@ -2,6 +2,8 @@
 
 #include "game/natives.h"
 
+namespace vehicles {
+
 VehicleClass vehicleClassOf(Hash model) {
     if (natives::IS_THIS_MODEL_A_PLANE(model) == natives::TRUE) {
         return VehicleClass::Plane;
@@ -11,3 +13,5 @@ VehicleClass vehicleClassOf(Hash model) {
     }
     return VehicleClass::Other;
 }
+
+} // namespace vehicles

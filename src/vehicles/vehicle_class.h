@@ -2,6 +2,8 @@
 
 #include "game/types.h"
 
+namespace vehicles {
+
 enum class VehicleClass { Plane, Helicopter, Other };
 
 // A model that claims to be both counts as a plane: the helicopter question is
@@ -9,3 +11,5 @@ enum class VehicleClass { Plane, Helicopter, Other };
 VehicleClass vehicleClassOf(Hash model);
 
 inline bool isAircraft(VehicleClass vehicleClass) { return vehicleClass != VehicleClass::Other; }
+
+} // namespace vehicles

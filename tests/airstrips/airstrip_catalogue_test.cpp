@@ -11,6 +11,10 @@
 #include <ostream>
 #include <string>
 
+using airstrips::Airstrip;
+using airstrips::airstripCatalogue;
+using airstrips::buildAirstripCatalogue;
+
 namespace {
 
 using testing_support::PluginTest;

@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 #include <limits>
 
+using airstrips::Airstrip;
+using airstrips::airstripCatalogue;
+using airstrips::findClosestAirstrip;
+
 namespace {
 
 using testing_support::PluginTest;

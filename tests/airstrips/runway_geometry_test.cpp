@@ -8,6 +8,10 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+using airstrips::Airstrip;
+using airstrips::airstripCatalogue;
+using airstrips::buildAirstripCatalogue;
+
 namespace {
 
 using testing_support::PluginTest;

@@ -1,10 +1,14 @@
 #include "autopilot/altitude_correction.h"
+#include "autopilot/custody.h"
 #include "tests/autopilot/autopilot_fixture.h"
 
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <vector>
+
+using autopilot::correctAltitude;
+using autopilot::custody;
 
 namespace {
 
@@ -30,11 +34,10 @@ class CorrectAltitude : public AutopilotTest,
 
 TEST_P(CorrectAltitude, PushesDownAboveTheToleranceAndLevelsWhenAsked) {
     const CorrectionCase& row = GetParam();
-    landingVehicle = aircraftHandle;
     aircraft.heading = 123.5f;
     runToEnd([&] {
-        correctAltitude(referenceHeight, referenceHeight + row.excess, row.tolerance,
-                        row.stabilise);
+        correctAltitude(aircraftHandle, referenceHeight, referenceHeight + row.excess,
+                        row.tolerance, row.stabilise);
     });
     EXPECT_EQ(logLines(), row.log);
 

@@ -4,7 +4,7 @@
 
 #include "airstrips/airstrip.h"
 #include "airstrips/airstrip_catalogue.h"
-#include "autopilot/autopilot_state.h"
+#include "autopilot/custody.h"
 #include "base/log.h"
 #include "game/natives.h"
 #include "tests/support/ground_natives.h"
@@ -17,6 +17,12 @@
 #include <functional>
 #include <optional>
 #include <vector>
+
+using airstrips::Airstrip;
+using airstrips::airstripCatalogue;
+using airstrips::buildAirstripCatalogue;
+using autopilot::custody;
+using autopilot::LandingPhase;
 
 namespace autopilot_testing {
 
@@ -125,10 +131,8 @@ class AutopilotTest : public testing_support::PluginTest {
 
     // Puts the aircraft in custody in `phase`, as a landing start and earlier runs would.
     static void holdAircraft(Airstrip& airstrip, LandingPhase phase) {
-        landingVehicle = aircraftHandle;
-        landingPilot = pilotHandle;
-        targetAirstrip = &airstrip;
-        landingPhase = phase;
+        custody.begin(aircraftHandle, pilotHandle, airstrip);
+        custody.advance(phase);
     }
 
     // Marks where the calls of the operation under test begin.

@@ -1,3 +1,4 @@
+#include "autopilot/custody.h"
 #include "autopilot/landing_start.h"
 #include "tests/autopilot/autopilot_fixture.h"
 
@@ -5,6 +6,10 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <vector>
+
+using autopilot::custody;
+using autopilot::LandingPhase;
+using autopilot::startLanding;
 
 namespace {
 
@@ -49,19 +54,19 @@ TEST_F(LandingStartTest, SendsTheAircraftAtHeight100TowardTheApproachPointNeares
     answerModelWidth(5.0f);
     runToEnd([] { startLanding(pilotHandle, aircraftHandle); });
 
-    EXPECT_EQ(landingVehicle, aircraftHandle);
-    EXPECT_EQ(landingPilot, pilotHandle);
-    ASSERT_NE(targetAirstrip, nullptr);
-    EXPECT_EQ(targetAirstrip->id, 7);
-    EXPECT_EQ(landingPhase, LandingPhase::Approach);
-    ASSERT_TRUE(targetAirstrip->approachPointCached);
+    EXPECT_EQ(custody.vehicle(), aircraftHandle);
+    EXPECT_EQ(custody.pilot(), pilotHandle);
+    ASSERT_NE(custody.airstrip(), nullptr);
+    EXPECT_EQ(custody.airstrip()->id, 7);
+    EXPECT_EQ(custody.phase(), LandingPhase::Approach);
+    ASSERT_TRUE(custody.airstrip()->approachPointCached);
     EXPECT_TRUE(dimensionsArrivedZeroed);
     EXPECT_EQ(callsTo(natives::GET_MODEL_DIMENSIONS.hash).at(0).handleArg(0), planeModel);
     for (const host::NativeCall& coords : callsTo(natives::GET_ENTITY_COORDS.hash)) {
         EXPECT_EQ(coords.handleArg(0), playerHandle);
     }
 
-    const Vector3 approach = targetAirstrip->approachPoint;
+    const Vector3 approach = custody.airstrip()->approachPoint;
     const auto drives = callsTo(natives::TASK_VEHICLE_DRIVE_TO_COORD.hash);
     ASSERT_EQ(drives.size(), 1u);
     EXPECT_EQ(drives[0].slots,
@@ -93,8 +98,8 @@ TEST_P(LandingWidth, TheModelsXExtentChoosesAmongTheRunwaysNearThePlayer) {
         answerModelWidth(*GetParam().halfWidth);
     }
     runToEnd([] { startLanding(pilotHandle, aircraftHandle); });
-    ASSERT_NE(targetAirstrip, nullptr);
-    EXPECT_EQ(targetAirstrip->id, GetParam().airstripId);
+    ASSERT_NE(custody.airstrip(), nullptr);
+    EXPECT_EQ(custody.airstrip()->id, GetParam().airstripId);
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, LandingWidth,
@@ -106,12 +111,12 @@ INSTANTIATE_TEST_SUITE_P(Models, LandingWidth,
 TEST_F(LandingStartTest, TheSameAircraftStaysAndStartsOverFromApproach) {
     runToEnd([] {
         startLanding(pilotHandle, aircraftHandle);
-        landingPhase = LandingPhase::TouchDown;
+        custody.advance(LandingPhase::TouchDown);
         startLanding(otherPilot, aircraftHandle);
     });
-    EXPECT_EQ(landingVehicle, aircraftHandle);
-    EXPECT_EQ(landingPilot, otherPilot);
-    EXPECT_EQ(landingPhase, LandingPhase::Approach);
+    EXPECT_EQ(custody.vehicle(), aircraftHandle);
+    EXPECT_EQ(custody.pilot(), otherPilot);
+    EXPECT_EQ(custody.phase(), LandingPhase::Approach);
     EXPECT_TRUE(callsTo(natives::SET_ENTITY_AS_MISSION_ENTITY.hash).empty());
     EXPECT_TRUE(callsTo(natives::DELETE_ENTITY.hash).empty());
     const auto drives = callsTo(natives::TASK_VEHICLE_DRIVE_TO_COORD.hash);
@@ -123,7 +128,6 @@ TEST_F(LandingStartTest, AnotherAircraftIsTakenOnlyAfterTheOneHeldIsDeleted) {
     std::optional<Vehicle> handleAtDeletion;
     host::setNativeHandler(natives::DELETE_ENTITY.hash, [&](host::NativeCall& call) {
         Vehicle* handle = call.pointerArg<Vehicle>(0);
-        EXPECT_EQ(handle, &landingVehicle);
         handleAtDeletion = *handle;
         *handle = 0;
     });
@@ -133,9 +137,9 @@ TEST_F(LandingStartTest, AnotherAircraftIsTakenOnlyAfterTheOneHeldIsDeleted) {
         startLanding(otherPilot, otherAircraft);
     });
     EXPECT_EQ(handleAtDeletion, aircraftHandle);
-    EXPECT_EQ(landingVehicle, otherAircraft);
-    EXPECT_EQ(landingPilot, otherPilot);
-    EXPECT_EQ(landingPhase, LandingPhase::Approach);
+    EXPECT_EQ(custody.vehicle(), otherAircraft);
+    EXPECT_EQ(custody.pilot(), otherPilot);
+    EXPECT_EQ(custody.phase(), LandingPhase::Approach);
 
     const auto mission = callsUnderTest(natives::SET_ENTITY_AS_MISSION_ENTITY.hash);
     ASSERT_EQ(mission.size(), 1u);
@@ -154,10 +158,10 @@ TEST_F(LandingStartTest, WithoutAPilotNoLandingStartsAndTheAircraftHeldStays) {
         markCalls();
         startLanding(0, otherAircraft);
     });
-    EXPECT_EQ(landingVehicle, aircraftHandle);
-    EXPECT_EQ(landingPilot, pilotHandle);
-    EXPECT_NE(targetAirstrip, nullptr);
-    EXPECT_EQ(landingPhase, LandingPhase::Approach);
+    EXPECT_EQ(custody.vehicle(), aircraftHandle);
+    EXPECT_EQ(custody.pilot(), pilotHandle);
+    EXPECT_NE(custody.airstrip(), nullptr);
+    EXPECT_EQ(custody.phase(), LandingPhase::Approach);
     EXPECT_TRUE(hashesUnderTest().empty());
 }
 

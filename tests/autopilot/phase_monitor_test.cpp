@@ -1,3 +1,4 @@
+#include "autopilot/custody.h"
 #include "autopilot/phase_monitor.h"
 #include "platform/tick.h"
 #include "tests/autopilot/autopilot_fixture.h"
@@ -8,6 +9,12 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+using airstrips::Airstrip;
+using airstrips::airstripCatalogue;
+using autopilot::custody;
+using autopilot::LandingPhase;
+using autopilot::runPhaseMonitor;
 
 namespace {
 
@@ -76,9 +83,9 @@ TEST_P(PhaseTable, InsideTheRadiusMovesOnOutsideCorrects) {
     const PhaseCase& row = GetParam();
     aircraft.distanceSquared = row.distanceSquared;
     runMonitorIn(row.phase, row.height, row.airstripId);
-    EXPECT_EQ(landingPhase, row.after);
+    EXPECT_EQ(custody.phase(), row.after);
     EXPECT_EQ(logLines(), row.log);
-    EXPECT_EQ(landingVehicle, aircraftHandle);
+    EXPECT_EQ(custody.vehicle(), aircraftHandle);
     const bool movedOn = row.after != row.phase;
     const std::size_t forces = std::count(row.log.begin(), row.log.end(), force);
     EXPECT_EQ(callsUnderTest(natives::APPLY_FORCE_TO_ENTITY_CENTER_OF_MASS.hash).size(), forces);
@@ -269,35 +276,20 @@ TEST_F(PhaseMonitorTest, InTaxiOnlyTheAircraftsExistenceIsAsked) {
     aircraft.submergedLevel = 1.0f;
     runMonitorIn(LandingPhase::Taxi, 0.0f);
     EXPECT_EQ(hashesUnderTest(), (std::vector<std::uint64_t>{natives::DOES_ENTITY_EXIST.hash}));
-    EXPECT_EQ(landingVehicle, aircraftHandle);
-    EXPECT_EQ(landingPhase, LandingPhase::Taxi);
+    EXPECT_EQ(custody.vehicle(), aircraftHandle);
+    EXPECT_EQ(custody.phase(), LandingPhase::Taxi);
     EXPECT_TRUE(logLines().empty());
 }
 
-TEST_F(PhaseMonitorTest, WithoutAnAircraftNothingIsAskedWhateverElseIsHeld) {
+TEST_F(PhaseMonitorTest, AfterCustodyEndsNothingIsAskedAndTheGateIsLeftAsItWas) {
     runToEnd([] {
-        Airstrip& airstrip = preparedAirstrip();
-        holdAircraft(airstrip, LandingPhase::Approach);
-        landingVehicle = 0;
+        holdAircraft(preparedAirstrip(), LandingPhase::Approach);
+        custody.release();
         host::takeRecordedCalls();
         runPhaseMonitor();
     });
     EXPECT_TRUE(host::recordedCalls().empty());
-    EXPECT_EQ(landingPhase, LandingPhase::Approach);
-    EXPECT_EQ(landingPilot, pilotHandle);
-    EXPECT_EQ(lastMonitorTick, 0u);
-}
-
-TEST_F(PhaseMonitorTest, WithoutAnAirstripOnlyTheAircraftsExistenceIsAsked) {
-    runToEnd([this] {
-        holdAircraft(preparedAirstrip(), LandingPhase::Approach);
-        targetAirstrip = nullptr;
-        markCalls();
-        runPhaseMonitor();
-    });
-    EXPECT_EQ(hashesUnderTest(), (std::vector<std::uint64_t>{natives::DOES_ENTITY_EXIST.hash}));
-    EXPECT_EQ(landingVehicle, aircraftHandle);
-    EXPECT_TRUE(logLines().empty());
+    EXPECT_EQ(custody.lastMonitorTick(), 0u);
 }
 
 struct CustodyCase {
@@ -320,20 +312,19 @@ TEST_P(Custody, EndsSilentlyWhenTheAircraftIsGoneOrFullyUnderWater) {
     aircraft.distanceSquared = 1e9f;
     std::optional<Vehicle> handleAtDeletion;
     host::setNativeHandler(natives::DELETE_ENTITY.hash, [&](host::NativeCall& call) {
-        EXPECT_EQ(call.pointerArg<Vehicle>(0), &landingVehicle);
         handleAtDeletion = *call.pointerArg<Vehicle>(0);
     });
     runMonitorIn(row.phase, 0.0f);
 
     if (row.released) {
-        EXPECT_EQ(landingVehicle, 0u);
-        EXPECT_EQ(landingPilot, 0u);
-        EXPECT_EQ(targetAirstrip, nullptr);
-        EXPECT_EQ(landingPhase, LandingPhase::Idle);
+        EXPECT_EQ(custody.vehicle(), 0u);
+        EXPECT_EQ(custody.pilot(), 0u);
+        EXPECT_EQ(custody.airstrip(), nullptr);
+        EXPECT_EQ(custody.phase(), LandingPhase::Idle);
         EXPECT_TRUE(logLines().empty());
     } else {
-        EXPECT_EQ(landingVehicle, aircraftHandle);
-        EXPECT_EQ(landingPhase, row.phase);
+        EXPECT_EQ(custody.vehicle(), aircraftHandle);
+        EXPECT_EQ(custody.phase(), row.phase);
     }
     const auto mission = callsUnderTest(natives::SET_ENTITY_AS_MISSION_ENTITY.hash);
     ASSERT_EQ(mission.size(), row.deleted ? 1u : 0u);
@@ -365,13 +356,13 @@ TEST_F(PhaseMonitorTest, RunsAtMostOncePer10Milliseconds) {
     runToEnd([&] {
         holdAircraft(preparedAirstrip(), LandingPhase::Approach);
         runPhaseMonitor();
-        tickOfFirstRun = lastMonitorTick;
+        tickOfFirstRun = custody.lastMonitorTick();
         runPhaseMonitor();
         scriptWait(0);
         runPhaseMonitor();
     });
     EXPECT_EQ(tickOfFirstRun, host::clockStartMs + 1000 / host::defaultFramesPerSecond);
-    EXPECT_EQ(lastMonitorTick, host::clockStartMs + 2000 / host::defaultFramesPerSecond);
+    EXPECT_EQ(custody.lastMonitorTick(), host::clockStartMs + 2000 / host::defaultFramesPerSecond);
     EXPECT_EQ(logLines(), (std::vector<std::string>{"correcting approach", "correcting approach"}));
     EXPECT_EQ(callsTo(natives::DOES_ENTITY_EXIST.hash).size(), 2u);
 }
@@ -394,14 +385,14 @@ TEST_P(Gate, OnlyMoreThan10MillisecondsAfterTheLastRunDoesTheMonitorRunAgain) {
     runToEnd([&] {
         holdAircraft(preparedAirstrip(), LandingPhase::Approach);
         now = GetTickCount64();
-        lastMonitorTick = now - row.sinceLastRun;
+        custody.stampMonitorRun(now - row.sinceLastRun);
         markCalls();
         runPhaseMonitor();
     });
     EXPECT_EQ(callsUnderTest(natives::DOES_ENTITY_EXIST.hash).size(), row.runs ? 1u : 0u)
         << "the monitor's 10 ms gate " << (row.runs ? "held back" : "let through") << " a run "
         << row.sinceLastRun << " ms after the last";
-    EXPECT_EQ(lastMonitorTick, row.runs ? now : now - row.sinceLastRun);
+    EXPECT_EQ(custody.lastMonitorTick(), row.runs ? now : now - row.sinceLastRun);
 }
 
 INSTANTIATE_TEST_SUITE_P(Boundary, Gate,
@@ -441,7 +432,7 @@ TEST_P(Gear, IsLoweredBeforeTheLandingLegAndWaitedForAtMost40Polls) {
     const auto leg = std::find(hashes.begin(), hashes.end(), natives::TASK_PLANE_MISSION.hash);
     ASSERT_NE(leg, hashes.end());
     EXPECT_EQ(std::find(leg, hashes.end(), natives::GET_LANDING_GEAR_STATE.hash), hashes.end());
-    EXPECT_EQ(landingPhase, LandingPhase::Landing);
+    EXPECT_EQ(custody.phase(), LandingPhase::Landing);
     EXPECT_EQ(logLines(), (std::vector<std::string>{"landing"}));
 }
 

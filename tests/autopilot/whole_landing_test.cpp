@@ -1,4 +1,4 @@
-#include "autopilot/autopilot_state.h"
+#include "autopilot/custody.h"
 #include "game/natives.h"
 #include "tests/commands/scripted_world.h"
 #include "tests/support/ground_natives.h"
@@ -8,6 +8,10 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+
+using airstrips::Airstrip;
+using autopilot::custody;
+using autopilot::LandingPhase;
 
 namespace {
 
@@ -103,21 +107,21 @@ std::vector<std::string> phaseRecords(const std::vector<std::string>& log) {
 TEST_F(WholeLandingTest, FromTheKeyPressInThePilotSeatToParkingAtTheRunwaysStart) {
     startPlugin();
     pressKey();
-    ASSERT_EQ(landingVehicle, plane);
-    EXPECT_EQ(landingPilot, firstClone);
+    ASSERT_EQ(custody.vehicle(), plane);
+    EXPECT_EQ(custody.pilot(), firstClone);
     EXPECT_EQ(events({"feed:"}), (std::vector<std::string>{"feed: Landing at closest airstrip"}));
-    for (int frame = 0; frame < 6000 && landingPhase != LandingPhase::Taxi; ++frame) {
+    for (int frame = 0; frame < 6000 && custody.phase() != LandingPhase::Taxi; ++frame) {
         host::runFrames(1);
     }
-    ASSERT_EQ(landingPhase, LandingPhase::Taxi);
+    ASSERT_EQ(custody.phase(), LandingPhase::Taxi);
     const std::size_t recordsAtTaxi = logLines().size();
     host::runFrames(600);
 
-    ASSERT_NE(targetAirstrip, nullptr);
-    const Airstrip& airstrip = *targetAirstrip;
+    ASSERT_NE(custody.airstrip(), nullptr);
+    const Airstrip& airstrip = *custody.airstrip();
     EXPECT_EQ(airstrip.id, 5);
-    EXPECT_EQ(landingVehicle, plane);
-    EXPECT_EQ(landingPilot, firstClone);
+    EXPECT_EQ(custody.vehicle(), plane);
+    EXPECT_EQ(custody.pilot(), firstClone);
 
     const std::vector<std::string> log = logLines();
     EXPECT_EQ(log.size(), recordsAtTaxi) << "the monitor wrote on after taxi";

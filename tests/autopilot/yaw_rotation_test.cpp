@@ -1,3 +1,4 @@
+#include "autopilot/custody.h"
 #include "autopilot/yaw_rotation.h"
 #include "base/message_buffer.h"
 #include "tests/autopilot/autopilot_fixture.h"
@@ -5,6 +6,9 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+
+using autopilot::custody;
+using autopilot::rotateYawStepwise;
 
 namespace {
 
@@ -26,10 +30,9 @@ class RotateYawStepwise : public AutopilotTest, public ::testing::WithParamInter
 
 TEST_P(RotateYawStepwise, TurnsTheShortWayInTimedStepsAtTheSpeedItBeganWith) {
     const TurnCase& row = GetParam();
-    landingVehicle = aircraftHandle;
     // The aircraft slows during the turn; the speed read first is put back each step.
     aircraft.speeds = {40.0f, 30.0f, 20.0f};
-    runToEnd([&] { rotateYawStepwise(row.difference, row.tolerance); });
+    runToEnd([&] { rotateYawStepwise(aircraftHandle, row.difference, row.tolerance); });
 
     const auto rotations = callsTo(natives::SET_ENTITY_ROTATION.hash);
     const auto speeds = callsTo(natives::SET_VEHICLE_FORWARD_SPEED.hash);

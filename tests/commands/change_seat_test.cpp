@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+using commands::changeSeat;
+using commands::SeatChange;
+
 namespace {
 
 using namespace command_testing;

@@ -3,7 +3,7 @@
 // a press in the pilot's seat of a held plane without passenger seats; no
 // other seat change does.
 
-#include "autopilot/autopilot_state.h"
+#include "autopilot/custody.h"
 #include "game/natives.h"
 #include "tests/commands/scripted_world.h"
 
@@ -15,6 +15,9 @@
 #include <ostream>
 #include <string>
 #include <vector>
+
+using autopilot::custody;
+using autopilot::LandingPhase;
 
 namespace {
 
@@ -36,7 +39,7 @@ class LandingCancelTest : public CommandTest {
         squaredDistance = 1.0e9f;
         startPlugin();
         pressKey();
-        ASSERT_EQ(landingVehicle, plane);
+        ASSERT_EQ(custody.vehicle(), plane);
     }
 
     // The press under test, then a few simulated seconds: one far out, then
@@ -100,12 +103,12 @@ TEST_P(SeatChangeDuringLanding, OnlyThePilotsSeatOfTheHeldPlaneEndsTheLanding) {
     const std::vector<std::string> log = events({"log:"});
     EXPECT_EQ(std::count(log.begin(), log.end(), "log: landing cancelled"), row.cancelled ? 1 : 0);
     if (row.cancelled) {
-        EXPECT_EQ(landingVehicle, 0);
-        EXPECT_EQ(landingPilot, 0);
-        EXPECT_EQ(targetAirstrip, nullptr);
-        EXPECT_EQ(landingPhase, LandingPhase::Idle);
+        EXPECT_EQ(custody.vehicle(), 0);
+        EXPECT_EQ(custody.pilot(), 0);
+        EXPECT_EQ(custody.airstrip(), nullptr);
+        EXPECT_EQ(custody.phase(), LandingPhase::Idle);
     } else {
-        EXPECT_EQ(landingVehicle, heldPlane);
+        EXPECT_EQ(custody.vehicle(), heldPlane);
     }
     EXPECT_TRUE(callsTo(natives::DELETE_ENTITY.hash).empty());
     EXPECT_TRUE(callsTo(natives::SET_ENTITY_AS_MISSION_ENTITY.hash).empty());
@@ -181,14 +184,14 @@ TEST_P(LandingElsewhere, RemovesThePlaneHeldButNeverOneTakenBack) {
     startLandingOf(heldPlane, 1);
     if (row.takenBack) {
         pressKey();
-        ASSERT_EQ(landingVehicle, 0);
+        ASSERT_EQ(custody.vehicle(), 0);
     }
     addVehicle(otherPlane, planeModel, 1);
     existing.insert(otherPlane);
     seatPed(playerPed, otherPlane, -1);
     pressKey();
 
-    EXPECT_EQ(landingVehicle, otherPlane);
+    EXPECT_EQ(custody.vehicle(), otherPlane);
     const auto deletions = callsTo(natives::SET_ENTITY_AS_MISSION_ENTITY.hash);
     ASSERT_EQ(deletions.size(), row.heldPlaneDeleted ? 1u : 0u);
     EXPECT_EQ(callsTo(natives::DELETE_ENTITY.hash).size(), deletions.size());

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 #include <ostream>
+using vehicles::VehicleClass;
+using vehicles::vehicleClassOf;
+
 namespace {
 
 using namespace command_testing;
