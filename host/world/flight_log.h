@@ -7,15 +7,50 @@
 
 #include <limits>
 #include <optional>
+#include <string_view>
 
 namespace world {
 
 // What a contact from the air did to the aircraft: nothing, or the physical
 // cause that wrecked it. Where the contact was is no damage of itself; the
-// verdict on the landing is judged from it outside the world.
-enum class Damage { None, Water, GearUp, Sink, Bank, RoughGround };
+// verdict on the landing is judged from it outside the world. One row each,
+// the only place a damage's word is written: X(Enumerator, name, meaning).
+// clang-format off
+#define VOLMIRA_DAMAGES(X)                                                                        \
+    X(None, "none", "the contact did the aircraft no harm")                                       \
+    X(Water, "water", "it came down on water")                                                    \
+    X(GearUp, "gear-up", "it met the ground with its gear not down")                              \
+    X(Sink, "sink", "it met the ground sinking faster than wreckSink")                            \
+    X(Bank, "bank", "it met the ground banked beyond wreckBank")                                  \
+    X(RoughGround, "rough-ground", "it met the ground off every runway, read as too rough")
+// clang-format on
 
-const char* damageName(Damage damage);
+enum class Damage {
+#define VOLMIRA_DAMAGE_ENUMERATOR(Enumerator, name, meaning) Enumerator,
+    VOLMIRA_DAMAGES(VOLMIRA_DAMAGE_ENUMERATOR)
+#undef VOLMIRA_DAMAGE_ENUMERATOR
+};
+
+struct DamageRow {
+    Damage damage;
+    const char* name;
+    bool wreck; // every damage but None wrecks the aircraft
+    const char* meaning;
+};
+
+inline constexpr DamageRow damageRows[] = {
+#define VOLMIRA_DAMAGE_ROW(Enumerator, name, meaning)                                              \
+    {Damage::Enumerator, name, Damage::Enumerator != Damage::None, meaning},
+    VOLMIRA_DAMAGES(VOLMIRA_DAMAGE_ROW)
+#undef VOLMIRA_DAMAGE_ROW
+};
+
+constexpr const char* damageName(Damage damage) {
+    return damageRows[static_cast<int>(damage)].name;
+}
+constexpr bool wrecks(Damage damage) { return damageRows[static_cast<int>(damage)].wreck; }
+// The damage a word names, as summary.json writes it.
+std::optional<Damage> damageNamed(std::string_view name);
 
 struct Contact {
     double seconds = -1.0; // world time; the world fills it in the frame it happens

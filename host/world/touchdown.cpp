@@ -7,22 +7,13 @@
 
 namespace world {
 
-const char* damageName(Damage damage) {
-    switch (damage) {
-    case Damage::None:
-        return "none";
-    case Damage::Water:
-        return "water";
-    case Damage::GearUp:
-        return "gear-up";
-    case Damage::Sink:
-        return "sink";
-    case Damage::Bank:
-        return "bank";
-    case Damage::RoughGround:
-        return "rough-ground";
+std::optional<Damage> damageNamed(std::string_view name) {
+    for (const DamageRow& row : damageRows) {
+        if (name == row.name) {
+            return row.damage;
+        }
     }
-    return "";
+    return std::nullopt;
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "sim/outputs/summary.h"
 
 #include "sim/assumptions/world_settings.h"
+#include "sim/checks/input_error.h"
 #include "sim/outputs/output_file.h"
 #include "sim/verdict/scorecard.h"
 
@@ -42,14 +43,37 @@ nlohmann::ordered_json point(const world::Vec3& at) {
     return {rounded(at.x), rounded(at.y), rounded(at.z)};
 }
 
-nlohmann::ordered_json describeFlight(const world::FlightLog& log) {
+std::optional<double> rounded(const std::optional<double>& value) {
+    return value ? std::optional<double>(rounded(*value)) : std::nullopt;
+}
+
+template <typename T> nlohmann::ordered_json orNull(const std::optional<T>& value) {
+    return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
+}
+
+// The runway being landed at: the first contact's, or the one the pilot was
+// last sent along.
+int runwayLandedAt(const world::FlightLog& log) {
+    return log.firstContact ? log.firstContact->runway : log.runwayAimedAt;
+}
+
+// The flight as the world noted it, judged once by the one judge
+// (sim/verdict/scorecard.h) against the runway being landed at; the sweep, the
+// study and the pictures read the verdict and its figures from here. Without
+// a contact or a runway the verdict does not depend on any runway.
+nlohmann::ordered_json describeFlight(const world::FlightLog& log,
+                                      const world::Assumptions& assumed) {
+    const int id = runwayLandedAt(log);
+    const world::Runway* runway = world::findRunway(id);
+    const Scorecard card = scoreLanding(log, runway != nullptr ? *runway : world::runways()[0],
+                                        judgingLimits(assumed, parkedWithin));
     nlohmann::ordered_json flight;
-    flight["lowest_clearance"] = rounded(log.lowestClearance);
+    flight["lowest_clearance"] = orNull(rounded(card.lowestClearance));
     flight["tasked"] = log.tasked;
     nlohmann::ordered_json& contact = flight["first_contact"];
-    if (const auto& first = log.firstContact) {
+    if (const auto& first = card.contact) {
         contact["seconds"] = rounded(first->seconds);
-        contact["position"] = point(first->at);
+        contact["position"] = point(log.firstContact->at);
         contact["runway"] = first->runway;
         contact["past_landing_end"] = rounded(first->pastLandingEnd);
         contact["sideways"] = rounded(first->sideways);
@@ -63,31 +87,15 @@ nlohmann::ordered_json describeFlight(const world::FlightLog& log) {
         contact["damage"] = world::damageName(first->damage);
     }
     nlohmann::ordered_json& rest = flight["first_rest"];
-    if (const auto& first = log.firstRest) {
-        rest["seconds"] = rounded(first->seconds);
-        rest["position"] = point(first->at);
+    if (card.restSeconds) {
+        rest["seconds"] = rounded(*card.restSeconds);
+        rest["position"] = point(log.firstRest->at);
+        rest["distance"] = rounded(*card.restDistance);
     }
-    flight["left_rest"] = log.leftRest;
+    flight["left_rest"] = card.leftRest;
+    flight["runway"] = id;
+    flight["verdict"] = verdictName(card.verdict);
     return flight;
-}
-
-// The runway being landed at: the first contact's, or the one the pilot was
-// last sent along.
-int runwayLandedAt(const world::FlightLog& log) {
-    return log.firstContact ? log.firstContact->runway : log.runwayAimedAt;
-}
-
-// Judged by the one judge (sim/verdict/scorecard.h), as the sweep's scorecard
-// is, against the runway being landed at. Without a contact or a runway the
-// verdict does not depend on any runway.
-void addVerdict(nlohmann::ordered_json& item, const world::FlightLog& log,
-                const world::Assumptions& assumed) {
-    const int id = runwayLandedAt(log);
-    const world::Runway* runway = world::findRunway(id);
-    const Scorecard card = scoreLanding(item, runway != nullptr ? *runway : world::runways()[0],
-                                        judgingLimits(assumed, parkedWithin));
-    item["flight"]["runway"] = id;
-    item["flight"]["verdict"] = card.verdict;
 }
 
 nlohmann::ordered_json describe(const world::World& world, const world::Entity& entity) {
@@ -109,33 +117,31 @@ nlohmann::ordered_json describe(const world::World& world, const world::Entity& 
         item["wrecked"] = entity.wrecked;
     }
     if (entity.flight.flown) {
-        item["flight"] = describeFlight(entity.flight);
-        addVerdict(item, entity.flight, world.assumed());
+        item["flight"] = describeFlight(entity.flight, world.assumed());
     }
     item["on_ground"] = onGround(world, entity);
     return item;
 }
 
-// The verdict and where the first contact was against the runway landed at.
-std::string describeLanding(const nlohmann::ordered_json& flight) {
+// The verdict and where the first contact was against the runway landed at,
+// the figures the scorecard shows.
+std::string describeLanding(const nlohmann::ordered_json& flight, const std::string& file) {
+    const Scorecard card = readScorecard(flight, file);
     char line[256];
-    const auto& contact = flight["first_contact"];
-    if (contact.is_null()) {
-        std::snprintf(line, sizeof line, "  %-10s %s\n", "",
-                      flight["verdict"].get_ref<const std::string&>().c_str());
+    if (!card.contact) {
+        std::snprintf(line, sizeof line, "  %-10s %s\n", "", verdictName(card.verdict));
         return line;
     }
-    const double past = contact["past_landing_end"].get<double>();
-    const double sideways = contact["sideways"].get<double>();
-    std::snprintf(
-        line, sizeof line,
-        "  %-10s %s: first contact %.0f m %s runway %d's landing end, %.0f m %s of its "
-        "centre line, sinking %.2f m/s%s%s\n",
-        "", flight["verdict"].get_ref<const std::string&>().c_str(), std::abs(past),
-        past < 0.0 ? "before" : "past", flight["runway"].get<int>(), std::abs(sideways),
-        sideways < 0.0 ? "right" : "left", contact["sink"].get<double>(),
-        contact["damage"] == "none" ? "" : ", wrecked by ",
-        contact["damage"] == "none" ? "" : contact["damage"].get_ref<const std::string&>().c_str());
+    const FirstContact& contact = *card.contact;
+    const bool wrecked = world::wrecks(contact.damage);
+    std::snprintf(line, sizeof line,
+                  "  %-10s %s: first contact %.0f m %s runway %d's landing end, %.0f m %s of its "
+                  "centre line, sinking %.2f m/s%s%s\n",
+                  "", verdictName(card.verdict), std::abs(contact.pastLandingEnd),
+                  contact.pastLandingEnd < 0.0 ? "before" : "past", contact.runway,
+                  std::abs(contact.sideways), contact.sideways < 0.0 ? "right" : "left",
+                  contact.sink, wrecked ? ", wrecked by " : "",
+                  wrecked ? world::damageName(contact.damage) : "");
     return line;
 }
 
@@ -164,11 +170,11 @@ nlohmann::ordered_json textForJson(std::string_view text) {
 }
 
 nlohmann::ordered_json summarize(const world::World& world, const Scenario& scenario,
-                                 const std::string& ended) {
+                                 RunEnd ended) {
     nlohmann::ordered_json summary;
     summary["scenario"] = textForJson(scenario.file);
     summary["seconds"] = rounded(world.seconds());
-    summary["ended"] = ended;
+    summary["ended"] = runEndRow(ended).name;
     summary["clones_created"] = world.clonesCreated();
     nlohmann::ordered_json& entities = summary["entities"];
     entities = nlohmann::ordered_json::object();
@@ -189,13 +195,15 @@ nlohmann::ordered_json readSummary(const std::filesystem::path& file) {
 }
 
 std::string describeSummary(const nlohmann::ordered_json& summary) {
+    const std::string file = "summary.json";
+    const std::string& endedWord = summary["ended"].get_ref<const std::string&>();
+    const std::optional<RunEnd> ended = runEndNamed(endedWord);
+    if (!ended) {
+        throw InputError(file + ": no run ends by \"" + endedWord + "\"");
+    }
     char line[256];
     std::snprintf(line, sizeof line, "simulated %.2f s, ended by %s; %d clone(s) created\n",
-                  summary["seconds"].get<double>(),
-                  summary["ended"] == "until"        ? "the stop rule"
-                  : summary["ended"] == "wrecked"    ? "a wreck"
-                  : summary["ended"] == "off-runway" ? "a touchdown off the runway"
-                                                     : "time",
+                  summary["seconds"].get<double>(), runEndRow(*ended).told,
                   summary["clones_created"].get<int>());
     std::string text = line;
     for (const auto& [name, entity] : summary["entities"].items()) {
@@ -223,7 +231,7 @@ std::string describeSummary(const nlohmann::ordered_json& summary) {
         }
         text += line;
         if (entity.contains("flight")) {
-            text += describeLanding(entity["flight"]);
+            text += describeLanding(entity["flight"], file);
         }
     }
     return text;

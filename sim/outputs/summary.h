@@ -2,6 +2,7 @@
 // summary.json: how the run ended and where everyone is.
 
 #include "host/world/world.h"
+#include "sim/outputs/run_end.h"
 #include "sim/scenario/scenario.h"
 
 #include <filesystem>
@@ -11,13 +12,10 @@
 
 namespace sim {
 
-// `ended` is "time", "until" (the scenario's stop rule was met), "wrecked" or
-// "off-runway" (the stop rule's vehicle was wrecked, or first touched down off
-// the runway it was being landed at). The
-// assumptions and the frame rate the world was made with are recorded under
-// "assumptions".
-nlohmann::ordered_json summarize(const world::World& world, const Scenario& scenario,
-                                 const std::string& ended);
+// How the run ended goes in as its word (run_end.h). The assumptions and the
+// frame rate the world was made with are recorded under "assumptions"; each
+// plane that flew is judged once, under "flight".
+nlohmann::ordered_json summarize(const world::World& world, const Scenario& scenario, RunEnd ended);
 
 // Text from outside (a path, a name read from a recording) as JSON keeps it
 // whole: a string when it is UTF-8, else {"not_utf8": the text with every
@@ -27,7 +25,8 @@ nlohmann::ordered_json textForJson(std::string_view text);
 void writeSummary(const std::filesystem::path& file, const nlohmann::ordered_json& summary);
 nlohmann::ordered_json readSummary(const std::filesystem::path& file);
 
-// A few lines for the terminal: how long, how it ended, where each vehicle is.
+// A few lines for the terminal: how long, how it ended, where each vehicle is,
+// and each plane's verdict with the figures its scorecard gives.
 std::string describeSummary(const nlohmann::ordered_json& summary);
 
 } // namespace sim

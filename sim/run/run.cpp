@@ -51,8 +51,8 @@ bool touchedDownOffRunway(const world::World& world, const Cast& cast, const Sto
                                           judgingLimits(world.assumed(), parkedWithin));
 }
 
-// The scenario, and the verdict on the first plane that flew, judged as the
-// summary judges it.
+// The scenario, and the verdict on the first plane that flew, as the summary
+// records it.
 std::string pictureTitle(const Scenario& scenario, const nlohmann::ordered_json& summary) {
     for (const auto& [name, entity] : summary["entities"].items()) {
         if (entity.contains("flight")) {
@@ -112,7 +112,7 @@ nlohmann::ordered_json runScenario(const Scenario& scenario, const std::filesyst
         loadPlugin();
     }
     std::uint64_t frames = frameAt(scenario.seconds, world.frameSeconds());
-    std::string ended = "time";
+    RunEnd ended = RunEnd::Time;
     bool parkedOnce = false;
     std::string line;
     while (world.frame() < frames) {
@@ -129,17 +129,17 @@ nlohmann::ordered_json runScenario(const Scenario& scenario, const std::filesyst
             }
         }
         if (scenario.until && wrecked(world, cast, *scenario.until)) {
-            ended = "wrecked";
+            ended = RunEnd::Wrecked;
             break;
         }
         if (scenario.until && touchedDownOffRunway(world, cast, *scenario.until)) {
-            ended = "off-runway";
+            ended = RunEnd::OffRunway;
             break;
         }
         if (scenario.until && !parkedOnce && parked(world, cast, *scenario.until)) {
             // Watched a while longer: does it stay at rest?
             parkedOnce = true;
-            ended = "until";
+            ended = RunEnd::Until;
             frames = std::min(frames,
                               world.frame() + frameAt(scenario.until->then, world.frameSeconds()));
         }

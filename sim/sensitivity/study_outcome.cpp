@@ -14,7 +14,7 @@ StudyOutcome summarizeStudyRuns(const StudySetting& setting,
         outcome.landed += result.landed ? 1 : 0;
         if (result.card.contact) {
             sinks.push_back(result.card.contact->sink);
-            outcome.wrecked += result.card.contact->damage != "none" ? 1 : 0;
+            outcome.wrecked += world::wrecks(result.card.contact->damage) ? 1 : 0;
         }
     }
     outcome.contacts = static_cast<int>(sinks.size());

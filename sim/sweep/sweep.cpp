@@ -37,8 +37,9 @@ void writeCsv(const std::filesystem::path& file, const std::vector<SweepResult>&
     for (const SweepResult& result : results) {
         const SweepRun& run = result.run;
         csv.format("%d,%d,%.1f,%.1f,%.1f,%.1f,%s,%.2f,%.1f,%d,%s\n", run.airstrip, run.index,
-                   run.start.x, run.start.y, run.start.z, run.heading, result.card.verdict.c_str(),
-                   result.seconds, result.distance, settings.framesPerSecond, assumptions.c_str());
+                   run.start.x, run.start.y, run.start.z, run.heading,
+                   verdictName(result.card.verdict), result.seconds, result.distance,
+                   settings.framesPerSecond, assumptions.c_str());
     }
 }
 
@@ -87,13 +88,13 @@ double outsideTouchdownZone(const FirstContact& contact, const world::Runway& ru
 // the touchdown zone).
 void printTable(const std::vector<int>& airstrips, const std::vector<SweepResult>& results) {
     std::printf("%-8s  %4s", "airstrip", "runs");
-    for (const char* verdict : verdicts) {
-        std::printf("  %s", verdict);
+    for (const VerdictRow& row : verdictRows) {
+        std::printf("  %s", row.name);
     }
     std::printf("  %17s  %21s\n", "sink m/s med/max", "past end m med/worst");
     for (int airstrip : airstrips) {
         int runs = 0;
-        std::vector<int> counts(std::size(verdicts), 0);
+        std::vector<int> counts(std::size(verdictRows), 0);
         std::vector<double> sinks;
         std::vector<double> pasts;
         double worstSink = 0.0;
@@ -104,9 +105,7 @@ void printTable(const std::vector<int>& airstrips, const std::vector<SweepResult
                 continue;
             }
             ++runs;
-            for (std::size_t i = 0; i < std::size(verdicts); ++i) {
-                counts[i] += result.card.verdict == verdicts[i] ? 1 : 0;
-            }
+            ++counts[static_cast<std::size_t>(result.card.verdict)];
             if (const auto& contact = result.card.contact) {
                 sinks.push_back(contact->sink);
                 pasts.push_back(contact->pastLandingEnd);
@@ -120,8 +119,8 @@ void printTable(const std::vector<int>& airstrips, const std::vector<SweepResult
             }
         }
         std::printf("%-8d  %4d", airstrip, runs);
-        for (std::size_t i = 0; i < std::size(verdicts); ++i) {
-            std::printf("  %*d", static_cast<int>(std::strlen(verdicts[i])), counts[i]);
+        for (std::size_t i = 0; i < std::size(verdictRows); ++i) {
+            std::printf("  %*d", static_cast<int>(std::strlen(verdictRows[i].name)), counts[i]);
         }
         std::printf("  %17s  %21s%s\n", medianAndWorst(sinks, worstSink).c_str(),
                     medianAndWorst(pasts, worstPast).c_str(),

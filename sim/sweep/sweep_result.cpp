@@ -1,6 +1,5 @@
 #include "sim/sweep/sweep_result.h"
 
-#include "sim/assumptions/world_settings.h"
 #include "sim/outputs/summary.h"
 #include "sim/outputs/track.h"
 
@@ -55,11 +54,11 @@ SweepResult readSweepResult(const SweepRun& run, bool finished,
         result.distance = world::horizontalDistance(
             {at[0].get<double>(), at[1].get<double>(), at[2].get<double>()}, runway.start);
     }
-    // Judged by the guesses the run was made with, which summary.json keeps.
-    WorldSettings settings;
-    assumeJson(settings, summary["assumptions"].dump(), (directory / "summary.json").string());
-    result.card = scoreLanding(plane, runway, judgingLimits(settings.assumptions, parkedWithin));
-    result.landed = result.card.verdict == "landed";
+    // As the run judged it, with the guesses it was made with.
+    if (plane.contains("flight")) {
+        result.card = readScorecard(plane["flight"], (directory / "summary.json").string());
+    }
+    result.landed = result.card.verdict == Verdict::Landed;
     result.track = readPlaneTrack(directory / "track.csv");
     return result;
 }

@@ -14,7 +14,7 @@ namespace sim {
 struct SweepResult {
     SweepRun run;
     bool finished = false; // the run's process completed
-    bool landed = false;   // its verdict is "landed"
+    bool landed = false;   // its verdict is Verdict::Landed
     double seconds = 0.0;  // simulated seconds the run took
     double distance = 0.0; // the plane's last distance from the start point; -1: deleted
     Scorecard card;

@@ -1,5 +1,7 @@
 #include "sim/verdict/scorecard.h"
 
+#include "sim/checks/input_error.h"
+
 #include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -7,27 +9,49 @@
 namespace sim {
 namespace {
 
-world::Vec3 readPoint(const nlohmann::ordered_json& at) {
-    return {at[0].get<double>(), at[1].get<double>(), at[2].get<double>()};
+FirstContact contactOn(const world::Contact& contact, const world::Runway& runway) {
+    const world::RunwayPosition on = world::positionOnRunway(runway, contact.at.x, contact.at.y);
+    return {contact.seconds,   runway.id,       on.pastLandingEnd, on.sideways,
+            contact.onSurface, contact.onWater, contact.sink,      contact.groundSpeed,
+            contact.bank,      contact.pitch,   contact.gearDown,  contact.damage};
 }
 
-FirstContact readContact(const nlohmann::ordered_json& contact, const world::Runway& runway) {
-    FirstContact first;
-    first.seconds = contact["seconds"].get<double>();
-    first.runway = runway.id;
-    const world::Vec3 at = readPoint(contact["position"]);
-    const world::RunwayPosition on = world::positionOnRunway(runway, at.x, at.y);
-    first.pastLandingEnd = on.pastLandingEnd;
-    first.sideways = on.sideways;
-    first.onSurface = contact["on_surface"].get<bool>();
-    first.onWater = contact["on_water"].get<bool>();
-    first.sink = contact["sink"].get<double>();
-    first.groundSpeed = contact["ground_speed"].get<double>();
-    first.bank = contact["bank"].get<double>();
-    first.pitch = contact["pitch"].get<double>();
-    first.gearDown = contact["gear_down"].get<bool>();
-    first.damage = contact["damage"].get<std::string>();
-    return first;
+enum class Where { Short, OnRunway, OffRunway };
+
+// Short is anywhere before the landing end.
+Where whereOnRunway(const FirstContact& contact, const world::Runway& runway,
+                    const JudgingLimits& limits) {
+    if (contact.pastLandingEnd < 0.0) {
+        return Where::Short;
+    }
+    return onRunway(contact.pastLandingEnd, contact.sideways, runway, limits) ? Where::OnRunway
+                                                                              : Where::OffRunway;
+}
+
+Verdict verdictOf(const Scorecard& card, const world::Runway& runway, const JudgingLimits& limits) {
+    const FirstContact& contact = *card.contact;
+    const Where where = whereOnRunway(contact, runway, limits);
+    if (world::wrecks(contact.damage)) {
+        switch (where) {
+        case Where::Short:
+            return Verdict::WreckedShort;
+        case Where::OffRunway:
+            return Verdict::WreckedOffRunway;
+        case Where::OnRunway:
+            return contact.damage == world::Damage::GearUp ? Verdict::Belly : Verdict::WreckedHard;
+        }
+    }
+    if (where == Where::Short) {
+        return Verdict::Short;
+    }
+    if (where == Where::OffRunway) {
+        return Verdict::OffRunway;
+    }
+    if (contact.sink > limits.hardSink) {
+        return Verdict::Hard;
+    }
+    const bool parked = card.restDistance && *card.restDistance <= limits.parkedWithin;
+    return parked ? Verdict::Landed : Verdict::NotAtRest;
 }
 
 // A figure of the scorecard, or nothing where it has none.
@@ -44,43 +68,18 @@ template <typename T> nlohmann::ordered_json orNull(const std::optional<T>& valu
     return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
 }
 
-enum class Where { Short, OnRunway, OffRunway };
-
-// Short is anywhere before the landing end.
-Where whereOnRunway(const FirstContact& contact, const world::Runway& runway,
-                    const JudgingLimits& limits) {
-    if (contact.pastLandingEnd < 0.0) {
-        return Where::Short;
-    }
-    return onRunway(contact.pastLandingEnd, contact.sideways, runway, limits) ? Where::OnRunway
-                                                                              : Where::OffRunway;
+std::optional<double> optionalNumber(const nlohmann::ordered_json& value) {
+    return value.is_number() ? std::optional<double>(value.get<double>()) : std::nullopt;
 }
 
-std::string verdictOf(const Scorecard& card, const world::Runway& runway,
-                      const JudgingLimits& limits) {
-    const FirstContact& contact = *card.contact;
-    const Where where = whereOnRunway(contact, runway, limits);
-    if (contact.damage != "none") {
-        switch (where) {
-        case Where::Short:
-            return "wrecked-short";
-        case Where::OffRunway:
-            return "wrecked-off-runway";
-        case Where::OnRunway:
-            return contact.damage == "gear-up" ? "belly" : "wrecked-hard";
-        }
+template <typename T>
+T named(std::optional<T> (*lookup)(std::string_view), const nlohmann::ordered_json& word,
+        const char* what, const std::string& file) {
+    const std::string& text = word.get_ref<const std::string&>();
+    if (const std::optional<T> value = lookup(text)) {
+        return *value;
     }
-    if (where == Where::Short) {
-        return "short";
-    }
-    if (where == Where::OffRunway) {
-        return "off-runway";
-    }
-    if (contact.sink > limits.hardSink) {
-        return "hard";
-    }
-    const bool parked = card.restDistance && *card.restDistance <= limits.parkedWithin;
-    return parked ? "landed" : "not-at-rest";
+    throw InputError(file + ": no " + what + " is called \"" + text + "\"");
 }
 
 } // namespace
@@ -97,39 +96,40 @@ JudgingLimits judgingLimits(const world::Assumptions& assumptions, double parked
             parkedWithin};
 }
 
-Scorecard scoreLanding(const nlohmann::ordered_json& plane, const world::Runway& runway,
+Scorecard scoreLanding(const world::FlightLog& log, const world::Runway& runway,
                        const JudgingLimits& limits) {
     Scorecard card;
-    if (!plane.contains("flight")) {
+    if (!log.flown) {
         return card; // never flew
     }
-    const auto& flight = plane["flight"];
-    if (flight["lowest_clearance"].is_number()) {
-        card.lowestClearance = flight["lowest_clearance"].get<double>();
+    if (std::isfinite(log.lowestClearance)) {
+        card.lowestClearance = log.lowestClearance;
     }
-    const auto& contact = flight["first_contact"];
-    if (!contact.is_null()) {
-        card.contact = readContact(contact, runway);
-        const auto& rest = flight["first_rest"];
-        if (!rest.is_null()) {
-            card.restSeconds = rest["seconds"].get<double>();
-            card.restDistance =
-                world::horizontalDistance(readPoint(rest["position"]), runway.start);
-            card.leftRest = flight["left_rest"].get<bool>();
+    if (log.firstContact) {
+        card.contact = contactOn(*log.firstContact, runway);
+        if (log.firstRest) {
+            card.restSeconds = log.firstRest->seconds;
+            card.restDistance = world::horizontalDistance(log.firstRest->at, runway.start);
+            card.leftRest = log.leftRest;
         }
     }
     // Whatever happened to the plane, the autopilot never flew it.
-    if (!flight["tasked"].get<bool>()) {
-        card.verdict = "not-started";
+    if (!log.tasked) {
+        card.verdict = Verdict::NotStarted;
     } else if (card.contact) {
         card.verdict = verdictOf(card, runway, limits);
     }
     return card;
 }
 
+Verdict judge(const world::FlightLog& log, const world::Runway& runway,
+              const JudgingLimits& limits) {
+    return scoreLanding(log, runway, limits).verdict;
+}
+
 nlohmann::ordered_json scorecardJson(const Scorecard& card) {
     nlohmann::ordered_json json;
-    json["verdict"] = card.verdict;
+    json["verdict"] = verdictName(card.verdict);
     json["lowest_clearance"] = orNull(card.lowestClearance);
     nlohmann::ordered_json& contact = json["first_contact"];
     if (card.contact) {
@@ -145,7 +145,7 @@ nlohmann::ordered_json scorecardJson(const Scorecard& card) {
                    {"bank", first.bank},
                    {"pitch", first.pitch},
                    {"gear_down", first.gearDown},
-                   {"damage", first.damage}};
+                   {"damage", world::damageName(first.damage)}};
     }
     json["first_rest"] = {{"seconds", orNull(card.restSeconds)},
                           {"distance", orNull(card.restDistance)}};
@@ -153,22 +153,49 @@ nlohmann::ordered_json scorecardJson(const Scorecard& card) {
     return json;
 }
 
+Scorecard readScorecard(const nlohmann::ordered_json& json, const std::string& file) {
+    Scorecard card;
+    card.verdict = named(verdictNamed, json.at("verdict"), "verdict", file);
+    card.lowestClearance = optionalNumber(json.at("lowest_clearance"));
+    if (const auto& contact = json.at("first_contact"); !contact.is_null()) {
+        card.contact =
+            FirstContact{contact.at("seconds").get<double>(),
+                         contact.at("runway").get<int>(),
+                         contact.at("past_landing_end").get<double>(),
+                         contact.at("sideways").get<double>(),
+                         contact.at("on_surface").get<bool>(),
+                         contact.at("on_water").get<bool>(),
+                         contact.at("sink").get<double>(),
+                         contact.at("ground_speed").get<double>(),
+                         contact.at("bank").get<double>(),
+                         contact.at("pitch").get<double>(),
+                         contact.at("gear_down").get<bool>(),
+                         named(world::damageNamed, contact.at("damage"), "damage", file)};
+    }
+    if (const auto& rest = json.at("first_rest"); !rest.is_null()) {
+        card.restSeconds = optionalNumber(rest.at("seconds"));
+        card.restDistance = optionalNumber(rest.at("distance"));
+    }
+    card.leftRest = json.at("left_rest").get<bool>();
+    return card;
+}
+
 std::string scorecardCsvLine(int airstrip, int run, const Scorecard& card) {
     // One empty field a contact column, the same count as the header.
     std::string contact = ",,,,,,,,,,,,";
     if (const auto& first = card.contact) {
-        const bool wrecked = first->damage != "none";
+        const bool wrecked = world::wrecks(first->damage);
         char text[256];
         std::snprintf(text, sizeof text, "%.2f,%d,%.1f,%.1f,%d,%d,%.2f,%.2f,%.1f,%.1f,%d,%d,%s",
                       first->seconds, first->runway, first->pastLandingEnd, first->sideways,
                       first->onSurface ? 1 : 0, first->onWater ? 1 : 0, first->sink,
                       first->groundSpeed, first->bank, first->pitch, first->gearDown ? 1 : 0,
-                      wrecked ? 1 : 0, wrecked ? first->damage.c_str() : "");
+                      wrecked ? 1 : 0, wrecked ? world::damageName(first->damage) : "");
         contact = text;
     }
     char line[512];
-    std::snprintf(line, sizeof line, "%d,%d,%s,%s,%s,%s,%s,%s", airstrip, run, card.verdict.c_str(),
-                  field(card.lowestClearance).c_str(), contact.c_str(),
+    std::snprintf(line, sizeof line, "%d,%d,%s,%s,%s,%s,%s,%s", airstrip, run,
+                  verdictName(card.verdict), field(card.lowestClearance).c_str(), contact.c_str(),
                   field(card.restSeconds).c_str(), field(card.restDistance, "%.1f").c_str(),
                   card.restSeconds ? (card.leftRest ? "1" : "0") : "");
     return line;

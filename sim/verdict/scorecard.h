@@ -2,23 +2,19 @@
 // The verdict on one landing, as an aviation engineer would give it, from what
 // the world noted about the plane: its first contact with the ground, the damage
 // it did, the lowest it came over the ground before it, and where it came to
-// rest. The one place a verdict is judged: run's summary and picture and the
-// sweep's scorecard all take it from here.
+// rest. The one place a verdict is judged: a run judges its planes once, into
+// summary.json, and the sweep, the study and the pictures read that.
 
 #include "host/world/assumptions.h"
+#include "host/world/flight_log.h"
 #include "host/world/runways.h"
+#include "sim/verdict/verdict.h"
 
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace sim {
-
-// Every verdict, in the order the sweep's table counts them.
-inline constexpr const char* verdicts[] = {
-    "landed",       "hard",  "short",        "off-runway",  "wrecked-short", "wrecked-off-runway",
-    "wrecked-hard", "belly", "no-touchdown", "not-at-rest", "not-started"};
 
 // How close to the runway's start point, where the plugin parks a landed plane,
 // a landing must come to rest to count as landed.
@@ -44,7 +40,7 @@ bool onRunway(double pastLandingEnd, double sideways, const world::Runway& runwa
 // end of the runway being landed at.
 struct FirstContact {
     double seconds = 0.0;
-    int runway = 0; // the one the world saw the plane led along
+    int runway = 0;
     double pastLandingEnd = 0.0;
     double sideways = 0.0;
     bool onSurface = false; // on any runway's surface
@@ -54,11 +50,11 @@ struct FirstContact {
     double bank = 0.0;
     double pitch = 0.0;
     bool gearDown = false;
-    std::string damage = "none"; // what wrecked the plane: the world's physical cause
+    world::Damage damage = world::Damage::None; // what wrecked the plane, if anything
 };
 
 struct Scorecard {
-    std::string verdict = "no-touchdown";
+    Verdict verdict = Verdict::NoTouchdown;
     std::optional<double> lowestClearance; // metres over the ground before the first contact
     std::optional<FirstContact> contact;
     std::optional<double> restSeconds;  // first rest after the contact
@@ -66,13 +62,21 @@ struct Scorecard {
     bool leftRest = false;              // moved off it afterwards: parking again
 };
 
-// From a plane's entry in summary.json and the runway being landed at; a plane
-// that comes to rest within `limits.parkedWithin` of the runway's start point,
-// where a landing roll is to end, has come to rest where it should.
-Scorecard scoreLanding(const nlohmann::ordered_json& plane, const world::Runway& runway,
+// The verdict on a plane's flight, landing at `runway`; a plane that comes to
+// rest within `limits.parkedWithin` of the runway's start point, where a
+// landing roll is to end, has come to rest where it should.
+Verdict judge(const world::FlightLog& log, const world::Runway& runway,
+              const JudgingLimits& limits);
+
+// The verdict with every figure it was judged from.
+Scorecard scoreLanding(const world::FlightLog& log, const world::Runway& runway,
                        const JudgingLimits& limits);
 
+// The card as scorecard.json and summary.json's `flight` write it, and read
+// back from either: the figures as written, the verdict and the damage by
+// their words (a word no table has is refused as an InputError).
 nlohmann::ordered_json scorecardJson(const Scorecard& card);
+Scorecard readScorecard(const nlohmann::ordered_json& card, const std::string& file);
 
 // scorecard.csv: its header, and one run's line (without the line's end).
 inline constexpr const char* scorecardCsvHeader =

@@ -1,7 +1,9 @@
 // Whole scenarios, the plugin and the world together: what the log, the trace,
 // the screen and the summary show at the end.
 
+#include "host/world/flight_log.h"
 #include "host/world/runways.h"
+#include "sim/verdict/verdict.h"
 #include "tests/sim/scenario_test.h"
 
 #include <algorithm>
@@ -51,7 +53,7 @@ std::size_t callsNamed(const std::vector<Strings>& calls, const std::string& nam
 class LandingTest : public ScenarioTest {
   protected:
     void expectWreckedShort(const Strings& phasesFlown, std::size_t gearCommands,
-                            const char* damage) {
+                            world::Damage damage) {
         EXPECT_EQ(logLinesAmong(phases), phasesFlown);
         const auto& plane = entity("plane");
         EXPECT_TRUE(plane.at("on_ground").get<bool>());
@@ -59,10 +61,11 @@ class LandingTest : public ScenarioTest {
         const auto& flight = plane.at("flight");
         const auto& contact = flight.at("first_contact");
         // Judged against runway 6, the one being landed at.
-        EXPECT_EQ(flight.at("verdict"), "wrecked-short");
+        EXPECT_EQ(sim::verdictNamed(flight.at("verdict").get<std::string>()),
+                  sim::Verdict::WreckedShort);
         EXPECT_EQ(flight.at("runway"), 6);
         EXPECT_EQ(contact.at("runway"), 6);
-        EXPECT_EQ(contact.at("damage"), damage);
+        EXPECT_EQ(world::damageNamed(contact.at("damage").get<std::string>()), damage);
         EXPECT_FALSE(contact.at("on_surface").get<bool>());
         const auto& at = contact.at("position");
         const world::RunwayPosition on = world::positionOnRunway(
@@ -83,7 +86,7 @@ class LandingTest : public ScenarioTest {
 
 TEST_F(LandingTest, FixedGearTrainerComesDownShortOfTheRunwayOnTheLandingLeg) {
     runExample("land-at-closest.json");
-    expectWreckedShort({"final approach", "landing"}, 0, "sink");
+    expectWreckedShort({"final approach", "landing"}, 0, world::Damage::Sink);
 }
 
 TEST_F(LandingTest, RetractableGearAirlinerComesDownShortWithItsGearStillTravelling) {
@@ -92,7 +95,7 @@ TEST_F(LandingTest, RetractableGearAirlinerComesDownShortWithItsGearStillTravell
                                  "heading": 200, "speed": 60 } ],
                  "player": { "vehicle": "plane", "seat": -1 },
                  "events": [ { "at": 1.0, "control": 51 } ] })");
-    expectWreckedShort({"final approach", "landing"}, 1, "gear-up");
+    expectWreckedShort({"final approach", "landing"}, 1, world::Damage::GearUp);
     EXPECT_FALSE(entity("plane").at("flight").at("first_contact").at("gear_down").get<bool>());
 }
 

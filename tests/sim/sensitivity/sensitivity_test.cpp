@@ -161,8 +161,8 @@ TEST(StudyOutcome, CountsTheRunsWreckedByTheirFirstContact) {
         results[i].card.contact = sim::FirstContact{};
         results[i].card.contact->sink = static_cast<double>(i);
     }
-    results[1].card.contact->damage = "sink";
-    results[2].card.contact->damage = "rough-ground";
+    results[1].card.contact->damage = world::Damage::Sink;
+    results[2].card.contact->damage = world::Damage::RoughGround;
     results[3].card.contact.reset();
     const sim::StudyOutcome outcome = sim::summarizeStudyRuns({}, results);
     EXPECT_EQ(outcome.runs, 4);

@@ -3,6 +3,7 @@
 // per airstrip keeps this quick; `volmira-sim sweep` runs more.
 
 #include "host/world/models.h"
+#include "sim/outputs/run_end.h"
 #include "sim/run/run.h"
 #include "sim/scenario/scenario.h"
 #include "sim/sweep/sweep.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -61,11 +63,10 @@ TEST_F(SweepTest, EveryRunGetsOneVerdictInBothScorecards) {
         EXPECT_EQ(fields[0], std::to_string(airstrip)) << line;
         EXPECT_EQ(fields[1], "0") << line;
         verdicts.push_back(fields[column("verdict")]);
-        EXPECT_NE(std::find(std::begin(sim::verdicts), std::end(sim::verdicts), verdicts.back()),
-                  std::end(sim::verdicts))
-            << line;
+        const std::optional<sim::Verdict> verdict = sim::verdictNamed(verdicts.back());
+        ASSERT_TRUE(verdict.has_value()) << line;
         // Every wreck says what wrecked it; nothing else claims a cause.
-        const bool wreck = verdicts.back().starts_with("wrecked") || verdicts.back() == "belly";
+        const bool wreck = sim::verdictRow(*verdict).wreck;
         const bool contact = !fields[column("contact_seconds")].empty();
         EXPECT_EQ(fields[column("wrecked")], contact ? (wreck ? "1" : "0") : "") << line;
         EXPECT_EQ(fields[column("wreck_cause")].empty(), !wreck) << line;
@@ -88,17 +89,21 @@ TEST_F(SweepTest, EveryRunGetsOneVerdictInBothScorecards) {
     // A wreck ends its run there and then.
     for (int airstrip = 1; airstrip <= 9; ++airstrip) {
         const std::string& verdict = verdicts[static_cast<std::size_t>(airstrip - 1)];
-        if (verdict.starts_with("wrecked") || verdict == "belly") {
+        if (sim::verdictRow(*sim::verdictNamed(verdict)).wreck) {
             std::ifstream summaryFile(options.out / "runs" /
                                       ("airstrip-" + std::to_string(airstrip)) / "run-00" /
                                       "summary.json");
             const nlohmann::json summary = nlohmann::json::parse(summaryFile);
-            EXPECT_EQ(summary.at("ended"), "wrecked") << airstrip;
+            EXPECT_EQ(sim::runEndNamed(summary.at("ended").get<std::string>()),
+                      sim::RunEnd::Wrecked)
+                << airstrip;
             EXPECT_LT(summary.at("seconds").get<double>(), sim::sweepSeconds) << airstrip;
         }
     }
-    const bool allLanded = std::all_of(verdicts.begin(), verdicts.end(),
-                                       [](const std::string& v) { return v == "landed"; });
+    const bool allLanded =
+        std::all_of(verdicts.begin(), verdicts.end(), [](const std::string& verdict) {
+            return sim::verdictNamed(verdict) == sim::Verdict::Landed;
+        });
     EXPECT_EQ(status, allLanded ? sim::ExitStatus::done : sim::ExitStatus::outcome) << table;
 }
 

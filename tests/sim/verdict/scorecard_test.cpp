@@ -2,14 +2,19 @@
 // verdict at and just beyond each of its limits, judged against the runway
 // being landed at.
 
+#include "sim/checks/input_error.h"
 #include "sim/verdict/scorecard.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 namespace {
+
+using sim::Verdict;
+using world::Damage;
 
 const world::Runway& runway = *world::findRunway(4);
 const double length = world::horizontalDistance(runway.start, runway.end);
@@ -23,7 +28,7 @@ const sim::JudgingLimits limits{hardSink, halfWidth, overrun, parkedWithin};
 
 // A point `past` metres along runway 4 from its landing end and `left` to the
 // left of its centre line.
-nlohmann::ordered_json pointOn(double past, double left) {
+world::Vec3 pointOn(double past, double left) {
     const double ux = (runway.start.x - runway.end.x) / length;
     const double uy = (runway.start.y - runway.end.y) / length;
     return {runway.end.x + ux * past - uy * left, runway.end.y + uy * past + ux * left,
@@ -34,65 +39,79 @@ struct Contact {
     double past;
     double left;
     double sink;
-    const char* damage;
+    world::Damage damage;
 };
 
-nlohmann::ordered_json planeWith(const Contact& at, double restPast, bool tasked = true) {
-    nlohmann::ordered_json contact = {
-        {"seconds", 60.0},      {"position", pointOn(at.past, at.left)},
-        {"runway", 4},          {"past_landing_end", at.past},
-        {"sideways", at.left},  {"on_surface", true},
-        {"on_water", false},    {"sink", at.sink},
-        {"ground_speed", 30.0}, {"bank", -2.5},
-        {"pitch", -3.0},        {"gear_down", true},
-        {"damage", at.damage}};
-    nlohmann::ordered_json plane;
-    plane["flight"] = {{"lowest_clearance", 0.0},
-                       {"tasked", tasked},
-                       {"first_contact", contact},
-                       {"first_rest", {{"seconds", 90.0}, {"position", pointOn(restPast, 0.0)}}},
-                       {"left_rest", true}};
-    return plane;
+world::FlightLog flightWith(const Contact& at, double restPast, bool tasked = true) {
+    world::Contact contact;
+    contact.seconds = 60.0;
+    contact.at = pointOn(at.past, at.left);
+    contact.runway = 4;
+    contact.onSurface = true;
+    contact.sink = at.sink;
+    contact.groundSpeed = 30.0;
+    contact.bank = -2.5;
+    contact.pitch = -3.0;
+    contact.gearDown = true;
+    contact.damage = at.damage;
+    world::FlightLog log;
+    log.flown = true;
+    log.tasked = tasked;
+    log.lowestClearance = 0.0;
+    log.firstContact = contact;
+    log.firstRest = world::Rest{90.0, pointOn(restPast, 0.0)};
+    log.leftRest = true;
+    return log;
+}
+
+world::FlightLog stillFlying(bool tasked = true) {
+    world::FlightLog log;
+    log.flown = true;
+    log.tasked = tasked;
+    log.lowestClearance = 120.0;
+    return log;
 }
 
 struct Case {
     const char* name;
     Contact contact;
     double restFromStart; // metres short of the start point along the centre line
-    const char* verdict;
+    sim::Verdict verdict;
 };
 
 class VerdictTest : public testing::TestWithParam<Case> {};
 
 TEST_P(VerdictTest, IsJudgedAgainstTheRunwayLandedAt) {
     const Case& row = GetParam();
-    const sim::Scorecard card =
-        sim::scoreLanding(planeWith(row.contact, length - row.restFromStart), runway, limits);
-    EXPECT_EQ(card.verdict, row.verdict);
+    EXPECT_EQ(sim::judge(flightWith(row.contact, length - row.restFromStart), runway, limits),
+              row.verdict);
 }
 
 const Case cases[] = {
-    {"GentleOnTheCentreLineAndParked", {300, 0, 1.0, "none"}, 10, "landed"},
-    {"ParkedAtTheEdgeOfTheStartArea", {300, 0, 1.0, "none"}, parkedWithin, "landed"},
-    {"RestedJustBeyondTheStartArea", {300, 0, 1.0, "none"}, parkedWithin + 0.1, "not-at-rest"},
-    {"AtTheHardSink", {300, 0, hardSink, "none"}, 10, "landed"},
-    {"JustBeyondTheHardSink", {300, 0, hardSink + 0.01, "none"}, 10, "hard"},
-    {"HardWhereverItRests", {300, 0, 3.5, "none"}, 400, "hard"},
-    {"OnTheLandingEnd", {0, 0, 1.0, "none"}, 10, "landed"},
-    {"JustBeforeTheLandingEnd", {-0.1, 0, 1.0, "none"}, 10, "short"},
-    {"FarShortAndBeside", {-500, 300, 1.0, "none"}, 10, "short"},
-    {"AtTheLeftEdge", {300, halfWidth, 1.0, "none"}, 10, "landed"},
-    {"AtTheRightEdge", {300, -halfWidth, 1.0, "none"}, 10, "landed"},
-    {"JustBeyondTheLeftEdge", {300, halfWidth + 0.1, 1.0, "none"}, 10, "off-runway"},
-    {"JustBeyondTheRightEdge", {300, -halfWidth - 0.1, 1.0, "none"}, 10, "off-runway"},
-    {"WreckedBySinkOnTheRunway", {300, 0, 4.0, "sink"}, 10, "wrecked-hard"},
-    {"WreckedByBankOnTheRunway", {300, 0, 1.0, "bank"}, 10, "wrecked-hard"},
-    {"GearUpOnTheRunway", {300, 0, 1.0, "gear-up"}, 10, "belly"},
-    {"GearUpShort", {-50, 0, 1.0, "gear-up"}, 10, "wrecked-short"},
-    {"WreckedShort", {-0.1, 0, 4.0, "sink"}, 10, "wrecked-short"},
-    {"WreckedBeside", {300, halfWidth + 0.1, 4.0, "sink"}, 10, "wrecked-off-runway"},
-    {"OnWaterBeside", {300, 900, 1.0, "water"}, 10, "wrecked-off-runway"},
-    {"RoughGroundBeside", {300, -60, 1.0, "rough-ground"}, 10, "wrecked-off-runway"},
+    {"GentleOnTheCentreLineAndParked", {300, 0, 1.0, Damage::None}, 10, Verdict::Landed},
+    {"ParkedAtTheEdgeOfTheStartArea", {300, 0, 1.0, Damage::None}, parkedWithin, Verdict::Landed},
+    {"RestedJustBeyondTheStartArea",
+     {300, 0, 1.0, Damage::None},
+     parkedWithin + 0.1,
+     Verdict::NotAtRest},
+    {"AtTheHardSink", {300, 0, hardSink, Damage::None}, 10, Verdict::Landed},
+    {"JustBeyondTheHardSink", {300, 0, hardSink + 0.01, Damage::None}, 10, Verdict::Hard},
+    {"HardWhereverItRests", {300, 0, 3.5, Damage::None}, 400, Verdict::Hard},
+    {"OnTheLandingEnd", {0, 0, 1.0, Damage::None}, 10, Verdict::Landed},
+    {"JustBeforeTheLandingEnd", {-0.1, 0, 1.0, Damage::None}, 10, Verdict::Short},
+    {"FarShortAndBeside", {-500, 300, 1.0, Damage::None}, 10, Verdict::Short},
+    {"AtTheLeftEdge", {300, halfWidth, 1.0, Damage::None}, 10, Verdict::Landed},
+    {"AtTheRightEdge", {300, -halfWidth, 1.0, Damage::None}, 10, Verdict::Landed},
+    {"JustBeyondTheLeftEdge", {300, halfWidth + 0.1, 1.0, Damage::None}, 10, Verdict::OffRunway},
+    {"JustBeyondTheRightEdge", {300, -halfWidth - 0.1, 1.0, Damage::None}, 10, Verdict::OffRunway},
+    {"WreckedBySinkOnTheRunway", {300, 0, 4.0, Damage::Sink}, 10, Verdict::WreckedHard},
+    {"WreckedByBankOnTheRunway", {300, 0, 1.0, Damage::Bank}, 10, Verdict::WreckedHard},
+    {"GearUpOnTheRunway", {300, 0, 1.0, Damage::GearUp}, 10, Verdict::Belly},
+    {"GearUpShort", {-50, 0, 1.0, Damage::GearUp}, 10, Verdict::WreckedShort},
+    {"WreckedShort", {-0.1, 0, 4.0, Damage::Sink}, 10, Verdict::WreckedShort},
+    {"WreckedBeside", {300, halfWidth + 0.1, 4.0, Damage::Sink}, 10, Verdict::WreckedOffRunway},
+    {"OnWaterBeside", {300, 900, 1.0, Damage::Water}, 10, Verdict::WreckedOffRunway},
+    {"RoughGroundBeside", {300, -60, 1.0, Damage::RoughGround}, 10, Verdict::WreckedOffRunway},
 };
 
 INSTANTIATE_TEST_SUITE_P(Verdicts, VerdictTest, testing::ValuesIn(cases),
@@ -104,20 +123,33 @@ INSTANTIATE_TEST_SUITE_P(Verdicts, VerdictTest, testing::ValuesIn(cases),
 // runway: on it, and just beyond it, gentle and wrecked.
 TEST(Verdict, EndsWhereTheOverrunEnds) {
     const double end = length + overrun;
-    const auto verdictAt = [](double past, const char* damage) {
-        return sim::scoreLanding(planeWith({past, 0, 1.0, damage}, length - 10), runway, limits)
-            .verdict;
+    const auto verdictAt = [](double past, Damage damage) {
+        return sim::judge(flightWith({past, 0, 1.0, damage}, length - 10), runway, limits);
     };
-    EXPECT_EQ(verdictAt(end, "none"), "landed");
-    EXPECT_EQ(verdictAt(end + 0.1, "none"), "off-runway");
-    EXPECT_EQ(verdictAt(end, "sink"), "wrecked-hard");
-    EXPECT_EQ(verdictAt(end + 0.1, "sink"), "wrecked-off-runway");
+    EXPECT_EQ(verdictAt(end, Damage::None), Verdict::Landed);
+    EXPECT_EQ(verdictAt(end + 0.1, Damage::None), Verdict::OffRunway);
+    EXPECT_EQ(verdictAt(end, Damage::Sink), Verdict::WreckedHard);
+    EXPECT_EQ(verdictAt(end + 0.1, Damage::Sink), Verdict::WreckedOffRunway);
     // The limits in force decide, not the defaults.
     const sim::JudgingLimits noOverrun{hardSink, halfWidth, 0.0, parkedWithin};
     EXPECT_EQ(
-        sim::scoreLanding(planeWith({length + 1, 0, 1.0, "none"}, length - 10), runway, noOverrun)
-            .verdict,
-        "off-runway");
+        sim::judge(flightWith({length + 1, 0, 1.0, Damage::None}, length - 10), runway, noOverrun),
+        Verdict::OffRunway);
+}
+
+// The contact is measured against the runway the judge is given, not the one
+// the world noted: a gentle landing on runway 4 is nowhere near runway 7.
+TEST(Verdict, MeasuresTheContactOnTheRunwayItIsGiven) {
+    const world::FlightLog log = flightWith({300, 0, 1.0, Damage::None}, length - 10);
+    const world::Runway& other = *world::findRunway(7);
+    const sim::Scorecard card = sim::scoreLanding(log, other, limits);
+    EXPECT_NE(card.verdict, Verdict::Landed);
+    ASSERT_TRUE(card.contact.has_value());
+    EXPECT_EQ(card.contact->runway, 7);
+    const world::RunwayPosition on =
+        world::positionOnRunway(other, log.firstContact->at.x, log.firstContact->at.y);
+    EXPECT_EQ(card.contact->pastLandingEnd, on.pastLandingEnd);
+    EXPECT_EQ(card.contact->sideways, on.sideways);
 }
 
 TEST(Verdict, IsJudgedByTheGuessesInForce) {
@@ -132,15 +164,20 @@ TEST(Verdict, IsJudgedByTheGuessesInForce) {
     EXPECT_EQ(judged.parkedWithin, 4.0);
 }
 
+world::FlightLog wreckedShortOnWater() {
+    world::FlightLog log = flightWith({-150, 20, 4.2, Damage::Sink}, length - 30);
+    log.lowestClearance = 3.5;
+    log.firstContact->onSurface = false;
+    log.firstContact->onWater = true;
+    log.firstContact->gearDown = false;
+    return log;
+}
+
 // Each figure of the scorecard comes from the contact, measured on the runway
-// landed at, and the rest from that runway's start point.
-TEST(Scorecard, CarriesEveryFigureOfTheContact) {
-    nlohmann::ordered_json plane = planeWith({-150, 20, 4.2, "sink"}, length - 30);
-    plane["flight"]["lowest_clearance"] = 3.5;
-    plane["flight"]["first_contact"]["on_surface"] = false;
-    plane["flight"]["first_contact"]["on_water"] = true;
-    plane["flight"]["first_contact"]["gear_down"] = false;
-    const sim::Scorecard card = sim::scoreLanding(plane, runway, limits);
+// landed at, and the rest from that runway's start point; written and read
+// back, the card is the same.
+TEST(Scorecard, CarriesEveryFigureOfTheContactThroughItsFile) {
+    const sim::Scorecard card = sim::scoreLanding(wreckedShortOnWater(), runway, limits);
     EXPECT_EQ(card.lowestClearance, 3.5);
     ASSERT_TRUE(card.contact.has_value());
     const sim::FirstContact& contact = *card.contact;
@@ -155,16 +192,39 @@ TEST(Scorecard, CarriesEveryFigureOfTheContact) {
     EXPECT_EQ(contact.bank, -2.5);
     EXPECT_EQ(contact.pitch, -3.0);
     EXPECT_FALSE(contact.gearDown);
-    EXPECT_EQ(contact.damage, "sink");
+    EXPECT_EQ(contact.damage, Damage::Sink);
     EXPECT_EQ(card.restSeconds, 90.0);
     EXPECT_NEAR(*card.restDistance, 30.0, 1e-6);
     EXPECT_TRUE(card.leftRest);
+    EXPECT_EQ(card.verdict, Verdict::WreckedShort);
 
-    const nlohmann::ordered_json json = sim::scorecardJson(card);
-    EXPECT_EQ(json["verdict"], "wrecked-short");
-    EXPECT_EQ(json["first_contact"]["damage"], "sink");
-    EXPECT_EQ(json["first_contact"]["on_water"], true);
-    EXPECT_NEAR(json["first_rest"]["distance"].get<double>(), 30.0, 1e-6);
+    const sim::Scorecard read = sim::readScorecard(sim::scorecardJson(card), "card.json");
+    EXPECT_EQ(read.verdict, card.verdict);
+    EXPECT_EQ(read.lowestClearance, card.lowestClearance);
+    ASSERT_TRUE(read.contact.has_value());
+    EXPECT_EQ(read.contact->pastLandingEnd, contact.pastLandingEnd);
+    EXPECT_EQ(read.contact->onWater, true);
+    EXPECT_EQ(read.contact->damage, Damage::Sink);
+    EXPECT_EQ(read.restDistance, card.restDistance);
+    EXPECT_EQ(read.leftRest, card.leftRest);
+}
+
+TEST(Scorecard, AWordNoTableHasIsRefusedNamingTheFile) {
+    const nlohmann::ordered_json good =
+        sim::scorecardJson(sim::scoreLanding(wreckedShortOnWater(), runway, limits));
+    nlohmann::ordered_json badVerdict = good;
+    badVerdict["verdict"] = "landed-ish";
+    nlohmann::ordered_json badDamage = good;
+    badDamage["first_contact"]["damage"] = "dent";
+    for (const nlohmann::ordered_json& card : {badVerdict, badDamage}) {
+        try {
+            sim::readScorecard(card, "runs/summary.json");
+            ADD_FAILURE() << card.dump();
+        } catch (const sim::InputError& error) {
+            EXPECT_TRUE(std::string(error.what()).starts_with("runs/summary.json: "))
+                << error.what();
+        }
+    }
 }
 
 std::vector<std::string> fieldsOf(const std::string& line) {
@@ -182,30 +242,26 @@ std::vector<std::string> fieldsOf(const std::string& line) {
 // Each column of scorecard.csv holds its figure of a contact with known
 // figures, and a run without a contact has as many fields as the header.
 TEST(ScorecardCsv, PutsEachFigureInItsColumn) {
-    nlohmann::ordered_json plane = planeWith({-150, 20, 4.2, "sink"}, length - 30);
-    plane["flight"]["lowest_clearance"] = 3.5;
-    plane["flight"]["first_contact"]["on_water"] = true;
+    world::FlightLog log = flightWith({-150, 20, 4.2, Damage::Sink}, length - 30);
+    log.lowestClearance = 3.5;
+    log.firstContact->onWater = true;
     const std::vector<std::string> header = fieldsOf(sim::scorecardCsvHeader);
     const std::vector<std::string> line =
-        fieldsOf(sim::scorecardCsvLine(7, 3, sim::scoreLanding(plane, runway, limits)));
+        fieldsOf(sim::scorecardCsvLine(7, 3, sim::scoreLanding(log, runway, limits)));
     ASSERT_EQ(line.size(), header.size());
+    const std::string verdict = sim::verdictName(Verdict::WreckedShort);
+    const std::string damage = world::damageName(Damage::Sink);
     const std::vector<std::string> expected = {
-        "7",    "3",     "wrecked-short", "3.50", "60.00", "4", "-150.0", "20.0",  "1",    "1",
-        "4.20", "30.00", "-2.5",          "-3.0", "1",     "1", "sink",   "90.00", "30.0", "1"};
+        "7",    "3",     verdict, "3.50", "60.00", "4", "-150.0", "20.0",  "1",    "1",
+        "4.20", "30.00", "-2.5",  "-3.0", "1",     "1", damage,   "90.00", "30.0", "1"};
     for (std::size_t i = 0; i < header.size(); ++i) {
         EXPECT_EQ(line[i], expected[i]) << header[i];
     }
 
-    nlohmann::ordered_json flying;
-    flying["flight"] = {{"lowest_clearance", 120.0},
-                        {"tasked", true},
-                        {"first_contact", nullptr},
-                        {"first_rest", nullptr},
-                        {"left_rest", false}};
     const std::vector<std::string> empty =
-        fieldsOf(sim::scorecardCsvLine(7, 4, sim::scoreLanding(flying, runway, limits)));
+        fieldsOf(sim::scorecardCsvLine(7, 4, sim::scoreLanding(stillFlying(), runway, limits)));
     ASSERT_EQ(empty.size(), header.size());
-    EXPECT_EQ(empty[2], "no-touchdown");
+    EXPECT_EQ(empty[2], sim::verdictName(Verdict::NoTouchdown));
     EXPECT_EQ(empty[3], "120.00");
     for (std::size_t i = 4; i < empty.size(); ++i) {
         EXPECT_EQ(empty[i], "") << header[i];
@@ -213,17 +269,10 @@ TEST(ScorecardCsv, PutsEachFigureInItsColumn) {
 }
 
 TEST(Scorecard, APlaneThatNeverFlewOrNeverCameDownHasNoTouchdown) {
-    nlohmann::ordered_json neverFlew = {{"wrecked", false}};
-    EXPECT_EQ(sim::scoreLanding(neverFlew, runway, limits).verdict, "no-touchdown");
+    EXPECT_EQ(sim::judge(world::FlightLog{}, runway, limits), Verdict::NoTouchdown);
 
-    nlohmann::ordered_json stillFlying;
-    stillFlying["flight"] = {{"lowest_clearance", 120.0},
-                             {"tasked", true},
-                             {"first_contact", nullptr},
-                             {"first_rest", nullptr},
-                             {"left_rest", false}};
-    const sim::Scorecard card = sim::scoreLanding(stillFlying, runway, limits);
-    EXPECT_EQ(card.verdict, "no-touchdown");
+    const sim::Scorecard card = sim::scoreLanding(stillFlying(), runway, limits);
+    EXPECT_EQ(card.verdict, Verdict::NoTouchdown);
     EXPECT_EQ(card.lowestClearance, 120.0);
     EXPECT_FALSE(card.contact.has_value());
     EXPECT_FALSE(card.restSeconds.has_value());
@@ -233,16 +282,9 @@ TEST(Scorecard, APlaneThatNeverFlewOrNeverCameDownHasNoTouchdown) {
 // autopilot never flew it.
 TEST(Scorecard, APlaneItsPilotWasNeverSentOffWasNotStarted) {
     EXPECT_EQ(
-        sim::scoreLanding(planeWith({300, 0, 1.0, "none"}, length - 10, false), runway, limits)
-            .verdict,
-        "not-started");
-    nlohmann::ordered_json flyingOn;
-    flyingOn["flight"] = {{"lowest_clearance", 200.0},
-                          {"tasked", false},
-                          {"first_contact", nullptr},
-                          {"first_rest", nullptr},
-                          {"left_rest", false}};
-    EXPECT_EQ(sim::scoreLanding(flyingOn, runway, limits).verdict, "not-started");
+        sim::judge(flightWith({300, 0, 1.0, Damage::None}, length - 10, false), runway, limits),
+        Verdict::NotStarted);
+    EXPECT_EQ(sim::judge(stillFlying(false), runway, limits), Verdict::NotStarted);
 }
 
 } // namespace
