@@ -1,5 +1,6 @@
 #include "host/world/runways.h"
 
+#include "airstrips/runway_count.h"
 #include "host/world/assumptions.h"
 
 #include <algorithm>
@@ -34,6 +35,8 @@ constexpr RunwaySurface surfaces[] = {
     {1, 31.78, 31.81}, {2, 31.94, 31.78}, {3, 31.81, 31.81}, {4, 12.94, 12.94}, {5, 12.94, 12.94},
     {6, 12.94, 12.94}, {7, 40.22, 40.12}, {8, 39.53, 40.09}, {9, 40.03, 39.69},
 };
+static_assert(std::size(surfaces) == airstrips::runwayCount,
+              "a surface for every runway of runways.def");
 
 const RunwaySurface& surfaceOf(const Runway& runway) {
     for (const RunwaySurface& surface : surfaces) {

@@ -1,5 +1,5 @@
 #pragma once
-// The nine runways of the world, from the table the plugin's catalogue is built
+// The runways of the world, from the table the plugin's catalogue is built
 // from (src/airstrips/runways.def).
 // The world needs them for its ground: each runway's surface is a flat strip
 // around the two runway ends, blended into the ground around it.

@@ -17,7 +17,7 @@ struct SweepOptions {
     std::string model = "trainer";
     int runs = 10;
     std::uint64_t seed = 1;
-    std::vector<int> airstrips;   // empty: all nine
+    std::vector<int> airstrips;   // empty: all of them
     std::filesystem::path ground; // a height grid over the world's ground; empty for none
     WorldSettings settings;
     std::filesystem::path assumptionsFile; // where the settings came from, if from a file

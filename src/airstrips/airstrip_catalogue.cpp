@@ -1,5 +1,11 @@
 #include "airstrips/airstrip_catalogue.h"
 
+#include "airstrips/runway_count.h"
+
+#include <array>
+#include <cstddef>
+#include <utility>
+
 namespace airstrips {
 namespace {
 
@@ -12,10 +18,16 @@ constinit Airstrip records[] = {
 #undef VOLMIRA_RUNWAY
 };
 
-constinit Airstrip* const recordPointers[] = {
-    &records[0], &records[1], &records[2], &records[3], &records[4],
-    &records[5], &records[6], &records[7], &records[8],
-};
+static_assert(std::size(records) == runwayCount);
+
+template <std::size_t... row>
+constexpr std::array<Airstrip*, sizeof...(row)> pointersTo(std::index_sequence<row...>) {
+    return {&records[row]...};
+}
+
+// One pointer a row of runways.def, made by the compiler.
+constinit const std::array<Airstrip*, runwayCount> recordPointers =
+    pointersTo(std::make_index_sequence<runwayCount>{});
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "airstrips/airstrip_catalogue.h"
 #include "airstrips/closest_airstrip.h"
 #include "game/natives.h"
+#include "host/world/runways.h"
 #include "tests/support/ground_natives.h"
 #include "tests/support/plugin_fixture.h"
 
@@ -77,16 +78,17 @@ TEST_F(ClosestAirstripTest, FallsBackToTheRecordOfId4ItselfWhenNoDistanceIsBelow
     EXPECT_EQ(found, airstripCatalogue[3]);
 }
 
-TEST_F(ClosestAirstripTest, TheFirstSearchBuildsNineFreshRecordsOnce) {
+TEST_F(ClosestAirstripTest, TheFirstSearchBuildsAFreshRecordForEveryRunwayOnce) {
     EXPECT_TRUE(airstripCatalogue.empty());
     runOnScriptFiber([] {
         findClosestAirstrip({}, 1.0f);
         findClosestAirstrip({}, 1.0f);
     });
-    ASSERT_EQ(airstripCatalogue.size(), 9u);
-    for (int index = 0; index < 9; ++index) {
+    // The world's runways are the same rows.
+    ASSERT_EQ(airstripCatalogue.size(), world::runways().size());
+    for (std::size_t index = 0; index < airstripCatalogue.size(); ++index) {
         const Airstrip& airstrip = *airstripCatalogue[index];
-        EXPECT_EQ(airstrip.id, index + 1);
+        EXPECT_EQ(airstrip.id, world::runways()[index].id);
         EXPECT_EQ(airstrip.runwayHeading, -1.0f);
         EXPECT_EQ(airstrip.landingHeading, -1.0f);
         EXPECT_EQ(airstrip.slope, 0.0f);

@@ -2,6 +2,7 @@
 // scorecard.json, and its exit status says whether all of them landed. One run
 // per airstrip keeps this quick; `volmira-sim sweep` runs more.
 
+#include "airstrips/runway_count.h"
 #include "host/world/models.h"
 #include "sim/outputs/run_end.h"
 #include "sim/run/run.h"
@@ -56,7 +57,7 @@ TEST_F(SweepTest, EveryRunGetsOneVerdictInBothScorecards) {
                                         header.begin());
     };
     std::vector<std::string> verdicts;
-    for (int airstrip = 1; airstrip <= 9; ++airstrip) {
+    for (int airstrip = 1; airstrip <= airstrips::runwayCount; ++airstrip) {
         ASSERT_TRUE(std::getline(csv, line)) << table;
         const std::vector<std::string> fields = fieldsOf(line);
         ASSERT_EQ(fields.size(), header.size()) << line;
@@ -87,7 +88,7 @@ TEST_F(SweepTest, EveryRunGetsOneVerdictInBothScorecards) {
         EXPECT_EQ(runs[i].at("verdict"), verdicts[i]) << i;
     }
     // A wreck ends its run there and then.
-    for (int airstrip = 1; airstrip <= 9; ++airstrip) {
+    for (int airstrip = 1; airstrip <= airstrips::runwayCount; ++airstrip) {
         const std::string& verdict = verdicts[static_cast<std::size_t>(airstrip - 1)];
         if (sim::verdictRow(*sim::verdictNamed(verdict)).wreck) {
             std::ifstream summaryFile(options.out / "runs" /
