@@ -75,12 +75,12 @@ std::string drawnRange(const StudiedGuess& guess) {
 
 void writeSpreads(const std::filesystem::path& file, const BandReport& report, int worlds) {
     OutputFile csv(file);
-    csv.write("count,worlds,min,p5,median,p95,max,mean\n");
+    csv.write("count,worlds,worlds_above_0,min,p5,median,p95,max,mean\n");
     for (std::size_t i = 0; i < report.countNames.size(); ++i) {
         const Spread& spread = report.spreads[i];
-        csv.format("%s,%d,%.0f,%.2f,%.2f,%.2f,%.0f,%.2f\n", report.countNames[i].c_str(), worlds,
-                   spread.lowest, spread.fifth, spread.median, spread.ninetyFifth, spread.highest,
-                   spread.mean);
+        csv.format("%s,%d,%d,%.0f,%.2f,%.2f,%.2f,%.0f,%.2f\n", report.countNames[i].c_str(), worlds,
+                   spread.aboveZero, spread.lowest, spread.fifth, spread.median, spread.ninetyFifth,
+                   spread.highest, spread.mean);
     }
 }
 
@@ -127,23 +127,24 @@ void writeWorlds(const std::filesystem::path& file, const BandDraw& draw,
 }
 
 void printBand(const BandOptions& options, const BandDraw& draw, const BandReport& report) {
-    std::printf("%-20s  %7s  %7s  %7s  %7s  %7s  %7s\n", "count over worlds", "min", "p5",
-                "median", "p95", "max", "mean");
+    std::printf("%-20s  %10s  %7s  %7s  %7s  %7s  %7s  %7s\n", "count over worlds", "worlds > 0",
+                "min", "p5", "median", "p95", "max", "mean");
     for (std::size_t i = 0; i < report.countNames.size(); ++i) {
         const Spread& spread = report.spreads[i];
-        std::printf("%-20s  %7.0f  %7.2f  %7.2f  %7.2f  %7.0f  %7.2f\n",
-                    report.countNames[i].c_str(), spread.lowest, spread.fifth, spread.median,
-                    spread.ninetyFifth, spread.highest, spread.mean);
+        std::printf("%-20s  %10d  %7.0f  %7.2f  %7.2f  %7.2f  %7.0f  %7.2f\n",
+                    report.countNames[i].c_str(), spread.aboveZero, spread.lowest, spread.fifth,
+                    spread.median, spread.ninetyFifth, spread.highest, spread.mean);
     }
-    std::printf("\nrank correlation of each drawn guess with the planes landed");
+    std::printf("\nrank correlation of each drawn guess with the planes landed and wrecked");
     if (report.chance) {
-        std::printf(" (chance alone stays within %.2f either way once in twenty)", *report.chance);
+        std::printf(" (chance alone stays within %.2f either way 19 times in 20)", *report.chance);
     }
     std::printf(":\n");
     for (const std::size_t guess : guessesByStrength(report)) {
-        const std::string rho = correlationText(report.dependence[guess][report.landed]);
-        std::printf("  %-24s  %7s\n", draw.guesses[guess].name.c_str(),
-                    rho.empty() ? "-" : rho.c_str());
+        const std::string landed = correlationText(report.dependence[guess][report.landed]);
+        const std::string wrecked = correlationText(report.dependence[guess][report.wrecked]);
+        std::printf("  %-24s  %7s  %7s\n", draw.guesses[guess].name.c_str(),
+                    landed.empty() ? "-" : landed.c_str(), wrecked.empty() ? "-" : wrecked.c_str());
     }
     if (!options.held.empty()) {
         std::printf("held in every world at the base's value (assumptions.json):");

@@ -18,7 +18,7 @@ struct BandOptions {
     std::uint64_t worldSeed = 1;
     // The runs whose folders lie on disk at once, whole worlds at a time (one
     // world at least): a world's runs fill some 20 MB, which goes once it is read.
-    std::size_t runsAtOnce = 1000;
+    std::size_t runsAtOnce = 500;
 };
 
 // Draws the worlds (band_worlds.h) and runs the sweep `options.sweep`

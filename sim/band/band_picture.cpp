@@ -10,13 +10,14 @@
 namespace sim {
 namespace {
 
-constexpr double canvasWidth = 1000.0;
+constexpr double canvasWidth = 1210.0;
 constexpr double panelTop = 70.0;
 constexpr double histogramLeft = 50.0;
-constexpr double histogramWidth = 380.0;
+constexpr double histogramWidth = 340.0;
 constexpr double histogramHeight = 300.0;
-constexpr double barsLeft = 660.0;
-constexpr double barsWidth = 300.0;
+constexpr double labelsRight = 585.0;
+constexpr double barsWidth = 260.0;
+constexpr double barsGap = 40.0;
 constexpr double barRow = 20.0;
 
 std::string formatted(const char* format, double value) {
@@ -48,6 +49,10 @@ void drawHistogram(Svg& svg, const std::vector<int>& landed, const Spread& sprea
         svg.text(x(count), bottom + 14.0, std::to_string(count), 10, "middle", "#666");
     }
     svg.text(histogramLeft - 6.0, panelTop + 4.0, std::to_string(tallest), 10, "end", "#666");
+    svg.text(histogramLeft + histogramWidth / 2.0, bottom + 34.0,
+             std::to_string(spread.aboveZero) + " of " + std::to_string(landed.size()) +
+                 " worlds land any plane",
+             12, "middle");
     svg.text(histogramLeft - 6.0, bottom, "0", 10, "end", "#666");
     const struct {
         const char* name;
@@ -57,16 +62,17 @@ void drawHistogram(Svg& svg, const std::vector<int>& landed, const Spread& sprea
         const double at = x(marks[i].value);
         svg.line(at, panelTop - 8.0, at, bottom, "#d62728", 1.5, "stroke-dasharray=\"4 3\"");
         svg.text(at, panelTop - 10.0 - 11.0 * static_cast<double>(i % 2),
-                 std::string(marks[i].name) + " " + formatted("%.1f", marks[i].value), 9,
-                 "middle", "#d62728");
+                 std::string(marks[i].name) + " " + formatted("%.1f", marks[i].value), 9, "middle",
+                 "#d62728");
     }
 }
 
-void drawDependence(Svg& svg, const BandDraw& draw, const BandReport& report) {
-    const double bottom = panelTop + barRow * static_cast<double>(draw.guesses.size());
-    const auto x = [](double rho) { return barsLeft + (rho + 1.0) / 2.0 * barsWidth; };
-    svg.text(barsLeft + barsWidth / 2.0, panelTop - 30.0,
-             "rank correlation with the planes landed", 13, "middle");
+// One panel of bars: each guess's rank correlation with one count, in `order`.
+void drawCorrelations(Svg& svg, double left, const std::string& title, std::size_t count,
+                      const std::vector<std::size_t>& order, const BandReport& report) {
+    const double bottom = panelTop + barRow * static_cast<double>(order.size());
+    const auto x = [left](double rho) { return left + (rho + 1.0) / 2.0 * barsWidth; };
+    svg.text(left + barsWidth / 2.0, panelTop - 30.0, title, 13, "middle");
     if (report.chance) {
         svg.rect(x(-*report.chance), panelTop - 4.0, x(*report.chance) - x(-*report.chance),
                  bottom - panelTop + 8.0, "#eeeeee");
@@ -75,12 +81,9 @@ void drawDependence(Svg& svg, const BandDraw& draw, const BandReport& report) {
         svg.line(x(tick), panelTop - 6.0, x(tick), bottom, tick == 0.0 ? "#666" : "#ddd", 1);
         svg.text(x(tick), panelTop - 10.0, formatted("%.1f", tick), 10, "middle", "#666");
     }
-    const std::vector<std::size_t> order = guessesByStrength(report);
     for (std::size_t row = 0; row < order.size(); ++row) {
-        const std::size_t guess = order[row];
         const double middle = panelTop + barRow * (static_cast<double>(row) + 0.5);
-        svg.text(barsLeft - 8.0, middle + 4.0, draw.guesses[guess].name, 11, "end");
-        if (const std::optional<double> rho = report.dependence[guess][report.landed]) {
+        if (const std::optional<double> rho = report.dependence[order[row]][count]) {
             const double from = std::min(x(0.0), x(*rho));
             svg.rect(from, middle - 6.0, std::max(1.0, std::abs(x(*rho) - x(0.0))), 12.0,
                      *rho < 0.0 ? "#fc9272" : "#a1d99b", *rho < 0.0 ? "#de2d26" : "#31a354");
@@ -91,6 +94,18 @@ void drawDependence(Svg& svg, const BandDraw& draw, const BandReport& report) {
                      "#888");
         }
     }
+}
+
+void drawDependence(Svg& svg, const BandDraw& draw, const BandReport& report) {
+    const std::vector<std::size_t> order = guessesByStrength(report);
+    for (std::size_t row = 0; row < order.size(); ++row) {
+        svg.text(labelsRight, panelTop + barRow * (static_cast<double>(row) + 0.5) + 4.0,
+                 draw.guesses[order[row]].name, 11, "end");
+    }
+    drawCorrelations(svg, labelsRight + barsGap, "rank correlation with the planes landed",
+                     report.landed, order, report);
+    drawCorrelations(svg, labelsRight + 2.0 * barsGap + barsWidth, "... with the planes wrecked",
+                     report.wrecked, order, report);
 }
 
 } // namespace
@@ -109,8 +124,8 @@ void writeBandPicture(const std::filesystem::path& file, const BandDraw& draw,
     drawHistogram(svg, landed, report.spreads[report.landed], worlds.front().runs);
     drawDependence(svg, draw, report);
     svg.text(10, height - 14.0,
-             "grey: within what chance gives once in twenty; above 0, more land as the guess "
-             "rises (a reading: its second value; the frame rate: faster)",
+             "grey: where chance alone puts a rank correlation 19 times in 20; above 0: more "
+             "planes as the guess rises (a reading: at its second value; the frame rate: faster)",
              10, "start", "#666");
     OutputFile(file).write(svg.finish());
 }

@@ -2,15 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace sim {
 
 BandReport reportBand(const BandDraw& draw, const std::vector<WorldCounts>& worlds) {
     BandReport report;
     report.countNames = countNames();
-    report.landed = static_cast<std::size_t>(
-        std::find(report.countNames.begin(), report.countNames.end(), "landed") -
-        report.countNames.begin());
+    const auto position = [&](const char* name) {
+        return static_cast<std::size_t>(
+            std::find(report.countNames.begin(), report.countNames.end(), name) -
+            report.countNames.begin());
+    };
+    report.landed = position("landed");
+    report.wrecked = position("wrecked");
     std::vector<std::vector<double>> counts(report.countNames.size());
     for (const WorldCounts& world : worlds) {
         for (std::size_t i = 0; i < counts.size(); ++i) {
@@ -41,11 +46,13 @@ std::vector<std::size_t> guessesByStrength(const BandReport& report) {
     for (std::size_t i = 0; i < order.size(); ++i) {
         order[i] = i;
     }
-    const auto strength = [&](std::size_t guess) {
-        return std::abs(report.dependence[guess][report.landed].value_or(0.0));
+    const auto strength = [&](std::size_t guess, std::size_t count) {
+        return std::abs(report.dependence[guess][count].value_or(0.0));
     };
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return strength(a) > strength(b); });
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return std::make_pair(strength(a, report.landed), strength(a, report.wrecked)) >
+               std::make_pair(strength(b, report.landed), strength(b, report.wrecked));
+    });
     return order;
 }
 

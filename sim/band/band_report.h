@@ -17,7 +17,10 @@ struct BandReport {
     std::vector<Spread> spreads; // per count
     // Per drawn guess, per count: the rank correlation over the worlds.
     std::vector<std::vector<std::optional<double>>> dependence;
-    std::size_t landed = 0; // the position of "landed" among the counts
+    // The positions among the counts of "landed" and "wrecked", the two the
+    // band shows: where no plane lands, what wrecks them still shows what matters.
+    std::size_t landed = 0;
+    std::size_t wrecked = 0;
     // How far from 0 a rank correlation over this many worlds lies by chance
     // once in twenty (1.96 / sqrt(worlds - 1)); nothing under three worlds.
     std::optional<double> chance;
@@ -26,7 +29,8 @@ struct BandReport {
 BandReport reportBand(const BandDraw& draw, const std::vector<WorldCounts>& worlds);
 
 // The drawn guesses' positions, the strongest rank correlation with the landed
-// count first, those with none (the count never varies) last.
+// count first, those with none (the count never varies) last; among equals,
+// the strongest with the wrecked count first.
 std::vector<std::size_t> guessesByStrength(const BandReport& report);
 
 } // namespace sim

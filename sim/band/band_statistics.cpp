@@ -44,7 +44,8 @@ Spread spreadOf(std::vector<double> values) {
             percentile(values, 0.5),
             percentile(values, 0.95),
             values.back(),
-            sum / static_cast<double>(values.size())};
+            sum / static_cast<double>(values.size()),
+            static_cast<int>(values.end() - std::upper_bound(values.begin(), values.end(), 0.0))};
 }
 
 std::optional<double> rankCorrelation(const std::vector<double>& x, const std::vector<double>& y) {

@@ -14,6 +14,7 @@ struct Spread {
     double ninetyFifth = 0.0;
     double highest = 0.0;
     double mean = 0.0;
+    int aboveZero = 0; // how many values are
 };
 
 // Percentiles between the closest ranks, as R's type 7 and numpy's default

@@ -19,7 +19,8 @@ struct BandWorld {
 };
 
 struct BandDraw {
-    std::vector<StudiedGuess> guesses; // the studied guesses drawn, in their order; held ones left out
+    std::vector<StudiedGuess>
+        guesses; // the studied guesses drawn, in their order; held ones left out
     std::vector<BandWorld> worlds;
 };
 

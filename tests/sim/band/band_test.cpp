@@ -27,11 +27,11 @@ struct SpreadRow {
 
 TEST(BandStatistics, SpreadsByPercentilesBetweenTheClosestRanks) {
     const SpreadRow rows[] = {
-        {"one value", {5.0}, {5.0, 5.0, 5.0, 5.0, 5.0, 5.0}},
+        {"one value", {5.0}, {5.0, 5.0, 5.0, 5.0, 5.0, 5.0, 1}},
         // Unsorted, and an even count: the median is the mean of the middle two.
-        {"even count", {4.0, 1.0, 3.0, 2.0}, {1.0, 1.15, 2.5, 3.85, 4.0, 2.5}},
+        {"even count", {4.0, 1.0, 3.0, 2.0}, {1.0, 1.15, 2.5, 3.85, 4.0, 2.5, 4}},
         // A count that is mostly 0: one world landing many is not the median.
-        {"one outlier", {0.0, 10.0, 0.0, 0.0, 0.0}, {0.0, 0.0, 0.0, 8.0, 10.0, 2.0}},
+        {"one outlier", {0.0, 10.0, 0.0, 0.0, 0.0}, {0.0, 0.0, 0.0, 8.0, 10.0, 2.0, 1}},
     };
     for (const SpreadRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -42,6 +42,7 @@ TEST(BandStatistics, SpreadsByPercentilesBetweenTheClosestRanks) {
         EXPECT_DOUBLE_EQ(spread.ninetyFifth, row.expected.ninetyFifth);
         EXPECT_DOUBLE_EQ(spread.highest, row.expected.highest);
         EXPECT_DOUBLE_EQ(spread.mean, row.expected.mean);
+        EXPECT_EQ(spread.aboveZero, row.expected.aboveZero);
     }
 }
 
@@ -147,13 +148,23 @@ TEST(BandWorlds, HoldsTheStudiedGuessesTheUserFixed) {
     const HeldRow rows[] = {
         {"nothing given", {}, std::nullopt, {}, {}},
         // Named, even at its default.
-        {"--assume at the default", {"planeVerticalResponse=1"}, std::nullopt, {}, {"planeVerticalResponse"}},
+        {"--assume at the default",
+         {"planeVerticalResponse=1"},
+         std::nullopt,
+         {},
+         {"planeVerticalResponse"}},
         {"--fps", {}, "60", {}, {"framesPerSecond"}},
         {"a guess the study leaves alone", {"pilotCeiling=900"}, std::nullopt, {}, {}},
         // A file of every name, as a sweep writes, holds only what it moves.
-        {"a file", {}, std::nullopt, {"planeVerticalResponse=1", "gentleOffRunway=wrecks"},
+        {"a file",
+         {},
+         std::nullopt,
+         {"planeVerticalResponse=1", "gentleOffRunway=wrecks"},
          {"gentleOffRunway"}},
-        {"in the table's order", {"framesPerSecond=30", "wreckSink=4"}, std::nullopt, {},
+        {"in the table's order",
+         {"framesPerSecond=30", "wreckSink=4"},
+         std::nullopt,
+         {},
          {"wreckSink", "framesPerSecond"}},
     };
     for (const HeldRow& row : rows) {
@@ -245,8 +256,8 @@ TEST_F(BandTest, EachWorldCountsTheSweepOfItsSettingsAndBatchingChangesNoByte) {
         }
         std::vector<std::string> counts;
         for (std::size_t column = 0; column < header.size(); ++column) {
-            const auto verdict = std::find(std::begin(sim::verdicts), std::end(sim::verdicts),
-                                           header[column]);
+            const auto verdict =
+                std::find(std::begin(sim::verdicts), std::end(sim::verdicts), header[column]);
             if (verdict != std::end(sim::verdicts)) {
                 EXPECT_EQ(std::stoi(worlds[world + 1].at(column)),
                           std::count(verdicts.begin(), verdicts.end(), header[column]))
