@@ -32,6 +32,7 @@ std::unique_ptr<Command> makeRunCommand();
 std::unique_ptr<Command> makeReplayCommand();
 std::unique_ptr<Command> makeSweepCommand();
 std::unique_ptr<Command> makeSensitivityCommand();
+std::unique_ptr<Command> makeBandCommand();
 std::unique_ptr<Command> makeSoakCommand();
 std::unique_ptr<Command> makeCompareCommand();
 std::unique_ptr<Command> makeCalibrateCommand();

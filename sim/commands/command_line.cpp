@@ -40,6 +40,8 @@ const CommandRow commandTable[] = {
     {"sweep", "land many times at every airstrip", makeSweepCommand, nullptr},
     {"sensitivity", "the sweep once per setting: how far each guess moves the verdicts",
      makeSensitivityCommand, nullptr},
+    {"band", "the sweep in many worlds, every studied guess drawn at once: how the verdicts spread",
+     makeBandCommand, nullptr},
     {"soak", "random scenarios with faults, invariants checked every frame", makeSoakCommand,
      soakAvailable},
     // compare and calibrate: recordings from the game against the world.

@@ -16,29 +16,45 @@ StudySetting varied(const WorldSettings& base, const std::string& name, const st
 
 } // namespace
 
-std::vector<StudySetting> planStudy(const WorldSettings& base) {
-    std::vector<StudySetting> study{{"base", "base", "", base}};
+std::vector<StudiedGuess> studiedGuesses() {
+    std::vector<StudiedGuess> guesses;
     for (const world::NumberAssumption& number : world::numberAssumptions()) {
         if (number.study.given) {
-            const std::string name(number.name);
-            study.push_back(varied(base, name, numberText(number.study.low), name + "-low"));
-            study.push_back(varied(base, name, numberText(number.study.high), name + "-high"));
+            guesses.push_back({std::string(number.name),
+                               number.study.low,
+                               number.defaultValue,
+                               number.study.high,
+                               {}});
         }
     }
     for (const world::ReadingAssumption& reading : world::readingAssumptions()) {
-        const int inBase = reading.get(base.assumptions);
-        for (std::size_t i = 0; i < reading.values.size(); ++i) {
-            if (static_cast<int>(i) != inBase) {
-                const std::string value(reading.values[i]);
-                study.push_back(varied(base, std::string(reading.name), value,
-                                       std::string(reading.name) + "-" + value));
-            }
+        guesses.push_back({std::string(reading.name), 0.0, 0.0, 0.0, {}});
+        for (const std::string_view value : reading.values) {
+            guesses.back().choices.emplace_back(value);
         }
     }
+    guesses.push_back({"framesPerSecond", 0.0, 0.0, 0.0, {}});
     for (const int frames : frameRates) {
-        if (frames != base.framesPerSecond) {
-            const std::string value = std::to_string(frames);
-            study.push_back(varied(base, "framesPerSecond", value, "framesPerSecond-" + value));
+        guesses.back().choices.push_back(std::to_string(frames));
+    }
+    return guesses;
+}
+
+std::vector<StudySetting> planStudy(const WorldSettings& base) {
+    std::vector<StudySetting> study{{"base", "base", "", base}};
+    const std::vector<std::string> inBase = changedSettings(base);
+    for (const StudiedGuess& guess : studiedGuesses()) {
+        if (guess.choices.empty()) {
+            study.push_back(varied(base, guess.name, numberText(guess.low), guess.name + "-low"));
+            study.push_back(varied(base, guess.name, numberText(guess.high), guess.name + "-high"));
+            continue;
+        }
+        for (const std::string& value : guess.choices) {
+            StudySetting setting = varied(base, guess.name, value, guess.name + "-" + value);
+            // The base's own choice would only run the base again.
+            if (changedSettings(setting.settings) != inBase) {
+                study.push_back(std::move(setting));
+            }
         }
     }
     return study;

@@ -3,6 +3,7 @@
 #include "airstrips/airstrip_catalogue.h"
 #include "airstrips/closest_airstrip.h"
 #include "host/world/geometry.h"
+#include "sim/sweep/split_mix.h"
 #include "sim/verdict/scorecard.h"
 
 #include <cmath>
@@ -17,25 +18,6 @@ constexpr double lowest = 150.0;
 constexpr double highest = 500.0;
 constexpr int attemptsPerRun = 20000;
 constexpr double pressAfter = 1.0;
-
-// SplitMix64: tiny, and the same numbers on every platform.
-class Random {
-  public:
-    explicit Random(std::uint64_t seed) : state(seed) {}
-
-    std::uint64_t next() {
-        std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    double uniform(double low, double high) {
-        return low + (high - low) * static_cast<double>(next() >> 11) * 0x1.0p-53;
-    }
-
-  private:
-    std::uint64_t state;
-};
 
 } // namespace
 
@@ -62,8 +44,8 @@ std::vector<SweepRun> planSweep(const world::Model& model, const std::vector<int
         for (int index = 0; index < runs; ++index) {
             // Each run draws from its own stream, so one airstrip's runs do not
             // depend on which other airstrips are swept.
-            Random random(seed * 1000003u + static_cast<std::uint64_t>(airstrip) * 1009u +
-                          static_cast<std::uint64_t>(index));
+            SplitMix64 random(seed * 1000003u + static_cast<std::uint64_t>(airstrip) * 1009u +
+                              static_cast<std::uint64_t>(index));
             for (int attempt = 0; attempt < attemptsPerRun; ++attempt) {
                 const double distance = random.uniform(nearest, farthest);
                 const world::Vec3 away = world::forward(random.uniform(0.0, 360.0));

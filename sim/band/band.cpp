@@ -1,0 +1,197 @@
+#include "sim/band/band.h"
+
+#include "sim/band/band_picture.h"
+#include "sim/band/band_report.h"
+#include "sim/band/band_worlds.h"
+#include "sim/band/world_counts.h"
+#include "sim/outputs/assumptions_file.h"
+#include "sim/outputs/output_file.h"
+#include "sim/outputs/run_folder.h"
+#include "sim/sweep/sweep_runs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace sim {
+namespace {
+
+// Each world's sweep, a batch of whole worlds at a time, each world's runs
+// removed once read.
+std::vector<WorldCounts> runWorlds(const BandOptions& options, const BandDraw& draw,
+                                   std::size_t runsPerWorld, const std::filesystem::path& work) {
+    const std::size_t worldsAtOnce = std::max<std::size_t>(1, options.runsAtOnce / runsPerWorld);
+    std::vector<WorldCounts> counts;
+    for (std::size_t first = 0; first < draw.worlds.size(); first += worldsAtOnce) {
+        const std::size_t end = std::min(draw.worlds.size(), first + worldsAtOnce);
+        std::vector<PlannedSweep> sweeps;
+        std::vector<RunRequest> requests;
+        for (std::size_t i = first; i < end; ++i) {
+            SweepOptions sweep = options.sweep;
+            sweep.out = work / ("world-" + std::to_string(i));
+            sweep.settings = draw.worlds[i].settings;
+            sweeps.push_back(planSweepRuns(sweep, sweep.out));
+            writeSweepRuns(sweeps.back());
+            requests.insert(requests.end(), sweeps.back().requests.begin(),
+                            sweeps.back().requests.end());
+        }
+        const std::vector<bool> finished = runInChildProcesses(requests);
+        std::size_t offset = 0;
+        for (const PlannedSweep& sweep : sweeps) {
+            checkSweepRuns(sweep, finished, offset);
+            offset += sweep.requests.size();
+        }
+        offset = 0;
+        for (std::size_t i = first; i < end; ++i) {
+            const PlannedSweep& sweep = sweeps[i - first];
+            counts.push_back(countWorld(readSweepRuns(sweep, finished, offset)));
+            offset += sweep.requests.size();
+            std::filesystem::remove_all(work / ("world-" + std::to_string(i)));
+        }
+    }
+    return counts;
+}
+
+std::string correlationText(const std::optional<double>& rho) {
+    if (!rho) {
+        return "";
+    }
+    char text[16];
+    std::snprintf(text, sizeof text, "%.3f", *rho);
+    return text;
+}
+
+std::string drawnRange(const StudiedGuess& guess) {
+    if (guess.choices.empty()) {
+        return numberText(guess.low) + ".." + numberText(guess.middle) + ".." +
+               numberText(guess.high);
+    }
+    std::string range;
+    for (const std::string& choice : guess.choices) {
+        range += (range.empty() ? "" : "|") + choice;
+    }
+    return range;
+}
+
+void writeSpreads(const std::filesystem::path& file, const BandReport& report, int worlds) {
+    OutputFile csv(file);
+    csv.write("count,worlds,worlds_above_0,min,p5,median,p95,max,mean\n");
+    for (std::size_t i = 0; i < report.countNames.size(); ++i) {
+        const Spread& spread = report.spreads[i];
+        csv.format("%s,%d,%d,%.0f,%.2f,%.2f,%.2f,%.0f,%.2f\n", report.countNames[i].c_str(), worlds,
+                   spread.aboveZero, spread.lowest, spread.fifth, spread.median, spread.ninetyFifth,
+                   spread.highest, spread.mean);
+    }
+}
+
+void writeDependence(const std::filesystem::path& file, const BandDraw& draw,
+                     const BandReport& report) {
+    OutputFile csv(file);
+    csv.write("guess,drawn");
+    for (const std::string& name : report.countNames) {
+        csv.write("," + name);
+    }
+    csv.write("\n");
+    for (std::size_t guess = 0; guess < draw.guesses.size(); ++guess) {
+        csv.write(draw.guesses[guess].name + "," + drawnRange(draw.guesses[guess]));
+        for (const std::optional<double>& rho : report.dependence[guess]) {
+            csv.write("," + correlationText(rho));
+        }
+        csv.write("\n");
+    }
+}
+
+void writeWorlds(const std::filesystem::path& file, const BandDraw& draw,
+                 const std::vector<WorldCounts>& worlds) {
+    OutputFile csv(file);
+    csv.write("world");
+    for (const StudiedGuess& guess : draw.guesses) {
+        csv.write("," + guess.name);
+    }
+    csv.write(",runs");
+    for (const std::string& name : countNames()) {
+        csv.write("," + name);
+    }
+    csv.write("\n");
+    for (std::size_t i = 0; i < worlds.size(); ++i) {
+        csv.write(std::to_string(i));
+        for (std::size_t guess = 0; guess < draw.guesses.size(); ++guess) {
+            csv.write("," + drawnText(draw.guesses[guess], draw.worlds[i].drawn[guess]));
+        }
+        csv.write("," + std::to_string(worlds[i].runs));
+        for (const int count : worlds[i].counts) {
+            csv.write("," + std::to_string(count));
+        }
+        csv.write("\n");
+    }
+}
+
+void printBand(const BandOptions& options, const BandDraw& draw, const BandReport& report) {
+    std::printf("%-20s  %10s  %7s  %7s  %7s  %7s  %7s  %7s\n", "count over worlds", "worlds > 0",
+                "min", "p5", "median", "p95", "max", "mean");
+    for (std::size_t i = 0; i < report.countNames.size(); ++i) {
+        const Spread& spread = report.spreads[i];
+        std::printf("%-20s  %10d  %7.0f  %7.2f  %7.2f  %7.2f  %7.0f  %7.2f\n",
+                    report.countNames[i].c_str(), spread.aboveZero, spread.lowest, spread.fifth,
+                    spread.median, spread.ninetyFifth, spread.highest, spread.mean);
+    }
+    std::printf("\nrank correlation of each drawn guess with the planes landed and wrecked");
+    if (report.chance) {
+        std::printf(" (chance alone stays within %.2f either way 19 times in 20)", *report.chance);
+    }
+    std::printf(":\n");
+    for (const std::size_t guess : guessesByStrength(report)) {
+        const std::string landed = correlationText(report.dependence[guess][report.landed]);
+        const std::string wrecked = correlationText(report.dependence[guess][report.wrecked]);
+        std::printf("  %-24s  %7s  %7s\n", draw.guesses[guess].name.c_str(),
+                    landed.empty() ? "-" : landed.c_str(), wrecked.empty() ? "-" : wrecked.c_str());
+    }
+    if (!options.held.empty()) {
+        std::printf("held in every world at the base's value (assumptions.json):");
+        for (const std::string& name : options.held) {
+            std::printf(" %s", name.c_str());
+        }
+        std::printf("\n");
+    }
+}
+
+} // namespace
+
+ExitStatus runBand(const BandOptions& options) {
+    const BandDraw draw =
+        drawWorlds(options.sweep.settings, options.held, options.worlds, options.worldSeed);
+    // The model, the airstrips and the ground are every world's: checked once,
+    // before anything is written.
+    const std::size_t runsPerWorld =
+        planSweepRuns(options.sweep, options.sweep.out / "runs").requests.size();
+    const FolderClaim claim = claimOutputFolder(
+        options.sweep.out, "band",
+        {"band.csv", "dependence.csv", "worlds.csv", "band.svg", "assumptions.json"},
+        {options.sweep.ground, options.sweep.assumptionsFile});
+    std::vector<WorldCounts> worlds;
+    {
+        const WorkFolder work(options.sweep.out, ".band-runs");
+        worlds = runWorlds(options, draw, runsPerWorld, work.path());
+    }
+    const BandReport report = reportBand(draw, worlds);
+    const std::filesystem::path& out = options.sweep.out;
+    writeSpreads(out / "band.csv", report, options.worlds);
+    writeDependence(out / "dependence.csv", draw, report);
+    writeWorlds(out / "worlds.csv", draw, worlds);
+    char title[200];
+    std::snprintf(title, sizeof title,
+                  "band: %d worlds (world seed %llu), each %zu landings of the %s (seed %llu)",
+                  options.worlds, static_cast<unsigned long long>(options.worldSeed), runsPerWorld,
+                  options.sweep.model.c_str(), static_cast<unsigned long long>(options.sweep.seed));
+    writeBandPicture(out / "band.svg", draw, worlds, report, title);
+    writeAssumptionsFile(out / "assumptions.json", options.sweep.settings);
+    std::printf("%s\n\n", title);
+    printBand(options, draw, report);
+    std::printf("band: %s\ndependence: %s\nworlds: %s\npicture: %s\nbase assumptions: %s\n",
+                (out / "band.csv").string().c_str(), (out / "dependence.csv").string().c_str(),
+                (out / "worlds.csv").string().c_str(), (out / "band.svg").string().c_str(),
+                (out / "assumptions.json").string().c_str());
+    return ExitStatus::done;
+}
+
+} // namespace sim

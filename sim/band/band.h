@@ -1,0 +1,34 @@
+#pragma once
+// volmira-sim band: the sweep in many plausible worlds at once, each with
+// every studied guess drawn, and how its verdicts spread over them.
+
+#include "sim/sweep/sweep.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace sim {
+
+struct BandOptions {
+    SweepOptions sweep;            // each world's sweep; its settings are the base
+    std::vector<std::string> held; // studied guesses kept at the base's value (heldGuesses)
+    int worlds = 100;
+    std::uint64_t worldSeed = 1;
+    // The runs whose folders lie on disk at once, whole worlds at a time (one
+    // world at least): a world's runs fill some 20 MB, which goes once it is read.
+    std::size_t runsAtOnce = 500;
+};
+
+// Draws the worlds (band_worlds.h) and runs the sweep `options.sweep`
+// describes in each, the runs side by side in a work folder under DIR removed
+// as it goes; writes DIR/band.csv, DIR/dependence.csv, DIR/worlds.csv,
+// DIR/band.svg and DIR/assumptions.json (the base), and prints the band.
+// Answers done once it has run; throws InputError for a model or airstrip
+// that does not exist, a ground file that cannot be used or an --out that
+// cannot be claimed, before anything is written, and RunFailed for a run
+// that did not finish.
+ExitStatus runBand(const BandOptions& options);
+
+} // namespace sim

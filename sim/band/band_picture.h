@@ -1,0 +1,18 @@
+#pragma once
+// band.svg: how many worlds landed how many planes, with the band's
+// percentiles marked, and beside it each drawn guess's rank correlation with
+// the landed count, strongest first, against what chance gives.
+
+#include "sim/band/band_report.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace sim {
+
+void writeBandPicture(const std::filesystem::path& file, const BandDraw& draw,
+                      const std::vector<WorldCounts>& worlds, const BandReport& report,
+                      const std::string& title);
+
+} // namespace sim
