@@ -424,6 +424,13 @@ const Row rows[] = {
      {"run", "{dir}/scenario.json", "--out", "{dir}/out", "--assume", "bogus=1"},
      refused,
      "volmira-sim: --assume bogus=1: unknown name (names: "},
+    // A repeatable option takes one word each time: the scenario after it is
+    // still the scenario, and the setting refused is the one named last.
+    {"RunSettingBeforeTheScenario",
+     {"run", "--assume", "hardSink=3", "{dir}/scenario.json", "--out", "{dir}/out", "--assume",
+      "bogus=1"},
+     refused,
+     "volmira-sim: --assume bogus=1: unknown name (names: "},
     {"SensitivityUnknownSetting",
      {"sensitivity", "--out", "{dir}/out", "--assume", "bogus=1"},
      refused,

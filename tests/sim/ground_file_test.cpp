@@ -30,6 +30,29 @@ TEST_F(GroundFileTest, ReadsOriginSpacingSizeAndHeightsWithComments) {
     EXPECT_DOUBLE_EQ(grid.heightAt(1100, 2100, 0.0), 40.0);
 }
 
+// Columns run west to east and rows south to north, the southernmost row first:
+// on a grid with more columns than rows and its origin's x and y apart, each
+// height stands where the file puts it.
+TEST_F(GroundFileTest, ReadsTheSouthernmostRowFirstEachFromTheWest) {
+    const world::HeightGrid grid = sim::loadGroundGrid(write("origin 100 200\n"
+                                                             "spacing 10\n"
+                                                             "size 4 3\n"
+                                                             "0 1 2 3\n"
+                                                             "10 11 12 13\n"
+                                                             "20 21 22 23\n"));
+    struct Point {
+        double x, y;
+        double height;
+    };
+    const Point points[] = {{110, 210, 11}, {120, 210, 12}, {115, 210, 11.5}};
+    for (const Point& point : points) {
+        EXPECT_DOUBLE_EQ(grid.heightAt(point.x, point.y, -100.0), point.height)
+            << point.x << ", " << point.y;
+    }
+    // 30 m east of its origin but only 20 m north.
+    EXPECT_DOUBLE_EQ(grid.heightAt(110, 225, -100.0), -100.0);
+}
+
 struct Fault {
     const char* name;
     const char* text;

@@ -8,6 +8,7 @@
 #include "tests/support/plugin_fixture.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
@@ -74,6 +75,27 @@ TEST_F(SensitivityTest, TheSameOptionsWriteTheSameBytesAndEachSettingRunsUnderIt
         } else {
             EXPECT_EQ(recorded.get<double>(), std::stod(ran)) << label;
         }
+        // Each column counts that one run as its summary judged it.
+        std::vector<std::string> columns;
+        std::istringstream fields(line);
+        for (std::string field; std::getline(fields, field, ',');) {
+            columns.push_back(field);
+        }
+        columns.resize(9);
+        const nlohmann::ordered_json& flight = summary["entities"]["plane"]["flight"];
+        const nlohmann::ordered_json& contact = flight["first_contact"];
+        const bool landed = flight["verdict"] == "landed";
+        char sink[32] = "";
+        if (!contact.is_null()) {
+            std::snprintf(sink, sizeof sink, "%.2f", contact["sink"].get<double>());
+        }
+        EXPECT_EQ(columns[3], "1") << label;
+        EXPECT_EQ(columns[4], landed ? "1" : "0") << label;
+        EXPECT_EQ(columns[5], landed ? "1.0000" : "0.0000") << label;
+        EXPECT_EQ(columns[6], !contact.is_null() && contact["damage"] != "none" ? "1" : "0")
+            << label;
+        EXPECT_EQ(columns[7], contact.is_null() ? "0" : "1") << label;
+        EXPECT_EQ(columns[8], sink) << label;
     }
     for (const char* label : {"planeVerticalResponse-low", "planeVerticalResponse-high",
                               "parkInAir-waitForGround", "planeMissionHeight-holdTargetHeight",
@@ -164,8 +186,10 @@ TEST(StudyOutcome, CountsTheRunsWreckedByTheirFirstContact) {
     results[1].card.contact->damage = world::Damage::Sink;
     results[2].card.contact->damage = world::Damage::RoughGround;
     results[3].card.contact.reset();
+    results[0].landed = true;
     const sim::StudyOutcome outcome = sim::summarizeStudyRuns({}, results);
     EXPECT_EQ(outcome.runs, 4);
+    EXPECT_EQ(outcome.landed, 1);
     EXPECT_EQ(outcome.contacts, 3);
     EXPECT_EQ(outcome.wrecked, 2);
     EXPECT_EQ(outcome.medianSink, 1.0);

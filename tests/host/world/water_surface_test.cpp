@@ -1,0 +1,65 @@
+// The water's surface: where water areas overlap, and where one lies over the
+// sea, the highest surface is the water's, whichever area was laid first; a
+// position broken by a bad answer has none.
+
+#include "game/natives.h"
+#include "host/world/terrain.h"
+#include "tests/host/world/world_test.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+#include <utility>
+
+namespace {
+
+using WaterSurfaceTest = sim_testing::WorldTest;
+
+TEST_F(WaterSurfaceTest, TheHighestSurfaceWins) {
+    struct Row {
+        const char* name;
+        world::Vec3 at; // where the plane's wheels stand
+        double firstLevel, secondLevel;
+        float submerged;
+    };
+    // Far from every airfield: the plain at sea level, no water of its own.
+    const world::Vec3 plain{20000, 0, 0};
+    // West of Los Santos International: the sea, its surface at 0.
+    const world::Vec3 sea{-4000, -3500, 0};
+    // The trainer is 3.47 m tall: with its wheels this far under a surface,
+    // half of it is under water.
+    const double halfUnder = 3.47 / 2;
+    const Row rows[] = {
+        {"the higher laid first", {plain.x, plain.y, 20}, 30.0, 10.0, 1.0f},
+        {"the higher laid second", {plain.x, plain.y, 20}, 10.0, 30.0, 1.0f},
+        {"areas below the sea's surface", {sea.x, sea.y, -halfUnder}, -5.0, -4.0, 0.5f},
+        {"areas above the sea's surface", {sea.x, sea.y, 5.0 - halfUnder}, 5.0, 4.0, 0.5f},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        remake({});
+        const double half = 100.0;
+        world.terrain().addWater(
+            {row.at.x - half, row.at.y - half, row.at.x + half, row.at.y + half, row.firstLevel});
+        world.terrain().addWater({row.at.x - half / 2, row.at.y - half / 2, row.at.x + half / 2,
+                                  row.at.y + half / 2, row.secondLevel});
+        // The trainer's origin stands 1.71 m above its wheels.
+        world::Entity& plane = spawn("trainer", {row.at.x, row.at.y, row.at.z + 1.71});
+        float level = -1;
+        runOnScriptFiber([&] { level = natives::GET_ENTITY_SUBMERGED_LEVEL(plane.handle); });
+        EXPECT_FLOAT_EQ(level, row.submerged);
+    }
+}
+
+// The soak feeds NaN and infinite coordinates: no place on the map.
+TEST(WaterSurface, NoneWhereTheCoordinatesAreNoPlace) {
+    const world::Terrain terrain;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const auto& [x, y] :
+         {std::pair{nan, 0.0}, std::pair{0.0, nan}, std::pair{-inf, 0.0}, std::pair{0.0, inf}}) {
+        double level = 0.0;
+        EXPECT_FALSE(terrain.waterLevel(x, y, level)) << x << ", " << y;
+    }
+}
+
+} // namespace
