@@ -1,8 +1,11 @@
 #include "sim/compare/compare_outputs.h"
 
+#include "host/world/runways.h"
+#include "host/world/terrain.h"
 #include "host/world/world.h"
 #include "sim/outputs/map_drawing.h"
 #include "sim/outputs/output_file.h"
+#include "sim/outputs/plot.h"
 #include "sim/outputs/svg.h"
 
 #include <algorithm>
@@ -17,6 +20,7 @@ constexpr const char* worldColour = "#e0701b";
 constexpr double panelWidth = 560.0;
 constexpr double panelHeight = 460.0;
 constexpr double margin = 40.0;
+constexpr double nearEnd = 1500.0; // metres from a runway's end: a flight ended at it
 
 double secondsAt(std::uint64_t frame, double frameSeconds) {
     return static_cast<double>(frame) * frameSeconds;
@@ -64,10 +68,25 @@ void drawMap(Svg& svg, const std::vector<std::pair<std::uint64_t, world::Vec3>> 
     if (bounds.empty()) {
         bounds = runwayBounds();
     }
-    const MapView view(bounds.minX, bounds.minY, bounds.maxX, bounds.maxY, margin, margin,
-                       panelWidth, panelHeight);
-    svg.beginClip(margin, margin, panelWidth, panelHeight);
-    drawRunways(svg, view);
+    // The runways where the flights ended, whole.
+    for (const world::Runway& runway : world::runways()) {
+        for (const auto& track : tracks) {
+            if (!track.empty() &&
+                std::min(world::horizontalDistance(track.back().second, runway.start),
+                         world::horizontalDistance(track.back().second, runway.end)) < nearEnd) {
+                bounds.include(runway.start.x, runway.start.y);
+                bounds.include(runway.end.x, runway.end.y);
+            }
+        }
+    }
+    const Box panel{margin, margin, panelWidth, panelHeight};
+    const MapView view(bounds.minX, bounds.minY, bounds.maxX, bounds.maxY, panel.left, panel.top,
+                       panel.width, panel.height);
+    Labels labels(svg, panel);
+    labels.keepClear({panel.left, panel.top + panel.height - 44, 150, 44}); // the scale bar
+    svg.beginClip(panel.left, panel.top, panel.width, panel.height);
+    drawGround(svg, view, world::Terrain{}, panel);
+    drawRunways(svg, view, labels);
     const char* colours[2] = {gameColour, worldColour};
     for (int which = 0; which < 2; ++which) {
         std::vector<std::pair<double, double>> line;
@@ -80,13 +99,15 @@ void drawMap(Svg& svg, const std::vector<std::pair<std::uint64_t, world::Vec3>> 
             ++number;
             if (const world::Vec3* at = pointAt(tracks[which], phase.frame)) {
                 svg.circle(view.x(at->x), view.y(at->y), 5.0, "white", colours[which]);
-                svg.text(view.x(at->x) + 7.0, view.y(at->y) + (which == 0 ? -6.0 : 14.0),
-                         std::to_string(number), 12.0, "start", colours[which]);
+                labels.place(view.x(at->x), view.y(at->y), {std::to_string(number)}, 12.0,
+                             colours[which], 7.0);
             }
         }
     }
+    drawAirfieldNames(view, labels);
     svg.endClip();
     svg.rect(margin, margin, panelWidth, panelHeight, "none", "#888");
+    drawScaleBar(svg, view, panel);
     svg.text(margin, margin - 10.0, "map (north up); numbers: the n-th task", 13.0);
 }
 
@@ -108,11 +129,10 @@ void drawProfile(Svg& svg, const std::vector<std::pair<std::uint64_t, world::Vec
         high = 1.0;
     }
     high = std::max(high, low + 10.0);
-    const auto px = [&](double seconds) { return left + seconds / lastSecond * panelWidth; };
-    const auto py = [&](double height) {
-        return margin + panelHeight - (height - low) / (high - low) * panelHeight;
-    };
-    svg.rect(left, margin, panelWidth, panelHeight, "none", "#888");
+    const Plot plot(svg, {left, margin, panelWidth, panelHeight}, {0.0, lastSecond, "s"},
+                    {low, high, "m"});
+    const auto px = [&](double seconds) { return plot.x(seconds); };
+    const auto py = [&](double height) { return plot.y(height); };
     const char* colours[2] = {gameColour, worldColour};
     for (int which = 0; which < 2; ++which) {
         std::vector<std::pair<double, double>> line;
@@ -126,10 +146,7 @@ void drawProfile(Svg& svg, const std::vector<std::pair<std::uint64_t, world::Vec
                      "stroke-dasharray=\"4 3\"");
         }
     }
-    char text[96];
-    std::snprintf(text, sizeof text, "height (%.0f to %.0f m) against time (0 to %.0f s)", low,
-                  high, lastSecond);
-    svg.text(left, margin - 10.0, text, 13.0);
+    svg.text(left, margin - 10.0, "height against time; dashed: the n-th task begins", 13.0);
 }
 
 } // namespace

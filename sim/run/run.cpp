@@ -18,6 +18,7 @@
 #include "sim/verdict/scorecard.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -51,19 +52,20 @@ bool touchedDownOffRunway(const world::World& world, const Cast& cast, const Sto
                                           judgingLimits(world.assumed(), parkedWithin));
 }
 
-// The scenario, and the verdict on the first plane that flew, judged as the
-// summary judges it.
+// The scenario by its file's name (where it lies says nothing of the flight),
+// and the verdict on the first plane that flew, judged as the summary judges it.
 std::string pictureTitle(const Scenario& scenario, const nlohmann::ordered_json& summary) {
+    const std::string file = std::filesystem::path(scenario.file).filename().string();
     for (const auto& [name, entity] : summary["entities"].items()) {
         if (entity.contains("flight")) {
             const auto& flight = entity["flight"];
-            return scenario.file + ": " + name + " " + flight["verdict"].get<std::string>() +
+            return file + ": " + name + " " + flight["verdict"].get<std::string>() +
                    (flight["runway"].get<int>() != 0
                         ? " at runway " + std::to_string(flight["runway"].get<int>())
                         : "");
         }
     }
-    return scenario.file;
+    return file;
 }
 
 } // namespace
