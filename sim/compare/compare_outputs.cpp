@@ -166,9 +166,10 @@ void writeComparisonCsv(const std::filesystem::path& file, const Comparison& com
 void writeComparisonPicture(const std::filesystem::path& file, const Comparison& comparison,
                             const FlightReads& game, const FlightReads& world,
                             const std::string& title, double frameSeconds) {
-    Svg svg(3.0 * margin + 2.0 * panelWidth + 20.0, 2.0 * margin + panelHeight + 40.0);
-    svg.rect(0, 0, 3.0 * margin + 2.0 * panelWidth + 20.0, 2.0 * margin + panelHeight + 40.0,
-             "white");
+    const double width = 3.0 * margin + 2.0 * panelWidth + 20.0;
+    const double height = 2.0 * margin + panelHeight + 50.0;
+    Svg svg(width, height);
+    svg.rect(0, 0, width, height, "white");
     const std::vector<std::pair<std::uint64_t, world::Vec3>> tracks[2] = {
         trackOf(comparison, true), trackOf(comparison, false)};
     const std::vector<PhaseStart>* phases[2] = {&game.phases, &world.phases};
@@ -180,6 +181,7 @@ void writeComparisonPicture(const std::filesystem::path& file, const Comparison&
     svg.text(margin + 36.0, bottom + 20.0, "the game (recorded)", 12.0);
     svg.line(margin + 200.0, bottom + 16.0, margin + 230.0, bottom + 16.0, worldColour, 3.0);
     svg.text(margin + 236.0, bottom + 20.0, "the world", 12.0);
+    drawGroundLegend(svg, margin + 360.0, bottom + 11.0);
     OutputFile(file).write(svg.finish());
 }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 namespace sim {
 namespace {
@@ -119,8 +120,21 @@ void drawTracks(Svg& svg, const MapView& view, Labels& labels, const std::vector
     }
     if (figures) {
         for (const Landing& landing : landings) {
-            labels.place(view.x(landing.contact.at.x), view.y(landing.contact.at.y),
-                         contactFigures(landing), 11, "#111", 12.0);
+            const double x = view.x(landing.contact.at.x);
+            const double y = view.y(landing.contact.at.y);
+            const std::optional<Box> box =
+                labels.place(x, y, contactFigures(landing), 11, "#111", 12.0);
+            if (!box) {
+                continue;
+            }
+            // Figures pushed away from their mark are tied to it.
+            const double toX = std::clamp(x, box->left, box->left + box->width);
+            const double toY = std::clamp(y, box->top, box->top + box->height);
+            const double length = std::hypot(toX - x, toY - y);
+            if (length > 16.0) {
+                svg.line(x + (toX - x) * 8.0 / length, y + (toY - y) * 8.0 / length, toX, toY,
+                         "#111", 0.8);
+            }
         }
     }
     for (const Track& track : tracks) {
