@@ -8,7 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ; // NOLINT(readability-redundant-declaration): POSIX leaves it undeclared
+extern char** environ; // POSIX declares it nowhere
 
 namespace testing_support {
 
