@@ -114,7 +114,7 @@ std::string xmlText(std::string_view text) {
 }
 
 std::string csvField(std::string_view text) {
-    const std::string field = isPlainText(text) ? std::string(text) : percentEncoded(text);
+    std::string field = isPlainText(text) ? std::string(text) : percentEncoded(text);
     if (field.find_first_of(",\"") == std::string::npos) {
         return field;
     }
