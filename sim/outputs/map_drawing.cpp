@@ -247,7 +247,7 @@ double topHeightOf(const std::vector<TrackSample>& samples) {
 }
 
 std::string verdictColour(std::string_view verdict) {
-    static constexpr std::array<const char*, std::size(verdicts)> colours = {
+    static constexpr const char* colours[] = {
         "#2e9d4a", // landed
         "#f0a020", // hard
         "#e8d030", // short
@@ -260,6 +260,7 @@ std::string verdictColour(std::string_view verdict) {
         "#40b0c0", // not-at-rest
         "#999999", // not-started
     };
+    static_assert(std::size(colours) == std::size(verdicts), "one colour a verdict");
     for (std::size_t i = 0; i < std::size(verdicts); ++i) {
         if (verdict == verdicts[i]) {
             return colours[i];
