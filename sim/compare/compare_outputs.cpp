@@ -1,8 +1,11 @@
 #include "sim/compare/compare_outputs.h"
 
+#include "host/world/runways.h"
+#include "host/world/terrain.h"
 #include "host/world/world.h"
 #include "sim/outputs/map_drawing.h"
 #include "sim/outputs/output_file.h"
+#include "sim/outputs/plot.h"
 #include "sim/outputs/svg.h"
 
 #include <algorithm>
@@ -17,6 +20,7 @@ constexpr const char* worldColour = "#e0701b";
 constexpr double panelWidth = 560.0;
 constexpr double panelHeight = 460.0;
 constexpr double margin = 40.0;
+constexpr double nearEnd = 1500.0; // metres from a runway's end: a flight ended at it
 
 double secondsAt(std::uint64_t frame, double frameSeconds) {
     return static_cast<double>(frame) * frameSeconds;
@@ -64,10 +68,25 @@ void drawMap(Svg& svg, const std::vector<std::pair<std::uint64_t, world::Vec3>> 
     if (bounds.empty()) {
         bounds = runwayBounds();
     }
-    const MapView view(bounds.minX, bounds.minY, bounds.maxX, bounds.maxY, margin, margin,
-                       panelWidth, panelHeight);
-    svg.beginClip(margin, margin, panelWidth, panelHeight);
-    drawRunways(svg, view);
+    // The runways where the flights ended, whole.
+    for (const world::Runway& runway : world::runways()) {
+        for (const auto& track : tracks) {
+            if (!track.empty() &&
+                std::min(world::horizontalDistance(track.back().second, runway.start),
+                         world::horizontalDistance(track.back().second, runway.end)) < nearEnd) {
+                bounds.include(runway.start.x, runway.start.y);
+                bounds.include(runway.end.x, runway.end.y);
+            }
+        }
+    }
+    const Box panel{margin, margin, panelWidth, panelHeight};
+    const MapView view(bounds.minX, bounds.minY, bounds.maxX, bounds.maxY, panel.left, panel.top,
+                       panel.width, panel.height);
+    Labels labels(svg, panel);
+    labels.keepClear({panel.left, panel.top + panel.height - 44, 150, 44}); // the scale bar
+    svg.beginClip(panel.left, panel.top, panel.width, panel.height);
+    drawGround(svg, view, world::Terrain{}, panel);
+    drawRunways(svg, view, labels);
     const char* colours[2] = {gameColour, worldColour};
     for (int which = 0; which < 2; ++which) {
         std::vector<std::pair<double, double>> line;
@@ -80,13 +99,15 @@ void drawMap(Svg& svg, const std::vector<std::pair<std::uint64_t, world::Vec3>> 
             ++number;
             if (const world::Vec3* at = pointAt(tracks[which], phase.frame)) {
                 svg.circle(view.x(at->x), view.y(at->y), 5.0, "white", colours[which]);
-                svg.text(view.x(at->x) + 7.0, view.y(at->y) + (which == 0 ? -6.0 : 14.0),
-                         std::to_string(number), 12.0, "start", colours[which]);
+                labels.place(view.x(at->x), view.y(at->y), {std::to_string(number)}, 12.0,
+                             colours[which], 7.0);
             }
         }
     }
+    drawAirfieldNames(view, labels);
     svg.endClip();
     svg.rect(margin, margin, panelWidth, panelHeight, "none", "#888");
+    drawScaleBar(svg, view, panel);
     svg.text(margin, margin - 10.0, "map (north up); numbers: the n-th task", 13.0);
 }
 
@@ -108,11 +129,10 @@ void drawProfile(Svg& svg, const std::vector<std::pair<std::uint64_t, world::Vec
         high = 1.0;
     }
     high = std::max(high, low + 10.0);
-    const auto px = [&](double seconds) { return left + seconds / lastSecond * panelWidth; };
-    const auto py = [&](double height) {
-        return margin + panelHeight - (height - low) / (high - low) * panelHeight;
-    };
-    svg.rect(left, margin, panelWidth, panelHeight, "none", "#888");
+    const Plot plot(svg, {left, margin, panelWidth, panelHeight}, {0.0, lastSecond, "s"},
+                    {low, high, "m"});
+    const auto px = [&](double seconds) { return plot.x(seconds); };
+    const auto py = [&](double height) { return plot.y(height); };
     const char* colours[2] = {gameColour, worldColour};
     for (int which = 0; which < 2; ++which) {
         std::vector<std::pair<double, double>> line;
@@ -126,10 +146,7 @@ void drawProfile(Svg& svg, const std::vector<std::pair<std::uint64_t, world::Vec
                      "stroke-dasharray=\"4 3\"");
         }
     }
-    char text[96];
-    std::snprintf(text, sizeof text, "height (%.0f to %.0f m) against time (0 to %.0f s)", low,
-                  high, lastSecond);
-    svg.text(left, margin - 10.0, text, 13.0);
+    svg.text(left, margin - 10.0, "height against time; dashed: the n-th task begins", 13.0);
 }
 
 } // namespace
@@ -149,9 +166,10 @@ void writeComparisonCsv(const std::filesystem::path& file, const Comparison& com
 void writeComparisonPicture(const std::filesystem::path& file, const Comparison& comparison,
                             const FlightReads& game, const FlightReads& world,
                             const std::string& title, double frameSeconds) {
-    Svg svg(3.0 * margin + 2.0 * panelWidth + 20.0, 2.0 * margin + panelHeight + 40.0);
-    svg.rect(0, 0, 3.0 * margin + 2.0 * panelWidth + 20.0, 2.0 * margin + panelHeight + 40.0,
-             "white");
+    const double width = 3.0 * margin + 2.0 * panelWidth + 20.0;
+    const double height = 2.0 * margin + panelHeight + 50.0;
+    Svg svg(width, height);
+    svg.rect(0, 0, width, height, "white");
     const std::vector<std::pair<std::uint64_t, world::Vec3>> tracks[2] = {
         trackOf(comparison, true), trackOf(comparison, false)};
     const std::vector<PhaseStart>* phases[2] = {&game.phases, &world.phases};
@@ -163,6 +181,7 @@ void writeComparisonPicture(const std::filesystem::path& file, const Comparison&
     svg.text(margin + 36.0, bottom + 20.0, "the game (recorded)", 12.0);
     svg.line(margin + 200.0, bottom + 16.0, margin + 230.0, bottom + 16.0, worldColour, 3.0);
     svg.text(margin + 236.0, bottom + 20.0, "the world", 12.0);
+    drawGroundLegend(svg, margin + 360.0, bottom + 11.0);
     OutputFile(file).write(svg.finish());
 }
 

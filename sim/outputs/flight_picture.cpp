@@ -3,10 +3,13 @@
 #include "host/world/runways.h"
 #include "sim/outputs/map_drawing.h"
 #include "sim/outputs/output_file.h"
+#include "sim/outputs/plot.h"
+#include "sim/outputs/summary.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 namespace sim {
 namespace {
@@ -18,6 +21,12 @@ constexpr double closeUpBeyondEnd = 1300.0;
 struct Track {
     const world::Entity* vehicle;
     std::vector<TrackSample> samples;
+};
+
+// A plane's first contact with the ground, and the judge's verdict on its landing.
+struct Landing {
+    world::Contact contact;
+    std::string verdict;
 };
 
 bool isPlane(const world::Entity& vehicle) {
@@ -49,57 +58,124 @@ const world::Runway& nearestRunway(const world::Vec3& point) {
     return *nearest;
 }
 
-void drawWater(Svg& svg, const MapView& view, const world::Terrain& terrain) {
-    for (const world::WaterArea& area : terrain.waterAreas()) {
-        svg.rect(view.x(area.minX), view.y(area.maxY), view.pixels(area.maxX - area.minX),
-                 view.pixels(area.maxY - area.minY), "#cfe3f7");
+void drawContactMarker(Svg& svg, double x, double y, const std::string& verdict) {
+    constexpr double size = 7.0;
+    svg.polygon({{x, y - size}, {x + size, y}, {x, y + size}, {x - size, y}},
+                verdictColour(verdict), "#111");
+}
+
+// Where, how far and how hard, as the run's summary says it.
+std::vector<std::string> contactFigures(const Landing& landing) {
+    const world::Contact& contact = landing.contact;
+    char where[64];
+    std::snprintf(where, sizeof where, "%.0f m %s runway %d's landing end",
+                  std::abs(contact.pastLandingEnd),
+                  contact.pastLandingEnd < 0.0 ? "before" : "past", contact.runway);
+    char side[64];
+    std::snprintf(side, sizeof side, "%.0f m %s of its centre line", std::abs(contact.sideways),
+                  contact.sideways < 0.0 ? "right" : "left");
+    char sink[32];
+    std::snprintf(sink, sizeof sink, "sinking %.1f m/s", contact.sink);
+    return {"first contact: " + landing.verdict, where, side, sink};
+}
+
+// Keeps the labels off the tracks, their ends and the first contacts.
+void keepTracksClear(Labels& labels, const MapView& view, const std::vector<Track>& tracks,
+                     const std::vector<Landing>& landings) {
+    const auto mark = [&](const world::Vec3& at, double size) {
+        labels.keepClear({view.x(at.x) - size, view.y(at.y) - size, 2 * size, 2 * size});
+    };
+    for (const Track& track : tracks) {
+        world::Vec3 last = track.samples.front().position;
+        mark(last, 4.0);
+        for (const TrackSample& sample : track.samples) {
+            if (view.pixels(world::horizontalDistance(last, sample.position)) >= 6.0) {
+                last = sample.position;
+                mark(last, 2.0);
+            }
+        }
+        mark(track.samples.back().position, 4.0);
+    }
+    for (const Landing& landing : landings) {
+        mark(landing.contact.at, 7.0);
     }
 }
 
-void drawTracks(Svg& svg, const MapView& view, const std::vector<Track>& tracks, double top,
-                bool labels) {
+// Tracks, their starts and ends, the first contacts; names beside the ends,
+// and on a close-up the contacts' figures.
+void drawTracks(Svg& svg, const MapView& view, Labels& labels, const std::vector<Track>& tracks,
+                const std::vector<Landing>& landings, double top, bool figures) {
     for (const Track& track : tracks) {
         drawTrackByHeight(svg, view, track.samples, top, 2.0);
-        const TrackSample& start = track.samples.front();
-        const TrackSample& end = track.samples.back();
-        svg.circle(view.x(start.position.x), view.y(start.position.y), 3.5, "white", "#222");
-        svg.circle(view.x(end.position.x), view.y(end.position.y), 3.5, "#222");
-        if (labels) {
-            svg.text(view.x(end.position.x) + 6, view.y(end.position.y) - 6, track.vehicle->name,
-                     11);
+    }
+    for (const Track& track : tracks) {
+        const world::Vec3& start = track.samples.front().position;
+        const world::Vec3& end = track.samples.back().position;
+        svg.circle(view.x(start.x), view.y(start.y), 3.5, "white", "#222");
+        svg.circle(view.x(end.x), view.y(end.y), 3.5, "#222");
+    }
+    for (const Landing& landing : landings) {
+        drawContactMarker(svg, view.x(landing.contact.at.x), view.y(landing.contact.at.y),
+                          landing.verdict);
+    }
+    if (figures) {
+        for (const Landing& landing : landings) {
+            const double x = view.x(landing.contact.at.x);
+            const double y = view.y(landing.contact.at.y);
+            const std::optional<Box> box =
+                labels.place(x, y, contactFigures(landing), 11, "#111", 12.0);
+            if (!box) {
+                continue;
+            }
+            // Figures pushed away from their mark are tied to it.
+            const double toX = std::clamp(x, box->left, box->left + box->width);
+            const double toY = std::clamp(y, box->top, box->top + box->height);
+            const double length = std::hypot(toX - x, toY - y);
+            if (length > 16.0) {
+                svg.line(x + (toX - x) * 8.0 / length, y + (toY - y) * 8.0 / length, toX, toY,
+                         "#111", 0.8);
+            }
         }
+    }
+    for (const Track& track : tracks) {
+        const world::Vec3& end = track.samples.back().position;
+        labels.place(view.x(end.x), view.y(end.y), {track.vehicle->name}, 11);
     }
 }
 
-struct Panel {
-    double left, top, width, height;
-};
-
-// Water, runways and tracks on a map of `bounds`, framed and titled.
+// The ground, runways and tracks on a map of `bounds`, framed and titled.
 void drawMapPanel(Svg& svg, const world::World& world, const std::vector<Track>& tracks,
-                  double topHeight, const Bounds& bounds, const Panel& panel, bool labels,
-                  const std::string& title) {
+                  const std::vector<Landing>& landings, double topHeight, const Bounds& bounds,
+                  const Box& panel, bool closeUp, const std::string& title) {
     const MapView view(bounds.minX, bounds.minY, bounds.maxX, bounds.maxY, panel.left, panel.top,
                        panel.width, panel.height);
+    Labels labels(svg, panel);
+    labels.keepClear({panel.left, panel.top, textWidth(title, 13) + 16, 26});
+    labels.keepClear({panel.left, panel.top + panel.height - 44, 150, 44}); // the scale bar
+    keepTracksClear(labels, view, tracks, landings);
     svg.rect(panel.left, panel.top, panel.width, panel.height, "#f6f4ee", "#bbb");
     svg.beginClip(panel.left, panel.top, panel.width, panel.height);
-    drawWater(svg, view, world.terrain());
-    drawRunways(svg, view);
-    drawTracks(svg, view, tracks, topHeight, labels);
+    drawGround(svg, view, world.terrain(), panel);
+    drawRunways(svg, view, labels);
+    if (!closeUp) {
+        drawAirfieldNames(view, labels);
+    }
+    drawTracks(svg, view, labels, tracks, landings, topHeight, closeUp);
     svg.endClip();
-    svg.text(panel.left + 8, panel.top + 18, title, 13);
+    svg.rect(panel.left, panel.top, panel.width, panel.height, "none", "#bbb");
+    drawScaleBar(svg, view, panel);
+    svg.haloText(panel.left + 8, panel.top + 18, title, 13);
 }
 
-void drawMap(Svg& svg, const world::World& world, const std::vector<Track>& tracks, double top,
-             const Panel& panel) {
+void drawMap(Svg& svg, const world::World& world, const std::vector<Track>& tracks,
+             const std::vector<Landing>& landings, double top, const Box& panel) {
     Bounds bounds = runwayBounds();
     for (const Track& track : tracks) {
         for (const TrackSample& sample : track.samples) {
             bounds.include(sample.position.x, sample.position.y);
         }
     }
-    drawMapPanel(svg, world, tracks, top, bounds, panel, true, "map (north up)");
-    drawHeightLegend(svg, panel.left + panel.width - 230, panel.top + panel.height - 36, 210, top);
+    drawMapPanel(svg, world, tracks, landings, top, bounds, panel, false, "map (north up)");
 }
 
 // The runway the plane was landing at, as the world saw it: its first contact's,
@@ -116,39 +192,25 @@ const world::Runway& closeUpRunway(const world::Entity* plane, const world::Vec3
 }
 
 void drawCloseUp(Svg& svg, const world::World& world, const std::vector<Track>& tracks,
-                 const world::Runway& runway, double top, const Panel& panel) {
+                 const std::vector<Landing>& landings, const world::Runway& runway, double top,
+                 const Box& panel) {
     const world::Vec3 out = world::forward(world::headingTo(runway.start, runway.end));
     Bounds bounds;
     bounds.include(runway.start.x, runway.start.y);
     bounds.include(runway.end.x + out.x * closeUpBeyondEnd,
                    runway.end.y + out.y * closeUpBeyondEnd);
-    drawMapPanel(svg, world, tracks, top, bounds, panel, false,
+    drawMapPanel(svg, world, tracks, landings, top, bounds, panel, true,
                  "close-up: runway " + std::to_string(runway.id));
 }
 
+// Each plane's path over the distance to its last touch-down.
 void drawProfiles(Svg& svg, const world::World& world, const std::vector<Track>& tracks, double top,
-                  double left, double y, double width, double height) {
-    const double plotLeft = left + 50;
-    const double plotTop = y + 28;
-    const double plotWidth = width - 70;
-    const double plotHeight = height - 70;
-    const auto px = [&](double distance) {
-        return plotLeft + (approachShown - distance) / (approachShown + rollShown) * plotWidth;
-    };
-    const auto py = [&](double z) { return plotTop + plotHeight - z / top * plotHeight; };
-    svg.rect(left, y, width, height, "white", "#bbb");
-    svg.text(left + 8, y + 18, "last approach of each plane: height over distance to touch-down",
-             13);
-    for (double km = -1; km <= approachShown / 1000.0; km += 1) {
-        svg.line(px(km * 1000), plotTop, px(km * 1000), plotTop + plotHeight, "#eee", 1);
-        char label[16];
-        std::snprintf(label, sizeof label, "%g km", km);
-        svg.text(px(km * 1000), plotTop + plotHeight + 16, label, 10, "middle");
-    }
-    for (double z = 0; z <= top; z += top / 5) {
-        svg.line(plotLeft, py(z), plotLeft + plotWidth, py(z), "#eee", 1);
-        svg.text(plotLeft - 6, py(z) + 4, std::to_string(static_cast<int>(z)) + " m", 10, "end");
-    }
+                  const Box& panel) {
+    svg.rect(panel.left, panel.top, panel.width, panel.height, "white", "#bbb");
+    svg.text(panel.left + 8, panel.top + 18,
+             "last approach of each plane: height over distance from touch-down", 13);
+    const Plot plot(svg, {panel.left + 56, panel.top + 30, panel.width - 72, panel.height - 76},
+                    {-approachShown / 1000.0, rollShown / 1000.0, "km"}, {0.0, top, "m"});
     int row = 0;
     for (const Track& track : tracks) {
         if (!isPlane(*track.vehicle)) {
@@ -172,18 +234,35 @@ void drawProfiles(Svg& svg, const world::World& world, const std::vector<Track>&
                 continue;
             }
             const world::Vec3& at = samples[i].position;
-            flight.emplace_back(px(toGo[i]), py(at.z));
-            ground.emplace_back(px(toGo[i]), py(world.terrain().groundHeight(at.x, at.y)));
+            flight.emplace_back(plot.x(-toGo[i] / 1000.0), plot.y(at.z));
+            ground.emplace_back(plot.x(-toGo[i] / 1000.0),
+                                plot.y(world.terrain().groundHeight(at.x, at.y)));
         }
         svg.polyline(ground, "#aaa", 1.5, "stroke-dasharray=\"4 3\"");
         const std::string colour = heightColour(0.15 + 0.7 * (row % 4) / 3.0);
         svg.polyline(flight, colour, 2.0);
-        svg.text(plotLeft + plotWidth - 4, plotTop + 14 + 14 * row, track.vehicle->name, 11, "end",
-                 colour);
+        svg.haloText(panel.left + panel.width - 20, panel.top + 46 + 14 * row, track.vehicle->name,
+                     11, "end", colour);
         ++row;
     }
-    svg.text(plotLeft + plotWidth / 2, y + height - 6, "dashed: the ground under the plane", 10,
-             "middle", "#888");
+    svg.text(panel.left + panel.width / 2, panel.top + panel.height - 8,
+             "km from touch-down (before it: negative); dashed: the ground under the plane", 10,
+             "middle", "#666");
+}
+
+// What the marks mean, in a row under the map.
+void drawLegend(Svg& svg, double x, double y, double topHeight) {
+    svg.circle(x + 5, y + 5, 3.5, "white", "#222");
+    svg.text(x + 14, y + 9, "start", 11);
+    svg.circle(x + 60, y + 5, 3.5, "#222");
+    svg.text(x + 69, y + 9, "where it ended", 11);
+    drawContactMarker(svg, x + 165, y + 5, "landed");
+    svg.text(x + 176, y + 9, "first contact (colour: verdict)", 11);
+    svg.line(x + 350, y + 5, x + 380, y + 5, "#777", 5, "stroke-linecap=\"butt\"");
+    svg.line(x + 380, y - 2, x + 380, y + 12, "#111", 2.5);
+    svg.text(x + 388, y + 9, "runway, barred at its landing end", 11);
+    drawGroundLegend(svg, x + 590, y);
+    drawHeightLegend(svg, x + 1010, y, 210, topHeight);
 }
 
 } // namespace
@@ -192,6 +271,7 @@ void writeFlightPicture(const std::filesystem::path& file, const world::World& w
                         const TrackRecorder& track, const std::string& title) {
     std::vector<Track> tracks;
     std::vector<TrackSample> everything;
+    std::vector<Landing> landings;
     for (const world::Entity& entity : world.entities()) {
         if (!entity.isVehicle()) {
             continue;
@@ -200,6 +280,9 @@ void writeFlightPicture(const std::filesystem::path& file, const world::World& w
         if (samples.size() >= 2) {
             everything.insert(everything.end(), samples.begin(), samples.end());
             tracks.push_back({&entity, std::move(samples)});
+        }
+        if (entity.flight.firstContact) {
+            landings.push_back({*entity.flight.firstContact, landingVerdict(world, entity)});
         }
     }
     const double top = topHeightOf(everything);
@@ -214,11 +297,13 @@ void writeFlightPicture(const std::filesystem::path& file, const world::World& w
         focus = tracks.front().samples.back().position;
     }
 
-    Svg svg(1280, 770);
+    Svg svg(1280, 790);
     svg.text(20, 28, title, 16);
-    drawMap(svg, world, tracks, top, {20, 45, 700, 700});
-    drawCloseUp(svg, world, tracks, closeUpRunway(plane, focus), top, {740, 45, 520, 340});
-    drawProfiles(svg, world, tracks, top, 740, 405, 520, 340);
+    drawMap(svg, world, tracks, landings, top, {20, 45, 700, 700});
+    drawCloseUp(svg, world, tracks, landings, closeUpRunway(plane, focus), top,
+                {740, 45, 520, 340});
+    drawProfiles(svg, world, tracks, top, {740, 405, 520, 340});
+    drawLegend(svg, 24, 760, top);
     OutputFile(file).write(svg.finish());
 }
 

@@ -1,10 +1,14 @@
 #pragma once
-// What the flight, sweep and compare pictures draw alike: runways, tracks
-// coloured by height, the height legend.
+// What the flight, sweep and compare pictures draw alike: the ground's heights
+// and the water, the runways with their landing ends, the airfields' names,
+// labels kept apart, a scale bar, tracks coloured by height, the legends.
 
+#include "host/world/terrain.h"
+#include "sim/outputs/labels.h"
 #include "sim/outputs/svg.h"
 #include "sim/outputs/track.h"
 
+#include <string>
 #include <vector>
 
 namespace sim {
@@ -16,14 +20,29 @@ struct Bounds {
 };
 
 Bounds runwayBounds();
-void drawRunways(Svg& svg, const MapView& view);
+
+// The ground under `panel` shaded by height and the water drawn over it, with
+// a scale bar in its lower left corner.
+void drawGround(Svg& svg, const MapView& view, const world::Terrain& terrain, const Box& panel);
+void drawScaleBar(Svg& svg, const MapView& view, const Box& panel);
+// Each runway with its landing end (a bar across) and the way landings go (an
+// arrow before the landing end), its number at the landing end; the airfields'
+// names beside their runways.
+void drawRunways(Svg& svg, const MapView& view, Labels& labels);
+void drawAirfieldNames(const MapView& view, Labels& labels);
+
 // Heights from 0 (blue) to `topHeight` (red).
 void drawTrackByHeight(Svg& svg, const MapView& view, const std::vector<TrackSample>& samples,
                        double topHeight, double width);
 void drawTrack(Svg& svg, const MapView& view, const std::vector<TrackSample>& samples,
                std::string_view colour, double width);
 void drawHeightLegend(Svg& svg, double x, double y, double width, double topHeight);
+// The ground's shades and the water, as drawGround draws them.
+void drawGroundLegend(Svg& svg, double x, double y);
 // The height the colour scale tops out at: the highest sample, rounded up to 50 m.
 double topHeightOf(const std::vector<TrackSample>& samples);
+
+// One colour a verdict of sim/verdict/scorecard.h, grey for one it does not know.
+std::string verdictColour(std::string_view verdict);
 
 } // namespace sim

@@ -3,6 +3,7 @@
 #include "sim/assumptions/world_settings.h"
 #include "sim/checks/input_error.h"
 #include "sim/outputs/output_file.h"
+#include "sim/outputs/text_encoding.h"
 #include "sim/verdict/scorecard.h"
 
 #include <cmath>
@@ -147,6 +148,11 @@ std::string describeLanding(const nlohmann::ordered_json& flight, const std::str
 
 } // namespace
 
+std::string landingVerdict(const world::World& world, const world::Entity& plane) {
+    const nlohmann::ordered_json item = describe(world, plane);
+    return item.contains("flight") ? item["flight"]["verdict"].get<std::string>() : "no-touchdown";
+}
+
 nlohmann::ordered_json textForJson(std::string_view text) {
     nlohmann::ordered_json asString = std::string(text);
     try {
@@ -154,18 +160,7 @@ nlohmann::ordered_json textForJson(std::string_view text) {
         static_cast<void>(asString.dump());
         return asString;
     } catch (const nlohmann::json::type_error&) {
-        std::string encoded;
-        for (const char character : text) {
-            const auto byte = static_cast<unsigned char>(character);
-            if (byte < 0x20 || byte >= 0x7f || byte == '%') {
-                char escaped[4];
-                std::snprintf(escaped, sizeof escaped, "%%%02X", byte);
-                encoded += escaped;
-            } else {
-                encoded += character;
-            }
-        }
-        return {{"not_utf8", encoded}};
+        return {{"not_utf8", percentEncoded(text)}};
     }
 }
 

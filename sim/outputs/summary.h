@@ -17,6 +17,10 @@ namespace sim {
 // plane that flew is judged once, under "flight".
 nlohmann::ordered_json summarize(const world::World& world, const Scenario& scenario, RunEnd ended);
 
+// The one judge's verdict (sim/verdict/scorecard.h) on a plane's landing, as
+// summary.json gives it, against the runway it was landing at.
+std::string landingVerdict(const world::World& world, const world::Entity& plane);
+
 // Text from outside (a path, a name read from a recording) as JSON keeps it
 // whole: a string when it is UTF-8, else {"not_utf8": the text with every
 // byte outside printable ASCII, and every '%', written as %XX}.

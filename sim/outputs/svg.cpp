@@ -1,5 +1,7 @@
 #include "sim/outputs/svg.h"
 
+#include "sim/outputs/text_encoding.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -12,26 +14,6 @@ std::string number(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.1f", value);
     return text;
-}
-
-std::string escaped(std::string_view text) {
-    std::string result;
-    for (char character : text) {
-        switch (character) {
-        case '&':
-            result += "&amp;";
-            break;
-        case '<':
-            result += "&lt;";
-            break;
-        case '>':
-            result += "&gt;";
-            break;
-        default:
-            result += character;
-        }
-    }
-    return result;
 }
 
 } // namespace
@@ -66,6 +48,28 @@ void Svg::polyline(const std::vector<std::pair<double, double>>& points, std::st
     body += "\"/>\n";
 }
 
+void Svg::boxes(const std::vector<Box>& boxes, std::string_view fill) {
+    if (boxes.empty()) {
+        return;
+    }
+    body += "<path fill=\"" + std::string(fill) + "\" d=\"";
+    for (const Box& box : boxes) {
+        body += "M" + number(box.left) + " " + number(box.top) + "h" + number(box.width) + "v" +
+                number(box.height) + "h-" + number(box.width) + "z";
+    }
+    body += "\"/>\n";
+}
+
+void Svg::polygon(const std::vector<std::pair<double, double>>& points, std::string_view fill,
+                  std::string_view stroke) {
+    body += "<polygon fill=\"" + std::string(fill) + "\" stroke=\"" + std::string(stroke) +
+            "\" points=\"";
+    for (const auto& [x, y] : points) {
+        body += number(x) + "," + number(y) + " ";
+    }
+    body += "\"/>\n";
+}
+
 void Svg::circle(double x, double y, double radius, std::string_view fill,
                  std::string_view stroke) {
     body += "<circle cx=\"" + number(x) + "\" cy=\"" + number(y) + "\" r=\"" + number(radius) +
@@ -73,10 +77,16 @@ void Svg::circle(double x, double y, double radius, std::string_view fill,
 }
 
 void Svg::text(double x, double y, std::string_view content, double size, std::string_view anchor,
-               std::string_view fill) {
+               std::string_view fill, std::string_view extra) {
     body += "<text x=\"" + number(x) + "\" y=\"" + number(y) + "\" font-size=\"" + number(size) +
-            "\" text-anchor=\"" + std::string(anchor) + "\" fill=\"" + std::string(fill) + "\">" +
-            escaped(content) + "</text>\n";
+            "\" text-anchor=\"" + std::string(anchor) + "\" fill=\"" + std::string(fill) + "\"" +
+            (extra.empty() ? "" : " " + std::string(extra)) + ">" + xmlText(content) + "</text>\n";
+}
+
+void Svg::haloText(double x, double y, std::string_view content, double size,
+                   std::string_view anchor, std::string_view fill) {
+    text(x, y, content, size, anchor, fill,
+         "stroke=\"white\" stroke-width=\"3\" stroke-linejoin=\"round\" paint-order=\"stroke\"");
 }
 
 void Svg::beginClip(double x, double y, double width, double height) {
@@ -95,6 +105,15 @@ std::string Svg::finish() const {
            "\" font-family=\"sans-serif\">\n<rect width=\"100%\" height=\"100%\" "
            "fill=\"white\"/>\n" +
            body + "</svg>\n";
+}
+
+double textWidth(std::string_view text, double size) {
+    // Counted in characters, not bytes: a UTF-8 sequence is one.
+    double characters = 0.0;
+    for (const char character : text) {
+        characters += (static_cast<unsigned char>(character) & 0xc0) == 0x80 ? 0.0 : 1.0;
+    }
+    return characters * size * 0.56;
 }
 
 std::string heightColour(double share) {

@@ -1,6 +1,7 @@
 #include "sim/outputs/track.h"
 
 #include "sim/outputs/output_file.h"
+#include "sim/outputs/text_encoding.h"
 
 #include <cmath>
 #include <cstdio>
@@ -38,8 +39,8 @@ void writeTrackCsv(const std::filesystem::path& file, const TrackRecorder& track
     out.write("time,id,x,y,z,heading,speed\n");
     for (const TrackSample& sample : track.samples()) {
         out.format("%.2f,%s,%.2f,%.2f,%.2f,%.1f,%.2f\n", sample.time,
-                   world.record(sample.handle).name.c_str(), sample.position.x, sample.position.y,
-                   sample.position.z, sample.heading, sample.speed);
+                   csvField(world.record(sample.handle).name).c_str(), sample.position.x,
+                   sample.position.y, sample.position.z, sample.heading, sample.speed);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "sim/replay/replay_tracks.h"
 
 #include "game/natives.h"
+#include "host/world/runways.h"
+#include "host/world/touchdown.h"
 #include "sim/outputs/flight_picture.h"
 
 #include <algorithm>
@@ -23,6 +25,19 @@ const char* standInModel(world::VehicleClass vehicleClass) {
     return "sedan";
 }
 
+// Where the point a vehicle task sends a vehicle to starts among its
+// arguments; 0 for any other call.
+int targetAt(const host::NativeCall& call) {
+    if (call.hash == natives::TASK_PLANE_MISSION.hash) {
+        return 4;
+    }
+    if (call.hash == natives::TASK_VEHICLE_DRIVE_TO_COORD.hash ||
+        call.hash == natives::TASK_VEHICLE_PARK.hash) {
+        return 2;
+    }
+    return 0;
+}
+
 } // namespace
 
 void ReplayTracks::see(const host::NativeCall& call) {
@@ -35,6 +50,18 @@ void ReplayTracks::see(const host::NativeCall& call) {
         classOf[first] = world::VehicleClass::Plane;
     } else if (call.hash == natives::IS_THIS_MODEL_A_HELI.hash && call.intResult() == 1) {
         classOf.try_emplace(first, world::VehicleClass::Helicopter);
+    } else if (const int target = targetAt(call)) {
+        // The runway the plugin led the plane along is the one its landing
+        // is judged on, as in a run.
+        if (world::Entity* shadow = shadowOf(call.handleArg(1))) {
+            shadow->flight.tasked = true;
+            const auto at = static_cast<std::size_t>(target);
+            const world::Vec3 point{call.floatArg(at), call.floatArg(at + 1),
+                                    call.floatArg(at + 2)};
+            if (const int runway = world::runwayAlong(point)) {
+                shadow->flight.runwayAimedAt = runway;
+            }
+        }
     } else if (call.hash == natives::GET_ENTITY_COORDS.hash) {
         if (world::Entity* shadow = shadowOf(first)) {
             const Vector3 read = call.vectorResult();
@@ -85,8 +112,18 @@ void ReplayTracks::place(world::Entity& shadow, const Read& from, const Read& to
     shadow.speed = to.frame > from.frame ? std::hypot(dx, dy) / seconds : 0.0;
     shadow.verticalSpeed = to.frame > from.frame ? (to.at.z - from.at.z) / seconds : 0.0;
     shadow.position = to.at;
+    const bool wasAirborne = shadow.airborne;
     shadow.airborne = shadow.isVehicle() &&
                       shadow.bottom() > shadows.terrain().groundHeight(to.at.x, to.at.y) + 1.0;
+    // The first contact judged as the world judges a plane's, at the read
+    // that found it down, so that the picture marks it as a run's does.
+    if (wasAirborne && !shadow.airborne && shadow.flight.flown &&
+        shadow.vehicleModel->vehicleClass == world::VehicleClass::Plane) {
+        double level = 0.0;
+        const bool onWater =
+            shadows.terrain().waterLevel(to.at.x, to.at.y, level) && shadow.bottom() <= level;
+        world::applyContact(shadow, world::judgeContact(shadow, onWater, shadows.assumed()));
+    }
 }
 
 // The shadows' own motion is only for the clock: every entity is put back

@@ -18,6 +18,7 @@
 #include "sim/verdict/scorecard.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -51,19 +52,21 @@ bool touchedDownOffRunway(const world::World& world, const Cast& cast, const Sto
                                           judgingLimits(world.assumed(), parkedWithin));
 }
 
-// The scenario, and the verdict on the first plane that flew, as the summary
-// records it.
+// The scenario by its file's name (where it lies says nothing of the flight),
+// and the verdict on the first plane that flew, as the summary records it.
 std::string pictureTitle(const Scenario& scenario, const nlohmann::ordered_json& summary) {
-    for (const auto& [name, entity] : summary["entities"].items()) {
-        if (entity.contains("flight")) {
-            const auto& flight = entity["flight"];
-            return scenario.file + ": " + name + " " + flight["verdict"].get<std::string>() +
-                   (flight["runway"].get<int>() != 0
-                        ? " at runway " + std::to_string(flight["runway"].get<int>())
-                        : "");
+    std::string title = std::filesystem::path(scenario.file).filename().string();
+    const auto& entities = summary["entities"];
+    const auto plane = std::find_if(entities.begin(), entities.end(),
+                                    [](const auto& entity) { return entity.contains("flight"); });
+    if (plane != entities.end()) {
+        const auto& flight = (*plane)["flight"];
+        title += ": " + plane.key() + " " + flight["verdict"].get<std::string>();
+        if (const int runway = flight["runway"].get<int>()) {
+            title += " at runway " + std::to_string(runway);
         }
     }
-    return scenario.file;
+    return title;
 }
 
 } // namespace

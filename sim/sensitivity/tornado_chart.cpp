@@ -1,6 +1,7 @@
 #include "sim/sensitivity/tornado_chart.h"
 
 #include "sim/outputs/output_file.h"
+#include "sim/outputs/plot.h"
 #include "sim/outputs/svg.h"
 
 #include <algorithm>
@@ -14,7 +15,7 @@ namespace sim {
 namespace {
 
 constexpr double width = 1000.0;
-constexpr double top = 70.0;
+constexpr double top = 84.0;
 constexpr double rowHeight = 26.0;
 constexpr double labelWidth = 200.0;
 constexpr double panelGap = 40.0;
@@ -67,9 +68,9 @@ void drawPanel(Svg& svg, const Panel& panel, const std::vector<Row>& rows,
                const StudyOutcome& base) {
     const auto x = [&](double value) { return panel.left + value / panel.highest * panelWidth; };
     const double bottom = top + rowHeight * static_cast<double>(rows.size());
-    svg.text(panel.left + panelWidth / 2.0, top - 34.0, panel.title, 13, "middle");
-    for (int tick = 0; tick <= 4; ++tick) {
-        const double value = panel.highest * tick / 4.0;
+    svg.text(panel.left + panelWidth / 2.0, top - 30.0, panel.title, 13, "middle");
+    const double step = roundStep(panel.highest, 5);
+    for (double value = 0.0; value <= panel.highest + step * 1e-6; value += step) {
         svg.line(x(value), top - 6.0, x(value), bottom, "#ddd", 1);
         svg.text(x(value), top - 10.0, formatted(panel.format, value), 10, "middle", "#666");
     }
@@ -78,20 +79,41 @@ void drawPanel(Svg& svg, const Panel& panel, const std::vector<Row>& rows,
         const double middle = top + rowHeight * (static_cast<double>(i) + 0.5);
         double low = baseValue.value_or(NAN);
         double high = low;
+        const StudyOutcome* lowest = nullptr;
+        const StudyOutcome* highest = nullptr;
         for (const StudyOutcome* variation : rows[i].variations) {
             if (const std::optional<double> value = panel.metric(*variation)) {
+                if (lowest == nullptr || *value < *panel.metric(*lowest)) {
+                    lowest = variation;
+                }
+                if (highest == nullptr || *value > *panel.metric(*highest)) {
+                    highest = variation;
+                }
                 low = std::isnan(low) ? *value : std::min(low, *value);
                 high = std::isnan(high) ? *value : std::max(high, *value);
             }
         }
-        if (!std::isnan(low)) {
-            svg.rect(x(low), middle - 7.0, std::max(1.0, x(high) - x(low)), 14.0, "#9ecae1",
-                     "#3182bd");
+        if (std::isnan(low)) {
+            continue;
         }
+        svg.rect(x(low), middle - 7.0, std::max(1.0, x(high) - x(low)), 14.0, "#9ecae1", "#3182bd");
         for (const StudyOutcome* variation : rows[i].variations) {
             if (const std::optional<double> value = panel.metric(*variation)) {
                 svg.circle(x(*value), middle, 3.0, "#08519c");
-                svg.text(x(*value), middle - 8.5, variation->setting.value, 8, "middle", "#08519c");
+            }
+        }
+        // One label a row, beside the bar: the setting at its lowest value and
+        // the one at its highest, so that none runs into another.
+        if (lowest != nullptr) {
+            const std::string text =
+                lowest == highest || *panel.metric(*lowest) == *panel.metric(*highest)
+                    ? "all at " + formatted(panel.format, high)
+                    : lowest->setting.value + " \u2192 " + highest->setting.value;
+            const double right = x(high) + 8.0;
+            if (right + textWidth(text, 9) <= panel.left + panelWidth + panelGap - 4.0) {
+                svg.text(right, middle + 3.5, text, 9, "start", "#08519c");
+            } else {
+                svg.text(x(low) - 8.0, middle + 3.5, text, 9, "end", "#08519c");
             }
         }
     }
@@ -114,7 +136,8 @@ void writeTornadoChart(const std::filesystem::path& file, const std::vector<Stud
     for (const StudyOutcome& outcome : outcomes) {
         highestSink = std::max(highestSink, outcome.medianSink.value_or(0.0));
     }
-    highestSink = std::ceil(highestSink / 4.0) * 4.0;
+    const double sinkStep = roundStep(highestSink, 5);
+    highestSink = std::ceil(highestSink / sinkStep - 1e-9) * sinkStep;
     const Panel panels[] = {
         {"landed share", labelWidth + panelGap, 1.0,
          [](const StudyOutcome& outcome) { return std::optional(outcome.landedShare()); }, "%.2f"},
@@ -129,8 +152,8 @@ void writeTornadoChart(const std::filesystem::path& file, const std::vector<Stud
         drawPanel(svg, panel, rows, outcomes.front());
     }
     svg.text(10, height - 14.0,
-             "bars: the range over each guess's settings and the base; dashed: the base; labels: "
-             "the value run",
+             "bars: the range over each guess's settings and the base; dashed: the base; beside a "
+             "bar: the setting at its left end \u2192 the one at its right end",
              10, "start", "#666");
     OutputFile(file).write(svg.finish());
 }

@@ -8,8 +8,8 @@
 
 namespace sim {
 
-// sweep.svg: every run's track over the map, green where the plane landed and
-// red where it did not, with each airstrip's count of landings.
+// sweep.svg: every run's track over the map in the colour of its verdict, with
+// how many came to each verdict and each airstrip's count of landings.
 void writeSweepPicture(const std::filesystem::path& file, const std::vector<SweepResult>& results,
                        const std::string& title);
 

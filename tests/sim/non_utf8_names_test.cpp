@@ -1,8 +1,11 @@
 // Paths are bytes: a scenario, a recording or an --out whose name is not UTF-8
-// works like any other, and the outputs that hold a path keep it whole.
+// works like any other, and the outputs that hold a path keep it whole. Names
+// with control characters and markup are written so that every reader takes
+// them: the pictures render, the JSON parses, a CSV row stays one line.
 
 #include "tests/support/command_line.h"
 #include "tests/support/plugin_fixture.h"
+#include "tests/support/svg_render.h"
 
 #include <filesystem>
 #include <fstream>
@@ -24,6 +27,7 @@ struct Row {
     // A JSON output that names the input, and how that name ends.
     const char* output;
     const char* named;
+    std::vector<std::string> pictures;
 };
 
 std::string percentDecoded(const std::string& text) {
@@ -72,6 +76,9 @@ TEST_P(NonUtf8NamesTest, RunsAndWritesItsOutputs) {
     const std::string scenario = percentDecoded(summary.at("scenario").at("not_utf8"));
     EXPECT_TRUE(scenario.ends_with(row.named)) << scenario;
     EXPECT_GT(summary.at("seconds").get<double>(), 0.0);
+    for (const std::string& picture : row.pictures) {
+        EXPECT_RENDERS(workDirectory / picture);
+    }
 }
 
 const Row rows[] = {
@@ -79,21 +86,53 @@ const Row rows[] = {
      {"run", "{dir}/sc\xff.json", "--out", "{dir}/out\xfe"},
      sim::ExitStatus::done,
      "out\xfe/summary.json",
-     "/sc\xff.json"},
+     "/sc\xff.json",
+     {"out\xfe/flight.svg"}},
     {"Compare",
      {"compare", "{dir}/rec\xff.vrec", "--out", "{dir}/out\xfe"},
      sim::ExitStatus::done,
      "out\xfe/world/summary.json",
-     "rec\xff.vrec"},
+     "rec\xff.vrec",
+     {"out\xfe/compare.svg", "out\xfe/world/flight.svg"}},
     // The sweep's runs name their own scenario.json under the --out.
     {"Sweep",
      {"sweep", "--out", "{dir}/out\xfe", "--airstrip", "4", "--runs", "1"},
      std::nullopt,
      "out\xfe/runs/airstrip-4/run-00/summary.json",
-     "out\xfe/runs/airstrip-4/run-00/scenario.json"},
+     "out\xfe/runs/airstrip-4/run-00/scenario.json",
+     {"out\xfe/sweep.svg"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, NonUtf8NamesTest, testing::ValuesIn(rows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+using ControlCharacterNamesTest = testing_support::PluginTest;
+
+TEST_F(ControlCharacterNamesTest, EveryOutputReadsBack) {
+    // A vehicle whose name holds a control character, a line end, a comma,
+    // quotes and markup, flown in a scenario whose file name is not UTF-8.
+    const std::string name = R"(p\u0001,\"<l>\"\n&)";
+    writeFile("sc\x01\xff.json", R"({ "seconds": 2, "vehicles": [ { "id": ")" + name +
+                                     R"(", "model": "trainer", "at": [-1500, -2600, 200] } ] })");
+    const testing_support::Ended ended =
+        testing_support::runVolmiraSim({"run", (workDirectory / "sc\x01\xff.json").string(),
+                                        "--out", (workDirectory / "out").string()});
+    ASSERT_EQ(ended.status, sim::ExitStatus::done) << ended.said;
+
+    EXPECT_RENDERS(workDirectory / "out/flight.svg");
+    const nlohmann::json summary = nlohmann::json::parse(readFile("out/summary.json"));
+    EXPECT_TRUE(summary.at("entities").contains("p\x01,\"<l>\"\n&"));
+    // Every row of the track on a line of its own, the name one field.
+    std::ifstream track(workDirectory / "out/track.csv");
+    std::string line;
+    int rows = 0;
+    while (std::getline(track, line)) {
+        if (line.find("p%01") != std::string::npos) {
+            EXPECT_NE(line.find(",\"p%01,\"\"<l>\"\"%0A&\","), std::string::npos) << line;
+            ++rows;
+        }
+    }
+    EXPECT_GT(rows, 0);
+}
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "sim/recording/recording_file.h"
 #include "tests/support/command_line.h"
 #include "tests/support/plugin_fixture.h"
+#include "tests/support/svg_render.h"
 
 #include <cmath>
 #include <cstdio>
@@ -46,6 +47,20 @@ TEST_F(ReplayTracksTest, TheRecordedLandingIsDrawnFromTheCoordinatesThePluginRea
     const world::Vec3 read = std::prev(recorded.positions.upper_bound(frame))->second;
     EXPECT_LT(std::hypot(x - read.x, y - read.y), 1.0) << last;
     EXPECT_NE(readFile("replay/flight.svg").find("<polyline"), std::string::npos);
+    EXPECT_RENDERS(workDirectory / "replay/flight.svg");
+}
+
+// Judged, as a run is, on the runway the plugin was landing the plane at
+// (runway 6 in the recording), not on the one nearest to where it came down.
+TEST_F(ReplayTracksTest, TheLandingIsDrawnAgainstTheRunwayThePluginLandedAt) {
+    const testing_support::Ended ended = testing_support::runVolmiraSim(
+        {"replay", VOLMIRA_SOURCE_DIR "/tests/recordings/landing.vrec", "--out",
+         (workDirectory / "replay").string()});
+    ASSERT_EQ(ended.status, sim::ExitStatus::done) << ended.out << ended.said;
+    const std::string picture = readFile("replay/flight.svg");
+    EXPECT_NE(picture.find(">close-up: runway 6<"), std::string::npos);
+    EXPECT_NE(picture.find(" runway 6's landing end<"), std::string::npos);
+    EXPECT_NE(picture.find(">first contact: "), std::string::npos);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "sim/sensitivity/sensitivity_plan.h"
 #include "sim/sensitivity/study_outcome.h"
 #include "tests/support/plugin_fixture.h"
+#include "tests/support/svg_render.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -52,6 +53,7 @@ TEST_F(SensitivityTest, TheSameOptionsWriteTheSameBytesAndEachSettingRunsUnderIt
         EXPECT_FALSE(text.empty());
         EXPECT_TRUE(text == readFile((second / name).string()));
     }
+    EXPECT_RENDERS(first / "sensitivity.svg");
 
     std::istringstream csv(readFile((first / "sensitivity.csv").string()));
     std::string line;

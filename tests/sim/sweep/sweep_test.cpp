@@ -4,6 +4,7 @@
 
 #include "airstrips/runway_count.h"
 #include "host/world/models.h"
+#include "sim/outputs/map_drawing.h"
 #include "sim/outputs/run_end.h"
 #include "sim/run/run.h"
 #include "sim/scenario/scenario.h"
@@ -12,6 +13,7 @@
 #include "sim/sweep/sweep_runs.h"
 #include "sim/verdict/scorecard.h"
 #include "tests/support/plugin_fixture.h"
+#include "tests/support/svg_render.h"
 
 #include <algorithm>
 #include <fstream>
@@ -73,6 +75,18 @@ TEST_F(SweepTest, EveryRunGetsOneVerdictInBothScorecards) {
         EXPECT_EQ(fields[column("wreck_cause")].empty(), !wreck) << line;
     }
     EXPECT_FALSE(std::getline(csv, line)) << line;
+
+    // The picture draws each verdict in its own colour and counts it in the legend.
+    EXPECT_RENDERS(options.out / "sweep.svg");
+    const std::string picture = readFile((options.out / "sweep.svg").string());
+    for (const std::string& verdict : verdicts) {
+        const auto count = std::count(verdicts.begin(), verdicts.end(), verdict);
+        EXPECT_NE(picture.find(">" + verdict + " " + std::to_string(count) + "<"),
+                  std::string::npos)
+            << verdict;
+        EXPECT_NE(picture.find("stroke=\"" + sim::verdictColour(verdict) + "\""), std::string::npos)
+            << verdict;
+    }
 
     std::ifstream sweepCsv(options.out / "sweep.csv");
     std::getline(sweepCsv, line);
