@@ -114,6 +114,7 @@ void writeBandPicture(const std::filesystem::path& file, const BandDraw& draw,
                       const std::vector<WorldCounts>& worlds, const BandReport& report,
                       const std::string& title) {
     std::vector<int> landed;
+    landed.reserve(worlds.size());
     for (const WorldCounts& world : worlds) {
         landed.push_back(world.counts[report.landed]);
     }
