@@ -11,7 +11,7 @@ namespace sim {
 namespace {
 
 constexpr double canvasWidth = 1210.0;
-constexpr double panelTop = 70.0;
+constexpr double panelTop = 90.0;
 constexpr double histogramLeft = 50.0;
 constexpr double histogramWidth = 340.0;
 constexpr double histogramHeight = 300.0;
@@ -36,7 +36,7 @@ void drawHistogram(Svg& svg, const std::vector<int>& landed, const Spread& sprea
     const double bottom = panelTop + histogramHeight;
     const double slot = histogramWidth / static_cast<double>(most + 1);
     const auto x = [&](double count) { return histogramLeft + (count + 0.5) * slot; };
-    svg.text(histogramLeft + histogramWidth / 2.0, panelTop - 30.0,
+    svg.text(histogramLeft + histogramWidth / 2.0, panelTop - 50.0,
              "worlds by planes landed (of " + std::to_string(runs) + " a world)", 13, "middle");
     svg.line(histogramLeft, bottom, histogramLeft + histogramWidth, bottom, "#666", 1);
     for (std::size_t count = 0; count < worldsAt.size(); ++count) {
@@ -61,7 +61,8 @@ void drawHistogram(Svg& svg, const std::vector<int>& landed, const Spread& sprea
     for (std::size_t i = 0; i < std::size(marks); ++i) {
         const double at = x(marks[i].value);
         svg.line(at, panelTop - 8.0, at, bottom, "#d62728", 1.5, "stroke-dasharray=\"4 3\"");
-        svg.text(at, panelTop - 10.0 - 11.0 * static_cast<double>(i % 2),
+        // One above another: at the defaults all three lie at 0.
+        svg.text(at, panelTop - 10.0 - 11.0 * static_cast<double>(i),
                  std::string(marks[i].name) + " " + formatted("%.1f", marks[i].value), 9, "middle",
                  "#d62728");
     }
@@ -114,6 +115,7 @@ void writeBandPicture(const std::filesystem::path& file, const BandDraw& draw,
                       const std::vector<WorldCounts>& worlds, const BandReport& report,
                       const std::string& title) {
     std::vector<int> landed;
+    landed.reserve(worlds.size());
     for (const WorldCounts& world : worlds) {
         landed.push_back(world.counts[report.landed]);
     }

@@ -1,7 +1,7 @@
 #pragma once
 // band.svg: how many worlds landed how many planes, with the band's
 // percentiles marked, and beside it each drawn guess's rank correlation with
-// the landed count, strongest first, against what chance gives.
+// the landed count and with the wrecked count, against what chance gives.
 
 #include "sim/band/band_report.h"
 
