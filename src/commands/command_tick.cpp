@@ -12,6 +12,13 @@
 #include "game/script_clock.h"
 #include "vehicles/vehicle_class.h"
 
+#if defined(VOLMIRA_RECORDER)
+#include "trials/trial_start.h"
+#endif
+// The recorder build's lines are numbered on as if they were not there: the
+// ordinary build's line numbers, and with them its debug file and the debug
+// link in Volmira.asi, stay byte for byte what they were.
+#line 15
 #include <cstdint>
 
 namespace {
@@ -79,6 +86,13 @@ void commandTick(int controlKey) {
         if (playerVehicle != 0) {
             commandInVehicle(playerPed, playerVehicle, vehicleModel);
         } else {
+#if defined(VOLMIRA_RECORDER)
+            if (trials::startConfiguredTrial(playerPed)) {
+                runPhaseMonitor();
+                return;
+            }
+#endif
+#line 82
             takeOverTarget(playerPed, playerPosition);
         }
     }

@@ -9,7 +9,10 @@
 #if defined(VOLMIRA_RECORDER)
 #include "game/native_shapes.h"
 #include "recorder/recording.h"
+#include "trials/trial_readout.h"
 #endif
+// As in commands/command_tick.cpp: the ordinary build's line numbers stay.
+#line 13
 
 void scriptMain() {
     openLog();
@@ -27,6 +30,13 @@ void scriptMain() {
 
 void scriptLoop() {
     for (;;) {
+#if defined(VOLMIRA_RECORDER)
+        // Before the tick, on the frame the tick's own reads are made: a
+        // trial's recording then reads positions on the same frames as the
+        // ordinary plugin, which compare's world runs.
+        trials::showTrialReadout();
+#endif
+#line 30
         commandTick(controlKey);
         game::wait(0);
     }
