@@ -24,4 +24,10 @@ void Screen::showHelp(int durationMs, std::uint64_t frame) {
     pendingText.clear();
 }
 
+void Screen::drawText(std::uint64_t frame) {
+    lastDrawn = std::move(pendingText);
+    lastDrawnFrame = frame;
+    pendingText.clear();
+}
+
 } // namespace world

@@ -73,6 +73,8 @@ void FlightReader::see(const host::NativeCall& call) {
             reads.waypoints.push_back({call.frame, at});
             waypointAt = at;
         }
+    } else if (call.hash == natives::CREATE_VEHICLE.hash) {
+        madeHeadings[static_cast<std::uint32_t>(call.result[0])] = call.floatArg(4);
     } else if (isVehicleTask(call.hash)) {
         reads.phases.push_back({call.frame, std::string(game::findNative(call.hash)->name)});
     }
@@ -91,6 +93,9 @@ void FlightReader::tick(std::uint64_t frame, std::uint64_t milliseconds) {
 FlightReads FlightReader::finish() const {
     FlightReads result = reads;
     if (result.vehicle != 0) {
+        if (const auto made = madeHeadings.find(result.vehicle); made != madeHeadings.end()) {
+            result.madeHeading = made->second;
+        }
         const auto vehicleReads = coordsOf.find(result.vehicle);
         if (vehicleReads != coordsOf.end()) {
             result.positions = vehicleReads->second;

@@ -39,6 +39,10 @@ struct FlightReads {
     std::uint32_t playerPed = 0;
     std::uint32_t vehicle = 0; // the first the player sat in; 0: on foot throughout
     std::uint32_t model = 0;   // the vehicle's model hash
+    // The heading the vehicle was made with, when the recording made it (the
+    // recorder build's trial mode does): the one heading a standing vehicle's
+    // reads cannot give.
+    std::optional<double> madeHeading;
     // A vehicle the player aimed at and the plugin took over (one it asked
     // IS_ENTITY_A_VEHICLE about and was told yes), and its model.
     std::uint32_t aimedVehicle = 0;
@@ -71,6 +75,7 @@ class FlightReader {
 
     FlightReads reads;
     std::map<std::uint32_t, std::map<std::uint64_t, world::Vec3>> coordsOf; // entity: frame: where
+    std::map<std::uint32_t, double> madeHeadings;                           // vehicle: heading
     std::map<std::uint64_t, std::uint32_t> playerVehicle; // frame: the vehicle the player was in
     std::map<int, std::vector<ControlRead>> controlReads;
     bool waypointActive = false;

@@ -32,13 +32,19 @@ StartEstimate estimateStart(const FlightReads& reads, double frameSeconds) {
     }
     const auto& [firstFrame, first] = *reads.positions.begin();
     std::uint64_t lastFrame = firstFrame + startFrames;
+    // The first task ends the straight flight, and so does the first press: a
+    // landing flown by the plugin itself may give the pilot no task at all.
+    // One before the first read leaves no straight flight to draw a line
+    // through: the vehicle starts where it was first read, at rest.
     if (!reads.phases.empty()) {
-        // A task given before the first read leaves no straight flight to draw
-        // a line through: the vehicle starts where it was first read, at rest.
         lastFrame = std::max(firstFrame, std::min(lastFrame, reads.phases.front().frame));
+    }
+    if (!reads.presses.empty()) {
+        lastFrame = std::max(firstFrame, std::min(lastFrame, reads.presses.front().first));
     }
     const auto last = std::prev(reads.positions.upper_bound(lastFrame));
     start.at = first;
+    start.heading = reads.madeHeading.value_or(0.0);
     if (last->first == firstFrame) {
         return start;
     }
@@ -52,6 +58,7 @@ StartEstimate estimateStart(const FlightReads& reads, double frameSeconds) {
         start.verticalSpeed = 0.0;
         return start;
     }
+    // Moving, it faces along its line, whatever heading it was made with.
     start.heading = world::headingFromVector(dx, dy);
     // Back along the line to frame 0, so that the world's first step brings
     // the vehicle to where the game's first read found it.

@@ -27,8 +27,11 @@ struct StartEstimate {
     double verticalSpeed = 0.0;
 };
 
-// From the reads before the plugin gave its first task (at most two seconds'
-// worth): straight flight, so a line through the first and last of them.
+// From the reads before the plugin gave its first task or saw the first press
+// (at most two seconds' worth): straight flight, so a line through the first
+// and last of them. A
+// vehicle standing (or read once) faces the heading it was made with, when
+// the recording made it, else north.
 StartEstimate estimateStart(const FlightReads& reads, double frameSeconds);
 
 // Its times on the frames of a world run at `framesPerSecond`, frame for frame

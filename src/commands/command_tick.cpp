@@ -12,6 +12,9 @@
 #include "game/script_clock.h"
 #include "vehicles/vehicle_class.h"
 
+#if defined(VOLMIRA_RECORDER)
+#include "trials/trial_start.h"
+#endif
 #include <cstdint>
 
 namespace commands {
@@ -80,6 +83,12 @@ void commandTick(int controlKey) {
         if (playerVehicle != 0) {
             commandInVehicle(playerPed, playerVehicle, vehicleModel);
         } else {
+#if defined(VOLMIRA_RECORDER)
+            if (trials::startConfiguredTrial(playerPed)) {
+                autopilot::runPhaseMonitor();
+                return;
+            }
+#endif
             takeOverTarget(playerPed, playerPosition);
         }
     }

@@ -9,6 +9,7 @@
 #if defined(VOLMIRA_RECORDER)
 #include "game/native_shapes.h"
 #include "recorder/recording.h"
+#include "trials/trial_readout.h"
 #endif
 
 void scriptMain() {
@@ -27,6 +28,12 @@ void scriptMain() {
 
 void scriptLoop() {
     for (;;) {
+#if defined(VOLMIRA_RECORDER)
+        // Before the tick, on the frame the tick's own reads are made: a
+        // trial's recording then reads positions on the same frames as the
+        // ordinary plugin, which compare's world runs.
+        trials::showTrialReadout();
+#endif
         commands::commandTick(controlKey);
         game::wait(0);
     }

@@ -49,16 +49,25 @@ TEST(RecordedStartTest, StraightFlightGivesItsStartHeadingSpeedAndClimb) {
     }
 }
 
-TEST(RecordedStartTest, OnlyTheReadsBeforeTheFirstTaskDrawTheLine) {
-    sim::FlightReads reads = straightFlight({0, 0, 300}, {0, 50, 0}, 1, 10);
-    // After the task at frame 10 the plane turns away east.
-    for (std::uint64_t frame = 11; frame <= 100; ++frame) {
-        reads.positions[frame] = {static_cast<double>(frame) * 5.0, 10.0, 300};
+// A task ends the straight flight, and so does a press: a landing the plugin
+// flies itself gives the pilot no task.
+TEST(RecordedStartTest, OnlyTheReadsBeforeTheFirstTaskOrPressDrawTheLine) {
+    for (const bool byTask : {true, false}) {
+        SCOPED_TRACE(byTask ? "a task" : "a press");
+        sim::FlightReads reads = straightFlight({0, 0, 300}, {0, 50, 0}, 1, 10);
+        // After frame 10 the plane turns away east.
+        for (std::uint64_t frame = 11; frame <= 100; ++frame) {
+            reads.positions[frame] = {static_cast<double>(frame) * 5.0, 10.0, 300};
+        }
+        if (byTask) {
+            reads.phases.push_back({10, "TASK_VEHICLE_DRIVE_TO_COORD"});
+        } else {
+            reads.presses.push_back({51, 10, 11});
+        }
+        const sim::StartEstimate start = sim::estimateStart(reads, frameSeconds);
+        EXPECT_NEAR(start.heading, 0.0, 1e-6);
+        EXPECT_NEAR(start.speed, 50.0, 1e-6);
     }
-    reads.phases.push_back({10, "TASK_VEHICLE_DRIVE_TO_COORD"});
-    const sim::StartEstimate start = sim::estimateStart(reads, frameSeconds);
-    EXPECT_NEAR(start.heading, 0.0, 1e-6);
-    EXPECT_NEAR(start.speed, 50.0, 1e-6);
 }
 
 TEST(RecordedStartTest, AStandingVehicleStartsAtRestWhereItWasRead) {
@@ -67,6 +76,17 @@ TEST(RecordedStartTest, AStandingVehicleStartsAtRestWhereItWasRead) {
     EXPECT_EQ(start.speed, 0.0);
     EXPECT_EQ(start.heading, 0.0);
     EXPECT_NEAR(start.at.x, 100.0 + 0.1 * frameSeconds, 1e-9);
+}
+
+// A vehicle the recording made (the trial mode's car) faces the heading it
+// was made with while it stands; moving, it faces along its line.
+TEST(RecordedStartTest, AMadeVehicleStandsFacingTheHeadingItWasMadeWith) {
+    sim::FlightReads standing = straightFlight({100, 200, 14}, {0, 0, 0}, 1, 60);
+    standing.madeHeading = 341.0;
+    EXPECT_EQ(sim::estimateStart(standing, frameSeconds).heading, 341.0);
+    sim::FlightReads moving = straightFlight({0, 0, 300}, {0, 50, 0}, 1, 60);
+    moving.madeHeading = 341.0;
+    EXPECT_NEAR(sim::estimateStart(moving, frameSeconds).heading, 0.0, 1e-6);
 }
 
 // The line is drawn through the reads before the first task; at the edges

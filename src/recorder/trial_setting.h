@@ -1,0 +1,17 @@
+#pragma once
+// The recorder build's trial setting: a line "trial=N" anywhere in Volmira.ini
+// chooses the trial that the key, pressed on foot, starts. The control key is
+// read from the file's start as ever; this reads the whole file for itself.
+
+#include <cstdio>
+
+namespace recorder {
+
+inline constexpr int noTrial = 0;
+
+// N of the first line that reads "trial=N" (N decimal digits, then the line's
+// end, spaces or a carriage return); noTrial when no line does, or the file is
+// missing (null). A number past 9999 is no trial.
+int readTrialNumber(std::FILE* configuration);
+
+} // namespace recorder
