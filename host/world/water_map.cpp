@@ -303,9 +303,7 @@ float squareAt(int column, int row) {
     return squares()[static_cast<std::size_t>(row) * columns + column];
 }
 
-} // namespace
-
-Shore shoreAt(double x, double y, double reach) {
+Shore measuredShore(double x, double y, double reach) {
     const double u = (x - originX) / squareSize;
     const double v = (y - originY) / squareSize;
     const int column = static_cast<int>(std::floor(u));
@@ -315,23 +313,32 @@ Shore shoreAt(double x, double y, double reach) {
     const int span = static_cast<int>(std::ceil(reach / squareSize));
     double weights = 0.0;
     double levels = 0.0;
+    const double reachSquared = reach * reach;
     for (int r = row - span; r <= row + span; ++r) {
+        // From the point to the square's nearest edge, 0 inside it.
+        const double dy = std::max({r - v, 0.0, v - (r + 1)}) * squareSize;
         for (int c = column - span; c <= column + span; ++c) {
-            // From the point to the square's nearest edge, 0 inside it.
             const double dx = std::max({c - u, 0.0, u - (c + 1)}) * squareSize;
-            const double dy = std::max({r - v, 0.0, v - (r + 1)}) * squareSize;
-            const double distance = std::hypot(dx, dy);
-            if (distance >= reach) {
+            const double squared = dx * dx + dy * dy;
+            if (squared >= reachSquared) {
                 continue;
             }
             const float surface = squareAt(c, r);
-            if ((surface != dry) != shore.wet) {
+            const bool water = surface != dry;
+            if (water == shore.wet && !water) {
+                continue;
+            }
+            const double distance = std::sqrt(squared);
+            if (water != shore.wet) {
                 shore.distance = std::min(shore.distance, distance);
             }
-            if (surface != dry) {
-                // Falls to a twentieth by a seventh of the reach: a square's
-                // neighbours count, squares far off hardly at all.
-                const double weight = std::pow(1.0 - distance / reach, 20.0);
+            if (water) {
+                // (1 - d/reach)^20: falls to a twentieth by a seventh of the
+                // reach, so a square's neighbours count, squares far off hardly
+                // at all.
+                const double left = 1.0 - distance / reach;
+                const double fourth = left * left * left * left;
+                const double weight = fourth * fourth * fourth * fourth * fourth;
                 weights += weight;
                 levels += weight * surface;
             }
@@ -342,6 +349,25 @@ Shore shoreAt(double x, double y, double reach) {
         shore.level = levels / weights;
     }
     return shore;
+}
+
+} // namespace
+
+Shore shoreAt(double x, double y, double reach) {
+    // A moving entity asks for its ground and its water at the same point in a
+    // frame: the last answer is kept.
+    static double lastX = std::nan("");
+    static double lastY = std::nan("");
+    static double lastReach = std::nan("");
+    static Shore last{};
+    if (x == lastX && y == lastY && reach == lastReach) {
+        return last;
+    }
+    lastX = x;
+    lastY = y;
+    lastReach = reach;
+    last = measuredShore(x, y, reach);
+    return last;
 }
 
 } // namespace world
