@@ -145,10 +145,14 @@
     /* A vehicle in the water loses speed at this rate and sinks at this speed. */               \
     X(waterDrag, 5.0, 0.0, 100.0, notStudied, notFitted)                    /* m/s² */           \
     X(sinkingSpeed, 1.0, 0.0, 100.0, notStudied, notFitted)                 /* m/s */            \
-    /* The ground near the airfields is the path nodes' figures (airfield_heights.cpp),          \
-       which give a water cell's surface but not its depth: its ground lies this far             \
-       under the surface. */                                                                     \
+    /* The game's water map gives its surfaces, not its depth, and the path nodes say              \
+       where land is, not how it slopes into the water: under water the ground falls             \
+       from the shore at the coast's slope to this depth under the surface; on land              \
+       it keeps within that slope of the water's surface, giving way to the land's               \
+       own figures by the shore's reach. */                                                      \
     X(seabedDepth, 5.0, 0.0, 1000.0, notStudied, notFitted)                 /* m */              \
+    X(coastSlope, 0.5, 0.01, 10.0, notStudied, notFitted)                   /* m/m */            \
+    X(shoreReach, 1000.0, 100.0, 5000.0, notStudied, notFitted)             /* m */              \
     /* The figures reach 8 km from each airfield's centre; from about this far from              \
        every airfield the ground gives way to a plain at sea level. */                           \
     X(plainDistance, 9000.0, 8000.0, 100000.0, notStudied, notFitted)       /* m */              \

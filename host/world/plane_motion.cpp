@@ -148,14 +148,14 @@ void fly(Entity& plane, Task& task, const Terrain& terrain, const Performance& p
     }
     double level = 0.0;
     if (terrain.waterLevel(plane.position.x, plane.position.y, level) && plane.bottom() <= level) {
-        applyContact(plane, judgeContact(plane, true, assumed));
+        applyContact(plane, judgeContact(plane, true, terrain, assumed));
         plane.airborne = false; // ditched: the water takes it from here
         return;
     }
     if (plane.bottom() > ground) {
         return;
     }
-    applyContact(plane, judgeContact(plane, false, assumed));
+    applyContact(plane, judgeContact(plane, false, terrain, assumed));
     plane.position.z = ground + plane.originHeight();
     plane.verticalSpeed = 0.0;
     plane.slip = {};
