@@ -26,5 +26,6 @@ void installModelNatives(World& world);
 void installInputNatives(World& world);
 void installScreenNatives(World& world);
 void installMathNatives();
+void installFlightControlNatives(World& world);
 
 } // namespace world

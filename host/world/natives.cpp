@@ -26,6 +26,7 @@ void installNatives(World& world) {
     installInputNatives(world);
     installScreenNatives(world);
     installMathNatives();
+    installFlightControlNatives(world);
 }
 
 std::vector<std::uint64_t> answeredNatives() { return answered; }
