@@ -82,8 +82,8 @@ void installFlightControlNatives(World& world) {
     // Not found: the height is written as 0, as the references warn.
     answer(natives::GET_GROUND_Z_FOR_3D_COORD.hash, [&world](host::NativeCall& call) {
         double height = 0.0;
-        const bool found = groundUnder(world, call.floatArg(0), call.floatArg(1),
-                                       call.floatArg(2), call.intArg(4) != 0, height);
+        const bool found = groundUnder(world, call.floatArg(0), call.floatArg(1), call.floatArg(2),
+                                       call.intArg(4) != 0, height);
         if (auto* result = call.pointerArg<float>(3)) {
             *result = found ? static_cast<float>(height) : 0.0f;
         }
@@ -95,8 +95,8 @@ void installFlightControlNatives(World& world) {
         if (vehicle == nullptr || vehicle->airborne) {
             return;
         }
-        const double distance =
-            std::max(0.01, static_cast<double>(call.floatArg(1))) * world.assumed().haltDistanceShare;
+        const double distance = std::max(0.01, static_cast<double>(call.floatArg(1))) *
+                                world.assumed().haltDistanceShare;
         vehicle->haltDeceleration = vehicle->speed * vehicle->speed / (2.0 * distance);
         vehicle->haltSecondsLeft = std::max(0, call.intArg(2));
     });

@@ -2,7 +2,9 @@
 
 #include "airstrips/closest_airstrip.h"
 #include "autopilot/autopilot_state.h"
+#include "autopilot/guided_landing.h"
 #include "autopilot/release_landing_vehicle.h"
+#include "base/landing_choice.h"
 #include "game/natives.h"
 #include "vehicles/drive_to_coord.h"
 
@@ -43,6 +45,10 @@ void startLanding(Ped pilot, Vehicle vehicle) {
     const Vector3 searchPosition =
         natives::GET_ENTITY_COORDS(natives::PLAYER_PED_ID(), natives::FALSE);
     targetAirstrip = findClosestAirstrip(searchPosition, width);
+    if (chosenLanding == Landing::guided) {
+        startGuidedLanding(model);
+        return;
+    }
     landingPhase = LandingPhase::Approach;
     const Vector3 approachPoint = targetAirstrip->getApproachPoint();
     driveToCoord(landingPilot, landingVehicle, approachPoint.x, approachPoint.y, approachLegHeight,

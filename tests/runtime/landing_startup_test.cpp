@@ -27,9 +27,8 @@ TEST_P(LandingStartupTest, TheLogSaysWhichLandingIsInForce) {
 INSTANTIATE_TEST_SUITE_P(
     Table, LandingStartupTest,
     ::testing::Values(
-        StartupCase{"OnlyTheKeyStartsAsBefore",
-                    "51\n",
-                    {"before landing and change seat", "control 51"}},
+        StartupCase{
+            "OnlyTheKeyStartsAsBefore", "51\n", {"before landing and change seat", "control 51"}},
         StartupCase{"Guided",
                     "51\nlanding=guided\n",
                     {"before landing and change seat", "control 51", "landing guided"}},

@@ -48,8 +48,7 @@ TEST_F(FlightControlTest, AWrittenVelocityKeepsAllButItsShareOfTheFramesDynamics
         const world::Entity& afterWrite = *world.find(written);
         const world::Entity& afterTwin = *world.find(twinHandle);
         EXPECT_NEAR(afterWrite.speed, 30.0 + share * (afterTwin.speed - 30.0), 1e-9) << share;
-        EXPECT_NEAR(afterWrite.verticalSpeed, -2.0 + share * (afterTwin.verticalSpeed + 2.0),
-                    1e-9)
+        EXPECT_NEAR(afterWrite.verticalSpeed, -2.0 + share * (afterTwin.verticalSpeed + 2.0), 1e-9)
             << share;
         EXPECT_NEAR(afterWrite.position.z, heightBefore + afterWrite.verticalSpeed / 60.0, 1e-9)
             << share;
@@ -86,7 +85,8 @@ TEST_F(FlightControlTest, AnAttitudeSetInOneOrderReadsBackTheSameInThatOrder) {
             // Orders 1 and 3 turn about z second: their yaw lies within 90 degrees
             // either side, and a wider one reads back as another triple.
             const bool yawInTheMiddle = order == 1 || order == 3;
-            if (yawInTheMiddle && std::fabs(row.yaw > 180.0f ? row.yaw - 360.0f : row.yaw) > 80.0f) {
+            if (yawInTheMiddle &&
+                std::fabs(row.yaw > 180.0f ? row.yaw - 360.0f : row.yaw) > 80.0f) {
                 continue;
             }
             Vector3 read{};
@@ -169,9 +169,8 @@ TEST_F(FlightControlTest, GroundIsFoundOnlyNearThePlayerAndAboveIt) {
                           Row{2000.0f, 2000.0f, false}}) {
         float height = -1.0f;
         int found = -1;
-        runOnScriptFiber([&] {
-            found = natives::GET_GROUND_Z_FOR_3D_COORD(row.x, 0.0f, row.z, &height, 0, 0);
-        });
+        runOnScriptFiber(
+            [&] { found = natives::GET_GROUND_Z_FOR_3D_COORD(row.x, 0.0f, row.z, &height, 0, 0); });
         EXPECT_EQ(found, row.found ? 1 : 0) << row.x << " " << row.z;
         EXPECT_NEAR(height, row.found ? ground : 0.0, 1e-3) << row.x << " " << row.z;
     }
@@ -214,8 +213,7 @@ TEST_F(FlightControlTest, GustsMoveAPlaneUnlessItsTurbulenceIsOff) {
     remakeWith(assumptions);
     for (const float multiplier : {1.0f, 0.0f}) {
         const world::Handle plane = spawn("trainer", {0, 0, 800}, 0.0, 40.0).handle;
-        runOnScriptFiber(
-            [&] { natives::SET_PLANE_TURBULENCE_MULTIPLIER(plane, multiplier); });
+        runOnScriptFiber([&] { natives::SET_PLANE_TURBULENCE_MULTIPLIER(plane, multiplier); });
         // A quarter period of rising air, the plane held level by its writes.
         for (int frame = 0; frame < 60; ++frame) {
             runOnScriptFiber([&] { natives::SET_ENTITY_VELOCITY(plane, 0.0f, 40.0f, 0.0f); });
