@@ -71,8 +71,8 @@ float stepToward(float value, float target, float ratePerSecond, float seconds) 
 }
 
 float aimingPoint(float runwayLength) {
-    const float zone = runwayLength / 3.0f < touchdownZoneLimit ? runwayLength / 3.0f
-                                                                : touchdownZoneLimit;
+    const float zone =
+        runwayLength / 3.0f < touchdownZoneLimit ? runwayLength / 3.0f : touchdownZoneLimit;
     return zone * aimShare > aimClearOfThreshold ? zone * aimShare : aimClearOfThreshold;
 }
 

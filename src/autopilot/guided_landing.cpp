@@ -105,12 +105,15 @@ struct Flight {
     Stage stage = Stage::idle;
     Vehicle vehicle = 0;
     RunwayFrame runway;
-    float aim = 0.0f;         // metres past the threshold
-    float aimHeight = 0.0f;   // the runway's surface at the aiming point
+    float aim = 0.0f;       // metres past the threshold
+    float aimHeight = 0.0f; // the runway's surface at the aiming point
     bool aimHeightRead = false;
     float wheelsBelowOrigin = 0.0f;
     float approachSpeed = 0.0f;
     float course = 0.0f;
+    // The course's direction on the ground, kept with it: read every frame.
+    float courseX = 0.0f;
+    float courseY = 1.0f;
     float bank = 0.0f;
     float pitch = 0.0f;
     float speed = 0.0f;
@@ -139,6 +142,15 @@ float clampFloat(float value, float low, float high) {
 
 float tanDegrees(float degrees) { return std::tan(degrees / degreesPerRadian); }
 
+void setCourse(float course) {
+    if (course == flight.course) {
+        return;
+    }
+    flight.course = course;
+    flight.courseX = -sinDegrees(course);
+    flight.courseY = cosDegrees(course);
+}
+
 void enter(Stage stage, const char* record) {
     flight.stage = stage;
     logRecord(record);
@@ -161,8 +173,7 @@ void lowerGear() {
 }
 
 void confirmGear() {
-    if (!flight.gearConfirmed &&
-        natives::GET_LANDING_GEAR_STATE(flight.vehicle) == gearDown) {
+    if (!flight.gearConfirmed && natives::GET_LANDING_GEAR_STATE(flight.vehicle) == gearDown) {
         flight.gearConfirmed = true;
         logRecord("guided gear down");
     }
@@ -171,12 +182,12 @@ void confirmGear() {
 // One point a frame, in turn; a point the game has not streamed in keeps no figure.
 void probeGround(const Vector3& position) {
     const float distance = probeDistances[flight.nextProbe];
-    const float x = position.x - sinDegrees(flight.course) * distance;
-    const float y = position.y + cosDegrees(flight.course) * distance;
+    const float x = position.x + flight.courseX * distance;
+    const float y = position.y + flight.courseY * distance;
     float ground = 0.0f;
-    const bool found = natives::GET_GROUND_Z_FOR_3D_COORD(x, y, position.z + probeFromHeight,
-                                                          &ground, natives::FALSE,
-                                                          natives::FALSE) == natives::TRUE;
+    const bool found =
+        natives::GET_GROUND_Z_FOR_3D_COORD(x, y, position.z + probeFromHeight, &ground,
+                                           natives::FALSE, natives::FALSE) == natives::TRUE;
     flight.probed[flight.nextProbe] = found ? ground : noGround;
     flight.nextProbe = (flight.nextProbe + 1) % probeCount;
 }
@@ -214,8 +225,7 @@ void measureBiases(const Vector3& velocity) {
     if (!flight.written) {
         return;
     }
-    const float along =
-        -velocity.x * sinDegrees(flight.course) + velocity.y * cosDegrees(flight.course);
+    const float along = velocity.x * flight.courseX + velocity.y * flight.courseY;
     flight.speedBias += biasTaken * ((along - flight.writtenSpeed) - flight.speedBias);
     flight.verticalBias +=
         biasTaken * ((velocity.z - flight.writtenVertical) - flight.verticalBias);
@@ -230,9 +240,8 @@ void write(bool inTheAir) {
     }
     flight.writtenSpeed = flight.speed - flight.speedBias;
     flight.writtenVertical = inTheAir ? flight.verticalSpeed - flight.verticalBias : 0.0f;
-    natives::SET_ENTITY_VELOCITY(flight.vehicle, -sinDegrees(flight.course) * flight.writtenSpeed,
-                                 cosDegrees(flight.course) * flight.writtenSpeed,
-                                 flight.writtenVertical);
+    natives::SET_ENTITY_VELOCITY(flight.vehicle, flight.courseX * flight.writtenSpeed,
+                                 flight.courseY * flight.writtenSpeed, flight.writtenVertical);
     flight.written = true;
 }
 
@@ -243,17 +252,18 @@ void steer(float wanted, float bankLimit, float seconds) {
     const float mostRate = turnRateFor(flight.speed, bankLimit);
     const float rate = clampFloat(courseGain * error, -mostRate, mostRate);
     flight.bank = stepToward(flight.bank, bankFor(flight.speed, rate), attitudeRate, seconds);
-    flight.course =
-        wrapDegrees(flight.course + turnRateFor(flight.speed, flight.bank) * seconds) + 360.0f;
-    flight.course = std::fmod(flight.course, 360.0f);
+    if (flight.bank != 0.0f) {
+        const float turned = flight.course + turnRateFor(flight.speed, flight.bank) * seconds;
+        setCourse(std::fmod(wrapDegrees(turned) + 360.0f, 360.0f));
+    }
 }
 
 void climbAt(float wanted, float steepestDown, float steepestUp, float seconds) {
     const float sinkLimit = flight.speed * tanDegrees(steepestDown);
     const float climbLimit = flight.speed * tanDegrees(steepestUp);
-    flight.verticalSpeed = stepToward(flight.verticalSpeed,
-                                      clampFloat(wanted, -sinkLimit, climbLimit),
-                                      verticalAcceleration, seconds);
+    flight.verticalSpeed =
+        stepToward(flight.verticalSpeed, clampFloat(wanted, -sinkLimit, climbLimit),
+                   verticalAcceleration, seconds);
     const float pathAngle = std::atan(flight.verticalSpeed / flight.speed) * degreesPerRadian;
     flight.pitch = stepToward(flight.pitch, pathAngle, attitudeRate, seconds);
 }
@@ -269,9 +279,8 @@ float clearanceAt(float toAim, bool onFinal) {
     if (!onFinal) {
         return wayClearance;
     }
-    const float share = clampFloat((toAim - clearanceFadeEnd) /
-                                       (clearanceFadeStart - clearanceFadeEnd),
-                                   0.0f, 1.0f);
+    const float share = clampFloat(
+        (toAim - clearanceFadeEnd) / (clearanceFadeStart - clearanceFadeEnd), 0.0f, 1.0f);
     return finalClearance * share;
 }
 
@@ -314,9 +323,8 @@ void flyInTheAir(const Vector3& position, float wheels, float seconds) {
                         clearanceAt(toAim, onFinal);
     const float profile = glideHeight > floor ? glideHeight : floor;
     const float excess = position.z - profile;
-    const float spareDescent =
-        (tanDegrees(steepestDescent) - tanDegrees(glideDegrees)) *
-        (routeLeft > shortestFinal ? routeLeft - shortestFinal : 0.0f);
+    const float spareDescent = (tanDegrees(steepestDescent) - tanDegrees(glideDegrees)) *
+                               (routeLeft > shortestFinal ? routeLeft - shortestFinal : 0.0f);
 
     switch (flight.stage) {
     case Stage::approach: {
@@ -328,8 +336,8 @@ void flyInTheAir(const Vector3& position, float wheels, float seconds) {
         climbAt(heightGain * -excess, steepestDescent, steepestClimb, seconds);
         if (excess > spareDescent + orbitMargin) {
             enter(Stage::orbit, "guided orbit");
-        } else if (offset < joinOffset && headingError < joinHeadingError &&
-                   flight.gearConfirmed && toAim > shortestFinal * 0.5f) {
+        } else if (offset < joinOffset && headingError < joinHeadingError && flight.gearConfirmed &&
+                   toAim > shortestFinal * 0.5f) {
             enter(Stage::final, "guided final");
         }
         break;
@@ -379,11 +387,9 @@ void beginRoll(const Vector3& position) {
     const RunwayPosition at = positionOn(flight.runway, position.x, position.y);
     flight.stopAlong = flight.runway.length - stopBeforeEnd;
     const float distance = flight.stopAlong - at.along;
-    flight.braking =
-        distance > 1.0f
-            ? clampFloat(flight.speed * flight.speed / (2.0f * distance), gentlestBraking,
-                         hardestBraking)
-            : hardestBraking;
+    flight.braking = distance > 1.0f ? clampFloat(flight.speed * flight.speed / (2.0f * distance),
+                                                  gentlestBraking, hardestBraking)
+                                     : hardestBraking;
     flight.verticalSpeed = 0.0f;
     flight.verticalBias = 0.0f;
     logFormatted("guided touch down %5.3f past the threshold, %5.3f left of the centre line",
@@ -450,7 +456,8 @@ void startGuidedLanding(Hash model) {
     flight.approachSpeed =
         flight.approachSpeed > slowestApproachSpeed ? flight.approachSpeed : slowestApproachSpeed;
     flight.speed = current > slowestApproachSpeed ? current : slowestApproachSpeed;
-    flight.course = natives::GET_ENTITY_HEADING(flight.vehicle);
+    flight.course = -1.0f;
+    setCourse(natives::GET_ENTITY_HEADING(flight.vehicle));
     for (float& ground : flight.probed) {
         ground = noGround;
     }
