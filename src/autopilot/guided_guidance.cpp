@@ -76,14 +76,6 @@ float aimingPoint(float runwayLength) {
     return zone * aimShare > aimClearOfThreshold ? zone * aimShare : aimClearOfThreshold;
 }
 
-float flareFloat(float speed, float glideSink, float touchdownSink, float timeConstant) {
-    if (glideSink <= touchdownSink) {
-        return 0.0f;
-    }
-    return speed * timeConstant *
-           (std::log(glideSink / touchdownSink) - (1.0f - touchdownSink / glideSink));
-}
-
 float centreLineCourse(const RunwayFrame& runway, const RunwayPosition& at, float lookahead) {
     // Toward the centre line: the left offset is taken out by turning right.
     return runway.heading - std::atan(at.left / lookahead) * degreesPerRadian;

@@ -47,10 +47,6 @@ float stepToward(float value, float target, float ratePerSecond, float seconds);
 // zone (the first 915 m or third of the runway, whichever is less), clear of
 // the threshold.
 float aimingPoint(float runwayLength);
-// How far the flare carries the plane past where the glide path meets the
-// ground, for a glide sink `glideSink` and the flare's time constant.
-float flareFloat(float speed, float glideSink, float touchdownSink, float timeConstant);
-
 // The course toward a point `lookahead` metres along the centre line ahead of
 // the plane's own place on it: the plane turns onto the line and follows it.
 float centreLineCourse(const RunwayFrame& runway, const RunwayPosition& at, float lookahead);
