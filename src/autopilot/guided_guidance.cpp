@@ -65,6 +65,8 @@ float cosDegrees(float degrees) { return std::cos(degrees / degreesPerRadian); }
 
 float sinDegrees(float degrees) { return std::sin(degrees / degreesPerRadian); }
 
+float tanDegrees(float degrees) { return sinDegrees(degrees) / cosDegrees(degrees); }
+
 float stepToward(float value, float target, float ratePerSecond, float seconds) {
     const float most = ratePerSecond * seconds;
     return value + clampFloat(target - value, -most, most);
@@ -82,7 +84,7 @@ float centreLineCourse(const RunwayFrame& runway, const RunwayPosition& at, floa
 }
 
 float turnRadius(float speed, float bankDegrees) {
-    return speed * speed / (gravity * std::tan(bankDegrees / degreesPerRadian));
+    return speed * speed / (gravity * tanDegrees(bankDegrees));
 }
 
 float bankFor(float speed, float degreesPerSecond) {
@@ -91,8 +93,8 @@ float bankFor(float speed, float degreesPerSecond) {
 
 float turnRateFor(float speed, float bankDegrees) {
     const float slowest = 1.0f;
-    return gravity * std::tan(bankDegrees / degreesPerRadian) /
-           (speed > slowest ? speed : slowest) * degreesPerRadian;
+    return gravity * tanDegrees(bankDegrees) / (speed > slowest ? speed : slowest) *
+           degreesPerRadian;
 }
 
 float flareSink(float wheelHeight, float touchdownSink, float timeConstant) {

@@ -39,6 +39,8 @@ float headingOf(float dx, float dy);
 float wrapDegrees(float degrees); // into (-180, 180]
 float cosDegrees(float degrees);
 float sinDegrees(float degrees);
+// As sine over cosine: the C runtime's tangent would be one more import.
+float tanDegrees(float degrees);
 
 // `value` moved toward `target` by at most `ratePerSecond * seconds`.
 float stepToward(float value, float target, float ratePerSecond, float seconds);

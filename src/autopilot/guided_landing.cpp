@@ -140,8 +140,6 @@ float clampFloat(float value, float low, float high) {
     return value < low ? low : (value > high ? high : value);
 }
 
-float tanDegrees(float degrees) { return std::tan(degrees / degreesPerRadian); }
-
 void setCourse(float course) {
     if (course == flight.course) {
         return;
