@@ -83,18 +83,15 @@ float centreLineCourse(const RunwayFrame& runway, const RunwayPosition& at, floa
     return runway.heading - std::atan(at.left / lookahead) * degreesPerRadian;
 }
 
-float turnRadius(float speed, float bankDegrees) {
-    return speed * speed / (gravity * tanDegrees(bankDegrees));
-}
+float turnRadius(float speed, float bankSlope) { return speed * speed / (gravity * bankSlope); }
 
 float bankFor(float speed, float degreesPerSecond) {
     return std::atan(speed * (degreesPerSecond / degreesPerRadian) / gravity) * degreesPerRadian;
 }
 
-float turnRateFor(float speed, float bankDegrees) {
+float turnRateFor(float speed, float bankSlope) {
     const float slowest = 1.0f;
-    return gravity * tanDegrees(bankDegrees) / (speed > slowest ? speed : slowest) *
-           degreesPerRadian;
+    return gravity * bankSlope / (speed > slowest ? speed : slowest) * degreesPerRadian;
 }
 
 float flareSink(float wheelHeight, float touchdownSink, float timeConstant) {

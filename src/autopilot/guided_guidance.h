@@ -8,7 +8,6 @@ namespace guided {
 
 inline constexpr float gravity = 9.81f;
 inline constexpr float degreesPerRadian = 57.2957795f;
-inline constexpr float glideDegrees = 3.0f;
 
 // A runway seen from the approach: the threshold (where landings arrive, the
 // catalogue's end point), the unit vector along the landing roll and its
@@ -53,12 +52,12 @@ float aimingPoint(float runwayLength);
 // the plane's own place on it: the plane turns onto the line and follows it.
 float centreLineCourse(const RunwayFrame& runway, const RunwayPosition& at, float lookahead);
 
-// The radius a plane turns at `speed` banked `bankDegrees`.
-float turnRadius(float speed, float bankDegrees);
+// The radius a plane turns at `speed` banked so that the bank's tangent is `bankSlope`.
+float turnRadius(float speed, float bankSlope);
 // The bank for a coordinated turn of `degreesPerSecond` at `speed`.
 float bankFor(float speed, float degreesPerSecond);
-// The turn rate a bank gives at `speed`.
-float turnRateFor(float speed, float bankDegrees);
+// The turn rate, degrees a second, a bank whose tangent is `bankSlope` gives at `speed`.
+float turnRateFor(float speed, float bankSlope);
 
 // The flare: a sink that falls with the wheels' height to `touchdownSink`.
 float flareSink(float wheelHeight, float touchdownSink, float timeConstant);

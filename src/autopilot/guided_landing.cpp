@@ -3,6 +3,7 @@
 #include "autopilot/autopilot_state.h"
 #include "autopilot/guided_guidance.h"
 #include "autopilot/release_landing_vehicle.h"
+#include "base/landing_choice.h"
 #include "base/log.h"
 #include "game/messages.h"
 #include "game/natives.h"
@@ -30,19 +31,24 @@ constexpr float groundAcceleration = 10.0f;
 // top speed every guess of it is cleared.
 constexpr float approachSpeedShare = 0.55f;
 constexpr float slowestApproachSpeed = 20.0f;
-constexpr float mostBank = 25.0f;
-constexpr float finalBank = 12.0f;
-constexpr float flareBank = 2.0f;
+// Banks, as the tangents the turns are worked out from (25, 20, 12 and 2 degrees).
+constexpr float mostBankSlope = 0.4663077f;
+constexpr float orbitBankSlope = 0.3639702f;
+constexpr float finalBankSlope = 0.2125566f;
+constexpr float flareBankSlope = 0.0349208f;
+// Below this height on the final the bank allowed shrinks toward the flare's.
+constexpr float lowOnFinal = 30.0f;
 // Degrees a second of turn wanted per degree off the course.
 constexpr float courseGain = 0.4f;
 constexpr float smallestLookahead = 300.0f;
 constexpr float lookaheadRadii = 1.2f;
-// Flight-path angles, degrees: the steepest descent and climb on the way, and
-// on the final.
-constexpr float steepestDescent = 15.0f;
-constexpr float steepestClimb = 8.0f;
-constexpr float finalSteepestDescent = 7.0f;
-constexpr float finalSteepestClimb = 5.0f;
+// Flight-path slopes (tangents): the glide path, 3 degrees; the steepest
+// descent and climb on the way, 15 and 8 degrees, and on the final, 7 and 5.
+constexpr float glideSlope = 0.0524078f;
+constexpr float steepestDescent = 0.2679492f;
+constexpr float steepestClimb = 0.1405408f;
+constexpr float finalSteepestDescent = 0.1227846f;
+constexpr float finalSteepestClimb = 0.0874887f;
 // Per second, of the height error.
 constexpr float heightGain = 0.3f;
 // The final: at least this long from the aiming point, joined this close to
@@ -245,20 +251,22 @@ void write(bool inTheAir) {
 
 // Banks toward `wanted` course, at most `bankLimit`, rolling no faster than
 // the scripts do, and turns as the bank turns a plane.
-void steer(float wanted, float bankLimit, float seconds) {
+void steer(float wanted, float bankLimitSlope, float seconds) {
     const float error = wrapDegrees(wanted - flight.course);
-    const float mostRate = turnRateFor(flight.speed, bankLimit);
+    const float mostRate = turnRateFor(flight.speed, bankLimitSlope);
     const float rate = clampFloat(courseGain * error, -mostRate, mostRate);
     flight.bank = stepToward(flight.bank, bankFor(flight.speed, rate), attitudeRate, seconds);
     if (flight.bank != 0.0f) {
-        const float turned = flight.course + turnRateFor(flight.speed, flight.bank) * seconds;
+        const float turned =
+            flight.course + turnRateFor(flight.speed, tanDegrees(flight.bank)) * seconds;
         setCourse(std::fmod(wrapDegrees(turned) + 360.0f, 360.0f));
     }
 }
 
+// Slopes, tangents of the steepest flight-path angles allowed.
 void climbAt(float wanted, float steepestDown, float steepestUp, float seconds) {
-    const float sinkLimit = flight.speed * tanDegrees(steepestDown);
-    const float climbLimit = flight.speed * tanDegrees(steepestUp);
+    const float sinkLimit = flight.speed * steepestDown;
+    const float climbLimit = flight.speed * steepestUp;
     flight.verticalSpeed =
         stepToward(flight.verticalSpeed, clampFloat(wanted, -sinkLimit, climbLimit),
                    verticalAcceleration, seconds);
@@ -267,7 +275,7 @@ void climbAt(float wanted, float steepestDown, float steepestUp, float seconds) 
 }
 
 float lookahead() {
-    const float radius = turnRadius(flight.speed, mostBank) * lookaheadRadii;
+    const float radius = turnRadius(flight.speed, mostBankSlope) * lookaheadRadii;
     return radius > smallestLookahead ? radius : smallestLookahead;
 }
 
@@ -287,7 +295,7 @@ void flyInTheAir(const Vector3& position, float wheels, float seconds) {
     const float toAim = flight.aim - at.along;
     const float offset = std::fabs(at.left);
     const float headingError = std::fabs(wrapDegrees(flight.course - flight.runway.heading));
-    const float radius = turnRadius(flight.speed, mostBank);
+    const float radius = turnRadius(flight.speed, mostBankSlope);
     const float groundBelow = position.z - (wheels + flight.wheelsBelowOrigin);
     probeGround(position);
     readAimHeight();
@@ -313,23 +321,22 @@ void flyInTheAir(const Vector3& position, float wheels, float seconds) {
         routeLeft = toAim + offset;
     }
     // The wheels, not the origin the game reports, ride the glide path.
-    const float glideHeight =
-        flight.aimHeight + flight.wheelsBelowOrigin + routeLeft * tanDegrees(glideDegrees);
+    const float glideHeight = flight.aimHeight + flight.wheelsBelowOrigin + routeLeft * glideSlope;
     // On the final only the ground short of the runway stands in the way.
     const float floor = highestGroundAhead(groundBelow, onFinal ? toAim - clearanceFadeEnd
                                                                 : probeDistances[probeCount - 1]) +
                         clearanceAt(toAim, onFinal);
     const float profile = glideHeight > floor ? glideHeight : floor;
     const float excess = position.z - profile;
-    const float spareDescent = (tanDegrees(steepestDescent) - tanDegrees(glideDegrees)) *
+    const float spareDescent = (steepestDescent - glideSlope) *
                                (routeLeft > shortestFinal ? routeLeft - shortestFinal : 0.0f);
 
     switch (flight.stage) {
     case Stage::approach: {
         if (flight.joining) {
-            steer(centreLineCourse(flight.runway, at, lookahead()), mostBank, seconds);
+            steer(centreLineCourse(flight.runway, at, lookahead()), mostBankSlope, seconds);
         } else {
-            steer(headingOf(outX - position.x, outY - position.y), mostBank, seconds);
+            steer(headingOf(outX - position.x, outY - position.y), mostBankSlope, seconds);
         }
         climbAt(heightGain * -excess, steepestDescent, steepestClimb, seconds);
         if (excess > spareDescent + orbitMargin) {
@@ -341,7 +348,7 @@ void flyInTheAir(const Vector3& position, float wheels, float seconds) {
         break;
     }
     case Stage::orbit: {
-        steer(flight.course + 90.0f, mostBank * 0.8f, seconds);
+        steer(flight.course + 90.0f, orbitBankSlope, seconds);
         climbAt(heightGain * -excess, steepestDescent, steepestClimb, seconds);
         if (excess < spareDescent + orbitMargin / 2.0f) {
             enter(Stage::approach, "guided approach");
@@ -350,7 +357,7 @@ void flyInTheAir(const Vector3& position, float wheels, float seconds) {
     }
     case Stage::final: {
         // Off the line, or too high to make the runway even steeply: round again.
-        const float finalSpare = (tanDegrees(finalSteepestDescent) - tanDegrees(glideDegrees)) *
+        const float finalSpare = (finalSteepestDescent - glideSlope) *
                                  (toAim > goAroundWithin ? toAim - goAroundWithin : 0.0f);
         if (offset > abandonOffset || headingError > abandonHeadingError ||
             excess > finalSpare + goAroundMargin) {
@@ -358,9 +365,12 @@ void flyInTheAir(const Vector3& position, float wheels, float seconds) {
             enter(Stage::approach, "guided go around");
             break;
         }
-        const float lowBank = wheels < 30.0f ? flareBank + wheels * 0.3f : finalBank;
-        steer(centreLineCourse(flight.runway, at, lookahead()), lowBank, seconds);
-        const float glideSink = flight.speed * tanDegrees(glideDegrees);
+        const float bankSlope =
+            wheels < lowOnFinal
+                ? flareBankSlope + (finalBankSlope - flareBankSlope) * wheels / lowOnFinal
+                : finalBankSlope;
+        steer(centreLineCourse(flight.runway, at, lookahead()), bankSlope, seconds);
+        const float glideSink = flight.speed * glideSlope;
         climbAt(-glideSink - heightGain * excess, finalSteepestDescent, finalSteepestClimb,
                 seconds);
         const float flareHeight = flareTimeConstant * (glideSink - touchdownSink);
@@ -370,7 +380,7 @@ void flyInTheAir(const Vector3& position, float wheels, float seconds) {
         break;
     }
     case Stage::flare: {
-        steer(centreLineCourse(flight.runway, at, lookahead()), flareBank, seconds);
+        steer(centreLineCourse(flight.runway, at, lookahead()), flareBankSlope, seconds);
         climbAt(-flareSink(wheels, touchdownSink, flareTimeConstant), finalSteepestDescent,
                 finalSteepestClimb, seconds);
         break;
@@ -470,8 +480,10 @@ bool guidedLandingUnderWay() {
     if (flight.stage == Stage::idle) {
         return false;
     }
-    // Custody ended elsewhere (a cancel, another landing): the flight is over.
-    if (landingVehicle == 0 || landingVehicle != flight.vehicle) {
+    // Custody ended elsewhere (a cancel, another landing), or the script
+    // started again with the default landing chosen: the flight is over.
+    if (landingVehicle == 0 || landingVehicle != flight.vehicle ||
+        chosenLanding != Landing::guided) {
         endFlight();
         return false;
     }
