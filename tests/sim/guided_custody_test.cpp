@@ -28,9 +28,9 @@ class GuidedCustodyTest : public ScenarioTest, public testing::WithParamInterfac
 
 TEST_P(GuidedCustodyTest, FliesOnlyWhileItHoldsThePlane) {
     runText(GetParam().scenario);
-    const std::vector<std::string> records = logLinesAmong(
-        {"guided approach", "guided landing needs a plane in the air", "landing cancelled",
-         "guided at rest"});
+    const std::vector<std::string> records =
+        logLinesAmong({"guided approach", "guided landing needs a plane in the air",
+                       "landing cancelled", "guided at rest"});
     EXPECT_EQ(records, GetParam().records);
     double last = -1.0;
     for (const std::vector<std::string>& call : trace()) {
@@ -48,33 +48,32 @@ TEST_P(GuidedCustodyTest, FliesOnlyWhileItHoldsThePlane) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, GuidedCustodyTest,
-    testing::Values(
-        CustodyCase{"OnTheGroundNotFlown",
-                    R"({ "seconds": 10, "ini": "51\nlanding=guided\n",
+    testing::Values(CustodyCase{"OnTheGroundNotFlown",
+                                R"({ "seconds": 10, "ini": "51\nlanding=guided\n",
                          "vehicles": [ { "id": "plane", "model": "trainer",
                                          "at": [-1200, -2900, 14], "heading": 0 } ],
                          "player": { "vehicle": "plane", "seat": -1 },
                          "events": [ { "at": 1.0, "control": 51 } ] })",
-                    {"guided landing needs a plane in the air"},
-                    -1.0},
-        CustodyCase{"ControlsTakenBack",
-                    R"({ "seconds": 30, "ini": "51\nlanding=guided\n",
+                                {"guided landing needs a plane in the air"},
+                                -1.0},
+                    CustodyCase{"ControlsTakenBack",
+                                R"({ "seconds": 30, "ini": "51\nlanding=guided\n",
                          "vehicles": [ { "id": "plane", "model": "duster",
                                          "at": [4290, 3075, 341], "heading": 90, "speed": 45 } ],
                          "player": { "vehicle": "plane", "seat": -1 },
                          "events": [ { "at": 1.0, "control": 51 },
                                      { "at": 11.0, "control": 51 } ] })",
-                    {"guided approach", "landing cancelled"},
-                    11.1},
-        CustodyCase{"AircraftGone",
-                    R"({ "seconds": 30, "ini": "51\nlanding=guided\n",
+                                {"guided approach", "landing cancelled"},
+                                11.1},
+                    CustodyCase{"AircraftGone",
+                                R"({ "seconds": 30, "ini": "51\nlanding=guided\n",
                          "vehicles": [ { "id": "plane", "model": "duster",
                                          "at": [4290, 3075, 341], "heading": 90, "speed": 45 } ],
                          "player": { "vehicle": "plane", "seat": -1 },
                          "events": [ { "at": 1.0, "control": 51 },
                                      { "at": 11.0, "delete": "plane" } ] })",
-                    {"guided approach"},
-                    11.1}),
+                                {"guided approach"},
+                                11.1}),
     [](const auto& info) { return info.param.name; });
 
 } // namespace
