@@ -81,7 +81,7 @@ struct Rest {
 
 struct FlightLog {
     bool flown = false;
-    bool tasked = false;   // its pilot was ever given a task for it
+    bool tasked = false;   // its pilot was ever given a task for it, or a script set its velocity
     int runwayAimedAt = 0; // the runway the pilot's latest task led along; 0: none yet
     // Lowest height of the wheels above the ground while flying, up to the
     // first contact.

@@ -1,5 +1,6 @@
 // volmira-sim run SCENARIO --out DIR [--record FILE] [--plugin MODULE]
-// [--ground FILE] [SETTINGS]: one scenario, the plugin against the world.
+// [--landing default|guided] [--ground FILE] [SETTINGS]: one scenario, the plugin against the
+// world.
 
 #include "sim/assumptions/settings_options.h"
 #include "sim/checks/option_checks.h"
@@ -11,6 +12,7 @@
 #include "sim/process/plugin_loader.h"
 #include "sim/run/run.h"
 #include "sim/scenario/ground_file.h"
+#include "sim/scenario/landing_option.h"
 #include "sim/scenario/scenario.h"
 
 #include <cstdio>
@@ -33,6 +35,7 @@ class RunCommand final : public Command {
                  "run the recorder build and keep its recording in this file")
             .check(notEmpty());
         addPluginOption(command, options.plugin);
+        addLandingOption(command, landing);
         command
             .add("--ground", options.ground,
                  "a height grid sampled in the game, over the world's ground (docs/sim.md)")
@@ -44,7 +47,8 @@ class RunCommand final : public Command {
     ExitStatus run() override {
         // Settings are checked before anything is written or run.
         options.settings = resolveSettings(settings);
-        const Scenario scenario = loadScenario(scenarioFile);
+        Scenario scenario = loadScenario(scenarioFile);
+        scenario.ini = iniWithLanding(scenario.ini, landing);
         checkOutputFolder(out);
         if (!options.ground.empty()) {
             loadGroundGrid(options.ground);
@@ -98,6 +102,7 @@ class RunCommand final : public Command {
     std::filesystem::path out;
     RunOptions options;
     SettingsOptions settings;
+    std::string landing = defaultLanding;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "sim/checks/option_checks.h"
 #include "sim/checks/path_checks.h"
+#include "sim/scenario/landing_option.h"
 
 namespace sim {
 
@@ -13,6 +14,14 @@ void addRecording(Options& command, std::filesystem::path& recording) {
     command.add("RECORDING", recording, "the recording (Volmira.vrec)")
         .required()
         .check(notEmpty());
+}
+
+void addLandingOption(Options& command, std::string& landing) {
+    command
+        .add("--landing", landing,
+             "the plugin's landing: default, or guided (Volmira.ini's landing=guided)")
+        .showDefault()
+        .check(landingName());
 }
 
 void addPluginOption(Options& command, std::filesystem::path& plugin) {

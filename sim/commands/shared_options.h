@@ -5,6 +5,7 @@
 #include "sim/commands/options.h"
 
 #include <filesystem>
+#include <string>
 
 namespace sim {
 
@@ -12,6 +13,8 @@ namespace sim {
 void addOutFolder(Options& command, std::filesystem::path& out);
 // RECORDING, required: one recording (Volmira.vrec).
 void addRecording(Options& command, std::filesystem::path& recording);
+// --landing default|guided, for the commands that fly landings: run, sweep and sensitivity.
+void addLandingOption(Options& command, std::string& landing);
 // --plugin MODULE, for the commands that load the plugin: run and replay.
 void addPluginOption(Options& command, std::filesystem::path& plugin);
 // --assumptions FILE, --assume NAME=VALUE (repeatable) and --fps N, for the

@@ -22,6 +22,7 @@ void addSweepOptions(Options& command, SweepOptions& sweep, SettingsOptions& set
     command
         .add("--ground", sweep.ground, "a height grid sampled in the game, over the world's ground")
         .check(notEmpty());
+    addLandingOption(command, sweep.landing);
     addSettingsOptions(command, settings);
 }
 

@@ -22,6 +22,7 @@ struct SweepOptions {
     WorldSettings settings;
     std::filesystem::path assumptionsFile; // where the settings came from, if from a file
     bool keepRuns = true;                  // sensitivity: keep every run's folder
+    std::string landing = "default";       // --landing: default or guided
 };
 
 // Writes DIR/runs/airstrip-A/run-NN/ for each run, DIR/sweep.csv, DIR/scorecard.csv,

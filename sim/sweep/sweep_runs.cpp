@@ -19,6 +19,7 @@ PlannedSweep planSweepRuns(const SweepOptions& options, const std::filesystem::p
                          "\"; the plane models are " + models.nameList(world::VehicleClass::Plane));
     }
     PlannedSweep sweep;
+    sweep.landing = options.landing;
     sweep.airstrips = options.airstrips;
     if (sweep.airstrips.empty()) {
         for (const world::Runway& runway : world::runways()) {
@@ -65,7 +66,8 @@ void writeSweepRuns(const PlannedSweep& sweep) {
         noteWrittenBy(sweep.requests[i].out, "run");
         OutputFile(sweep.requests[i].scenario)
             .write(sweepScenario(sweep.plan[i], sweep.model,
-                                 sweep.requests[i].options.settings.framesPerSecond));
+                                 sweep.requests[i].options.settings.framesPerSecond,
+                                 sweep.landing));
     }
 }
 
