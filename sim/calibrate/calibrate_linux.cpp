@@ -34,7 +34,10 @@ double valueAt(const NumberGuess& guess, double share) {
     return guess.low * std::pow(guess.high / guess.low, std::clamp(share, 0.0, 1.0));
 }
 
-std::vector<FitRecording> loadRecordings(const std::vector<std::filesystem::path>& files) {
+} // namespace
+
+std::vector<FitRecording>
+loadCalibrationRecordings(const std::vector<std::filesystem::path>& files) {
     std::vector<FitRecording> recordings;
     for (const std::filesystem::path& file : files) {
         try {
@@ -51,6 +54,8 @@ std::vector<FitRecording> loadRecordings(const std::vector<std::filesystem::path
     }
     return recordings;
 }
+
+namespace {
 
 Settings with(Settings settings, std::string_view name, std::string value) {
     settings.push_back({std::string(name), std::move(value)});
@@ -240,12 +245,8 @@ void findRanges(const std::vector<FitRecording>& recordings, const std::filesyst
 
 } // namespace
 
-ExitStatus calibrateRecordings(const std::vector<std::filesystem::path>& files,
+ExitStatus calibrateRecordings(const std::vector<FitRecording>& recordings,
                                const std::filesystem::path& out) {
-    const std::vector<FitRecording> recordings = loadRecordings(files);
-    const FolderClaim claim =
-        claimOutputFolder(out, "calibrate", {"assumptions.json", "calibration.md"},
-                          std::vector<std::filesystem::path>(files.begin(), files.end()));
     // The world's runs go in a folder made afresh for them, removed at the end.
     const WorkFolder work(out, ".calibrate-runs");
     const std::filesystem::path& scratch = work.path();
@@ -286,9 +287,6 @@ ExitStatus calibrateRecordings(const std::vector<std::filesystem::path>& files,
     writeFittedAssumptions(out / "assumptions.json", calibration);
     writeCalibrationReport(out / "calibration.md", calibration);
     std::printf("%s", describeCalibration(calibration).c_str());
-    std::printf("  %-16s %s\n  %-16s %s\n", "assumptions.json",
-                (out / "assumptions.json").string().c_str(), "calibration.md",
-                (out / "calibration.md").string().c_str());
     return ExitStatus::done;
 }
 

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 namespace sim {
 namespace {
@@ -22,21 +23,30 @@ class CompareCommand final : public Command {
         addSettingsOptions(command, settings);
     }
 
-    ExitStatus run() override {
+    Declaration declare() override {
         const WorldSettings resolved = resolveSettings(settings);
         checkOutputFolder(out);
         try {
-            return compareRecording(file, std::filesystem::absolute(out), resolved,
-                                    settings.framesPerSecond.has_value(), settings.file);
+            start = startComparison(file, resolved, settings.framesPerSecond.has_value());
         } catch (const RecordingError& error) {
             throw error.naming(file);
         }
+        Declaration declared{"compare", out, {}, {file, settings.file}, {}, {}};
+        for (const std::string_view name : compareWrites) {
+            declared.writes.push_back({name});
+        }
+        return declared;
+    }
+
+    ExitStatus run(const std::filesystem::path& folder) override {
+        return compareRecording(start, folder);
     }
 
   private:
     std::filesystem::path file;
     std::filesystem::path out;
     SettingsOptions settings;
+    ComparisonStart start;
 };
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "sim/checks/option_checks.h"
 #include "sim/checks/path_checks.h"
 
+#include <limits>
+
 namespace sim {
 
 void addOutFolder(Options& command, std::filesystem::path& out) {
@@ -12,6 +14,19 @@ void addOutFolder(Options& command, std::filesystem::path& out) {
 void addRecording(Options& command, std::filesystem::path& recording) {
     command.add("RECORDING", recording, "the recording (Volmira.vrec)")
         .required()
+        .check(notEmpty());
+}
+
+void addSeed(Options& command, std::uint64_t& seed, const std::string& seeds) {
+    command.add("--seed", seed, "seed of " + seeds)
+        .showDefault()
+        .check(wholeNumber(0, std::numeric_limits<std::uint64_t>::max()));
+}
+
+void addGround(Options& command, std::filesystem::path& ground) {
+    command
+        .add("--ground", ground,
+             "a height grid sampled in the game, over the world's ground (docs/sim.md)")
         .check(notEmpty());
 }
 

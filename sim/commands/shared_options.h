@@ -4,7 +4,9 @@
 #include "sim/assumptions/settings_options.h"
 #include "sim/commands/options.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <string>
 
 namespace sim {
 
@@ -12,6 +14,10 @@ namespace sim {
 void addOutFolder(Options& command, std::filesystem::path& out);
 // RECORDING, required: one recording (Volmira.vrec).
 void addRecording(Options& command, std::filesystem::path& recording);
+// --seed S: the seed of what `seeds` names, a whole number of 64 bits.
+void addSeed(Options& command, std::uint64_t& seed, const std::string& seeds);
+// --ground FILE: a height grid sampled in the game, for the commands that run the world.
+void addGround(Options& command, std::filesystem::path& ground);
 // --plugin MODULE, for the commands that load the plugin: run and replay.
 void addPluginOption(Options& command, std::filesystem::path& plugin);
 // --assumptions FILE, --assume NAME=VALUE (repeatable) and --fps N, for the

@@ -5,12 +5,13 @@
 #include <cstring>
 #include <exception>
 #include <stdexcept>
+#include <system_error>
 
 namespace sim {
 
 OutputFile::OutputFile(const std::filesystem::path& file)
-    : name(file.string()), stream(std::fopen(file.string().c_str(), "wb")), buffer(1 << 20),
-      exceptionsAtOpen(std::uncaught_exceptions()) {
+    : path(file), name(file.string()), stream(std::fopen(file.string().c_str(), "wb")),
+      buffer(1 << 20), exceptionsAtOpen(std::uncaught_exceptions()) {
     if (stream == nullptr) {
         throw std::runtime_error("cannot write " + name + ": " + std::strerror(errno));
     }
@@ -24,9 +25,15 @@ OutputFile::~OutputFile() noexcept(false) {
     }
     if (std::uncaught_exceptions() > exceptionsAtOpen) {
         std::fclose(stream);
+        removeUnfinished();
         return;
     }
     close();
+}
+
+void OutputFile::removeUnfinished() const {
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
 }
 
 void OutputFile::fail(int error) {
@@ -34,6 +41,7 @@ void OutputFile::fail(int error) {
         std::fclose(stream);
         stream = nullptr;
     }
+    removeUnfinished();
     throw std::runtime_error("cannot write " + name + ": " +
                              std::strerror(error != 0 ? error : EIO));
 }

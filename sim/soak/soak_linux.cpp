@@ -4,7 +4,6 @@
 #include "host/world/natives.h"
 #include "sim/checks/path_checks.h"
 #include "sim/outputs/output_file.h"
-#include "sim/outputs/run_folder.h"
 #include "sim/process/plugin_loader.h"
 #include "sim/scenario/events.h"
 #include "sim/soak/soak.h"
@@ -75,11 +74,7 @@ void verdict(bool ok, const std::string& what) {
 } // namespace
 
 ExitStatus runSoak(const SoakOptions& options) {
-    const std::filesystem::path out = options.out.empty()
-                                          ? std::filesystem::temp_directory_path() /
-                                                ("volmira-soak-" + std::to_string(options.seed))
-                                          : std::filesystem::absolute(options.out);
-    const FolderClaim claim = claimOutputFolder(out, "soak", {"Volmira.ini", "Volmira.log"}, {});
+    const std::filesystem::path& out = options.out;
     std::filesystem::current_path(out);
     std::filesystem::remove("Volmira.log");
     OutputFile("Volmira.ini").write("51\n");

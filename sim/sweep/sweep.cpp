@@ -131,12 +131,7 @@ void printTable(const std::vector<int>& airstrips, const std::vector<SweepResult
 
 } // namespace
 
-ExitStatus runSweep(const SweepOptions& options) {
-    const PlannedSweep sweep = planSweepRuns(options, options.out / "runs");
-    const FolderClaim claim = claimOutputFolder(
-        options.out, "sweep",
-        {"sweep.csv", "scorecard.csv", "scorecard.json", "assumptions.json", "sweep.svg", "runs"},
-        {options.ground, options.assumptionsFile});
+ExitStatus runSweep(const SweepOptions& options, const PlannedSweep& sweep) {
     writeSweepRuns(sweep);
     const std::vector<bool> finished = runInChildProcesses(sweep.requests);
     checkSweepRuns(sweep, finished);
@@ -151,12 +146,6 @@ ExitStatus runSweep(const SweepOptions& options) {
                   static_cast<unsigned long long>(options.seed));
     writeSweepPicture(options.out / "sweep.svg", results, title);
     printTable(sweep.airstrips, results);
-    std::printf("table: %s\nscorecard: %s\npicture: %s\nassumptions: %s\nruns: %s\n",
-                (options.out / "sweep.csv").string().c_str(),
-                (options.out / "scorecard.csv").string().c_str(),
-                (options.out / "sweep.svg").string().c_str(),
-                (options.out / "assumptions.json").string().c_str(),
-                (options.out / "runs").string().c_str());
     const bool allLanded = std::all_of(results.begin(), results.end(),
                                        [](const SweepResult& result) { return result.landed; });
     return allLanded &&

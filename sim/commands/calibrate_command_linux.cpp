@@ -3,7 +3,6 @@
 
 #include "sim/calibrate/calibrate.h"
 #include "sim/checks/option_checks.h"
-#include "sim/checks/path_checks.h"
 #include "sim/commands/command.h"
 #include "sim/commands/shared_options.h"
 
@@ -23,17 +22,29 @@ class CalibrateCommand final : public Command {
         addOutFolder(command, out);
     }
 
-    ExitStatus run() override {
-        checkOutputFolder(out);
-        return calibrateRecordings(files, std::filesystem::absolute(out));
+    Declaration declare() override {
+        recordings = loadCalibrationRecordings(files);
+        return {"calibrate",
+                out,
+                {{"assumptions.json"}, {"calibration.md"}},
+                std::vector<std::filesystem::path>(files.begin(), files.end()),
+                {},
+                {}};
+    }
+
+    ExitStatus run(const std::filesystem::path& folder) override {
+        return calibrateRecordings(recordings, folder);
     }
 
   private:
+    std::vector<FitRecording> recordings;
     std::vector<std::filesystem::path> files;
     std::filesystem::path out;
 };
 
 } // namespace
+
+bool calibrateAvailable() { return true; }
 
 std::unique_ptr<Command> makeCalibrateCommand() { return std::make_unique<CalibrateCommand>(); }
 
