@@ -77,8 +77,8 @@ class PathKeepingParser : public nlohmann::detail::json_sax_dom_parser<nlohmann:
 
     struct Level {
         bool array;
-        std::size_t values; // begun so far, in an array
-        std::string key;    // the last key read, in an object
+        std::size_t values;         // begun so far, in an array
+        std::string key;            // the last key read, in an object
         std::set<std::string> keys; // every key read, in an object
     };
 
@@ -124,7 +124,7 @@ nlohmann::json parseJsonText(const std::string& text, const std::string& file) {
         std::string message = error.what();
         const std::size_t start = message.find("] ");
         throw InputError(shortText(file) + ": not valid JSON: " +
-                            (start == std::string::npos ? message : message.substr(start + 2)));
+                         (start == std::string::npos ? message : message.substr(start + 2)));
     }
     return document;
 }

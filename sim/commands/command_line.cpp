@@ -10,11 +10,13 @@
 #include "sim/commands/command.h"
 #include "sim/commands/version.h"
 #include "sim/outputs/run_folder.h"
+#include "sim/process/interruption.h"
 #include "sim/process/plugin_loader.h"
 #include "sim/soak/soak.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
@@ -198,8 +200,12 @@ ExitStatus told(ExitStatus status, const std::string& what) {
 } // namespace
 
 ExitStatus runCommandLine(int argc, char** argv) {
+    noteInterruptions();
     try {
         return parseAndRun(argc, argv);
+    } catch (const Interrupted& stop) {
+        return told(stop.signal == SIGTERM ? ExitStatus::terminated : ExitStatus::interrupted,
+                    stop.what());
     } catch (const PluginError& error) {
         return told(ExitStatus::pluginNotLoaded, error.what());
     } catch (const InputError& error) {

@@ -2,6 +2,7 @@
 // work's arguments, its printout sent to NUL, its errors to ours.
 
 #include "sim/process/child_pool.h"
+#include "sim/process/interruption.h"
 
 #include <algorithm>
 #include <string>
@@ -68,8 +69,23 @@ std::vector<std::optional<ChildAnswer>> runChildren(const ChildWork& work) {
         if (running.empty()) {
             break;
         }
-        const DWORD signalled = WaitForMultipleObjects(static_cast<DWORD>(running.size()),
-                                                       running.data(), FALSE, INFINITE);
+        // Looked at every fifth of a second: a Ctrl-C stops every child.
+        const DWORD signalled =
+            WaitForMultipleObjects(static_cast<DWORD>(running.size()), running.data(), FALSE, 200);
+        if (interruption() != 0) {
+            for (HANDLE child : running) {
+                TerminateProcess(child, 1);
+                WaitForSingleObject(child, INFINITE);
+                CloseHandle(child);
+            }
+            if (nowhere != INVALID_HANDLE_VALUE) {
+                CloseHandle(nowhere);
+            }
+            throw Interrupted(interruption());
+        }
+        if (signalled == WAIT_TIMEOUT) {
+            continue;
+        }
         const std::size_t index = signalled - WAIT_OBJECT_0;
         if (index >= running.size()) {
             break;

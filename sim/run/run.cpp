@@ -10,6 +10,7 @@
 #include "sim/outputs/screen_output.h"
 #include "sim/outputs/summary.h"
 #include "sim/outputs/track.h"
+#include "sim/process/interruption.h"
 #include "sim/process/plugin_loader.h"
 #include "sim/process/working_directory.h"
 #include "sim/scenario/cast.h"
@@ -66,10 +67,8 @@ std::string pictureTitle(const Scenario& scenario, const nlohmann::ordered_json&
     return scenario.file;
 }
 
-} // namespace
-
-nlohmann::ordered_json runScenario(const Scenario& scenario, const std::filesystem::path& out,
-                                   const RunOptions& options) {
+nlohmann::ordered_json runScenarioIn(const Scenario& scenario, const std::filesystem::path& out,
+                                     const RunOptions& options) {
     // Read before the working directory changes, so that a relative path works.
     std::optional<world::HeightGrid> ground;
     if (!options.ground.empty()) {
@@ -116,6 +115,7 @@ nlohmann::ordered_json runScenario(const Scenario& scenario, const std::filesyst
     bool parkedOnce = false;
     std::string line;
     while (world.frame() < frames) {
+        stopIfInterrupted();
         host::runFrames(1);
         std::vector<host::NativeCall> calls = host::takeRecordedCalls();
         if (options.watch) {
@@ -164,6 +164,22 @@ nlohmann::ordered_json runScenario(const Scenario& scenario, const std::filesyst
         writeFlightPicture("flight.svg", world, track, pictureTitle(scenario, summary));
     }
     return summary;
+}
+
+} // namespace
+
+nlohmann::ordered_json runScenario(const Scenario& scenario, const std::filesystem::path& out,
+                                   const RunOptions& options) {
+    try {
+        return runScenarioIn(scenario, out, options);
+    } catch (const Interrupted&) {
+        // Nothing half-written stays: the plugin's log and trace stop mid-run.
+        for (const std::string_view name : runFolderFiles()) {
+            std::error_code ignored;
+            std::filesystem::remove(out / name, ignored);
+        }
+        throw;
+    }
 }
 
 } // namespace sim

@@ -3,6 +3,7 @@
 #include "sim/outputs/assumptions_file.h"
 #include "sim/outputs/output_file.h"
 #include "sim/outputs/run_folder.h"
+#include "sim/process/interruption.h"
 #include "sim/run/scenario_runs.h"
 #include "sim/sensitivity/sensitivity_plan.h"
 #include "sim/sensitivity/study_outcome.h"
@@ -76,7 +77,14 @@ ExitStatus runSensitivity(const SweepOptions& options) {
         requests.insert(requests.end(), sweeps.back().requests.begin(),
                         sweeps.back().requests.end());
     }
-    const std::vector<bool> finished = runInChildProcesses(requests);
+    std::vector<bool> finished;
+    try {
+        finished = runInChildProcesses(requests);
+    } catch (const Interrupted&) {
+        // Runs cut off mid-flight are no study: none of them stays.
+        std::filesystem::remove_all(options.out / "settings");
+        throw;
+    }
     for (std::size_t i = 0, first = 0; i < study.size(); first += sweeps[i].requests.size(), ++i) {
         checkSweepRuns(sweeps[i], finished, first);
     }

@@ -4,6 +4,7 @@
 #include "host/world/natives.h"
 #include "sim/checks/path_checks.h"
 #include "sim/outputs/output_file.h"
+#include "sim/process/interruption.h"
 #include "sim/process/plugin_loader.h"
 #include "sim/scenario/events.h"
 #include "sim/soak/soak.h"
@@ -115,6 +116,7 @@ ExitStatus runSoak(const SoakOptions& options) {
         ++episodes[episode->kind()];
         const std::uint64_t end = std::min(totalFrames, host::currentFrame() + episode->frames());
         while (host::currentFrame() < end) {
+            stopIfInterrupted();
             alarm(hangSeconds);
             host::runFrames(1);
             host::takeRecordedCalls();

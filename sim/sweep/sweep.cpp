@@ -5,6 +5,7 @@
 #include "sim/outputs/median.h"
 #include "sim/outputs/output_file.h"
 #include "sim/outputs/run_folder.h"
+#include "sim/process/interruption.h"
 #include "sim/sweep/sweep_picture.h"
 #include "sim/sweep/sweep_runs.h"
 
@@ -133,7 +134,14 @@ void printTable(const std::vector<int>& airstrips, const std::vector<SweepResult
 
 ExitStatus runSweep(const SweepOptions& options, const PlannedSweep& sweep) {
     writeSweepRuns(sweep);
-    const std::vector<bool> finished = runInChildProcesses(sweep.requests);
+    std::vector<bool> finished;
+    try {
+        finished = runInChildProcesses(sweep.requests);
+    } catch (const Interrupted&) {
+        // Runs cut off mid-flight are no sweep: none of them stays.
+        std::filesystem::remove_all(options.out / "runs");
+        throw;
+    }
     checkSweepRuns(sweep, finished);
     const std::vector<SweepResult> results = readSweepRuns(sweep, finished);
     writeCsv(options.out / "sweep.csv", results, options.settings);
