@@ -20,7 +20,7 @@ class CompareCommand final : public Command {
     void addOptions(Options& command) override {
         addRecording(command, file);
         addOutFolder(command, out);
-        addSettingsOptions(command, settings);
+        addSettingsOptions(command, settings, "the recording's own rate");
     }
 
     Declaration declare() override {

@@ -36,7 +36,7 @@ class RunCommand final : public Command {
         addPluginOption(command, options.plugin);
         addGround(command, options.ground);
         // The world's guesses and frame rate, for the commands that run the world.
-        addSettingsOptions(command, settings);
+        addSettingsOptions(command, settings, "the scenario's framesPerSecond, else 60");
     }
 
     Declaration declare() override {

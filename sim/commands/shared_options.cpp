@@ -34,17 +34,21 @@ void addPluginOption(Options& command, std::filesystem::path& plugin) {
     command.add("--plugin", plugin, "load this plugin module instead").check(notEmpty());
 }
 
-void addSettingsOptions(Options& command, SettingsOptions& options) {
+void addSettingsOptions(Options& command, SettingsOptions& options,
+                        const std::string& framesDefault) {
     command
         .add("--assumptions", options.file,
-             "a JSON object of assumption names and values to run with")
+             "a JSON object of assumption names and values to run with (an assumptions.json, "
+             "or a run's summary.json)")
         .check(notEmpty());
     command
         .add("--assume", options.assume,
              "NAME=VALUE: run with this assumption changed (repeatable)")
         .oneValueEach()
         .check(notEmpty());
-    command.add("--fps", options.framesPerSecond, "frames a simulated second (default 60)")
+    command
+        .add("--fps", options.framesPerSecond,
+             "frames a simulated second, 10 to 240 (default " + framesDefault + ")")
         .check(notEmpty());
 }
 

@@ -23,7 +23,9 @@ void addPluginOption(Options& command, std::filesystem::path& plugin);
 // --assumptions FILE, --assume NAME=VALUE (repeatable) and --fps N, for the
 // commands that run the world under settings the user chooses: run, compare,
 // sweep and sensitivity (calibrate finds its own; the soak keeps the defaults).
-void addSettingsOptions(Options& command, SettingsOptions& options);
+// `framesDefault` says what --fps is when not given.
+void addSettingsOptions(Options& command, SettingsOptions& options,
+                        const std::string& framesDefault = "60");
 
 // A module given with --plugin is a path like any other (InputError when it is
 // missing); one that is there but does not load is the plugin's fault

@@ -548,6 +548,27 @@ const Row rows[] = {
 INSTANTIATE_TEST_SUITE_P(Rows, CommandLineTest, testing::ValuesIn(rows),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// --help says what the command does: the defaults it really takes.
+TEST(CommandLineHelp, StatesTheDefaultsTheCommandsTake) {
+    const struct {
+        const char* command;
+        const char* says;
+    } helps[] = {
+        {"compare", "--fps TEXT                  frames a simulated second, 10 to 240 (default "
+                    "the recording's own rate)"},
+        {"run", "(default the scenario's framesPerSecond, else 60)"},
+        {"sweep", "--runs INT=10"},
+        {"sweep", "--model TEXT=trainer"},
+        {"sensitivity", "--seed UINT=1"},
+        {"soak", "--seconds FLOAT=600"},
+    };
+    for (const auto& help : helps) {
+        const Ended ended = runVolmiraSim({help.command, "--help"});
+        EXPECT_EQ(ended.status, sim::ExitStatus::done);
+        EXPECT_NE(ended.out.find(help.says), std::string::npos) << ended.out;
+    }
+}
+
 class StoppedTest : public testing_support::PluginTest {};
 
 // A write the system does not take, once the command runs, stops it with one
