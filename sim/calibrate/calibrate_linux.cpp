@@ -252,8 +252,9 @@ ExitStatus calibrateRecordings(const std::vector<FitRecording>& recordings,
     const std::filesystem::path& scratch = work.path();
     Calibration calibration;
     for (const FitRecording& recording : recordings) {
-        calibration.recordings.push_back(
-            {recording.name, recording.game.positions.size(), recording.game.vehicle != 0});
+        calibration.recordings.push_back({recording.name, recording.game.positions.size(),
+                                          recording.game.vehicle != 0,
+                                          recordedFramesPerSecond(recording.game), std::nullopt});
     }
     const bool anything =
         std::any_of(recordings.begin(), recordings.end(),
@@ -274,6 +275,11 @@ ExitStatus calibrateRecordings(const std::vector<FitRecording>& recordings,
             calibration.readings[i].value = bestChoices[i];
         }
         findRanges(recordings, scratch, calibration, best.shares, bestChoices);
+        const std::vector<double> own = errorsByRecording(
+            recordings, settingsOf(calibration, best.shares, bestChoices), scratch);
+        for (std::size_t i = 0; i < own.size(); ++i) {
+            calibration.recordings[i].errorAtFit = own[i];
+        }
     } else {
         for (const NumberGuess& guess : numberGuesses()) {
             calibration.unconstrained.push_back(
@@ -287,7 +293,7 @@ ExitStatus calibrateRecordings(const std::vector<FitRecording>& recordings,
     writeFittedAssumptions(out / "assumptions.json", calibration);
     writeCalibrationReport(out / "calibration.md", calibration);
     std::printf("%s", describeCalibration(calibration).c_str());
-    return ExitStatus::done;
+    return disagreeingRecording(calibration.recordings) ? ExitStatus::outcome : ExitStatus::done;
 }
 
 } // namespace sim
