@@ -5,6 +5,7 @@
 #include "sim/checks/option_checks.h"
 #include "sim/commands/command.h"
 #include "sim/commands/shared_options.h"
+#include "sim/process/child_pool.h"
 
 #include <filesystem>
 #include <memory>
@@ -20,10 +21,12 @@ class CalibrateCommand final : public Command {
             .required()
             .check(notEmpty());
         addOutFolder(command, out);
+        addJobs(command, jobs);
     }
 
     Declaration declare() override {
         recordings = loadCalibrationRecordings(files);
+        limitChildren(static_cast<std::size_t>(jobs));
         return {"calibrate",
                 out,
                 {{"assumptions.json"}, {"calibration.md"}},
@@ -38,6 +41,7 @@ class CalibrateCommand final : public Command {
 
   private:
     std::vector<FitRecording> recordings;
+    int jobs = 0;
     std::vector<std::filesystem::path> files;
     std::filesystem::path out;
 };

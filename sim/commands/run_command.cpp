@@ -4,6 +4,7 @@
 #include "sim/assumptions/settings_options.h"
 #include "sim/checks/option_checks.h"
 #include "sim/checks/path_checks.h"
+#include "sim/checks/short_text.h"
 #include "sim/commands/command.h"
 #include "sim/commands/shared_options.h"
 #include "sim/outputs/run_folder.h"
@@ -35,6 +36,9 @@ class RunCommand final : public Command {
             .check(notEmpty());
         addPluginOption(command, options.plugin);
         addGround(command, options.ground);
+        command.flag("--trace", traceAsked,
+                     "write natives.trace however long the scenario (unasked, up to an hour)");
+        command.flag("--no-trace", traceRefused, "write no natives.trace");
         // The world's guesses and frame rate, for the commands that run the world.
         addSettingsOptions(command, settings, "the scenario's framesPerSecond, else 60");
     }
@@ -43,6 +47,20 @@ class RunCommand final : public Command {
         // Settings are checked before anything is written or run.
         options.settings = resolveSettings(settings);
         scenario = loadScenario(scenarioFile);
+        if (traceAsked && traceRefused) {
+            throw InputError("--trace and --no-trace: give one or the other");
+        }
+        // About 40 KB a simulated second: a day's trace is gigabytes, which
+        // nobody should find on their disk unasked.
+        if (scenario.seconds > longestTracedUnasked && !traceAsked && !traceRefused) {
+            char size[96];
+            std::snprintf(size, sizeof size,
+                          ": %.0f s simulated would write a natives.trace of about %.0f MB",
+                          scenario.seconds, scenario.seconds * 40.0 / 1024.0);
+            throw InputError(shortPath(scenarioFile) + size +
+                             "; give --trace to write it or --no-trace to leave it out");
+        }
+        options.trace = !traceRefused;
         checkOutputFolder(out);
         if (!options.ground.empty()) {
             loadGroundGrid(options.ground);
@@ -80,7 +98,12 @@ class RunCommand final : public Command {
     }
 
   private:
+    // The longest scenario whose trace is written unasked: a simulated hour.
+    static constexpr double longestTracedUnasked = 3600.0;
+
     Scenario scenario;
+    bool traceAsked = false;
+    bool traceRefused = false;
     std::filesystem::path scenarioFile;
     std::filesystem::path out;
     RunOptions options;

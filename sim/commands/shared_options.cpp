@@ -30,6 +30,11 @@ void addGround(Options& command, std::filesystem::path& ground) {
         .check(notEmpty());
 }
 
+void addJobs(Options& command, int& jobs) {
+    command.add("--jobs", jobs, "at most this many processes at a time (default one a processor)")
+        .check(wholeNumber(1, 1024));
+}
+
 void addPluginOption(Options& command, std::filesystem::path& plugin) {
     command.add("--plugin", plugin, "load this plugin module instead").check(notEmpty());
 }

@@ -18,6 +18,9 @@ void addRecording(Options& command, std::filesystem::path& recording);
 void addSeed(Options& command, std::uint64_t& seed, const std::string& seeds);
 // --ground FILE: a height grid sampled in the game, for the commands that run the world.
 void addGround(Options& command, std::filesystem::path& ground);
+// --jobs N: at most N child processes at a time, for the commands that run
+// many (sweep, sensitivity, calibrate); one a processor when not given.
+void addJobs(Options& command, int& jobs);
 // --plugin MODULE, for the commands that load the plugin: run and replay.
 void addPluginOption(Options& command, std::filesystem::path& plugin);
 // --assumptions FILE, --assume NAME=VALUE (repeatable) and --fps N, for the

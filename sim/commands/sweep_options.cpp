@@ -3,6 +3,7 @@
 #include "host/world/runways.h"
 #include "sim/checks/option_checks.h"
 #include "sim/commands/shared_options.h"
+#include "sim/process/child_pool.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -23,11 +24,13 @@ void addSweepOptions(Options& command, SweepOptions& sweep, SettingsOptions& set
     command.add("--airstrip", sweep.airstrips, "only this airstrip (repeatable)")
         .check(wholeNumber(1, static_cast<std::uint64_t>(highest)));
     addGround(command, sweep.ground);
+    addJobs(command, sweep.jobs);
     addSettingsOptions(command, settings);
 }
 
 SweepOptions withSettings(SweepOptions sweep, const SettingsOptions& settings) {
     sweep.settings = resolveSettings(settings);
+    limitChildren(static_cast<std::size_t>(sweep.jobs));
     sweep.assumptionsFile = settings.file;
     return sweep;
 }

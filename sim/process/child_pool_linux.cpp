@@ -3,6 +3,7 @@
 #include "sim/checks/input_error.h"
 #include "sim/process/child_pool.h"
 #include "sim/process/interruption.h"
+#include "sim/process/progress.h"
 
 #include <cerrno>
 #include <csignal>
@@ -17,6 +18,7 @@ namespace sim {
 namespace {
 
 [[noreturn]] void runChild(const ChildWork& work, std::size_t index, int output) {
+    Progress::silenceThisProcess();
     int status = 1;
     try {
         const ChildAnswer answer = work.run(index);
@@ -72,8 +74,8 @@ struct Running {
 } // namespace
 
 std::vector<std::optional<ChildAnswer>> runChildren(const ChildWork& work) {
-    const long processors = sysconf(_SC_NPROCESSORS_ONLN);
-    const std::size_t parallel = processors > 0 ? static_cast<std::size_t>(processors) : 1;
+    const std::size_t parallel = childrenAtATime();
+    Progress progress(work.count);
     std::vector<std::optional<ChildAnswer>> answers(work.count);
     std::map<pid_t, Running> running;
     std::size_t next = 0;
@@ -118,6 +120,7 @@ std::vector<std::optional<ChildAnswer>> runChildren(const ChildWork& work) {
         }
         close(found->second.input);
         running.erase(found);
+        progress.oneDone();
     }
     return answers;
 }

@@ -3,6 +3,7 @@
 
 #include "sim/process/child_pool.h"
 #include "sim/process/interruption.h"
+#include "sim/process/progress.h"
 
 #include <algorithm>
 #include <string>
@@ -36,9 +37,8 @@ std::wstring thisProgram() {
 } // namespace
 
 std::vector<std::optional<ChildAnswer>> runChildren(const ChildWork& work) {
-    SYSTEM_INFO system;
-    GetSystemInfo(&system);
-    const std::size_t parallel = std::max<DWORD>(1, system.dwNumberOfProcessors);
+    const std::size_t parallel = childrenAtATime();
+    Progress progress(work.count);
     SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     HANDLE nowhere = CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                  &inheritable, OPEN_EXISTING, 0, nullptr);
@@ -96,6 +96,7 @@ std::vector<std::optional<ChildAnswer>> runChildren(const ChildWork& work) {
             answers[runningIndex[index]] = ChildAnswer{};
         }
         CloseHandle(running[index]);
+        progress.oneDone();
         running.erase(running.begin() + static_cast<std::ptrdiff_t>(index));
         runningIndex.erase(runningIndex.begin() + static_cast<std::ptrdiff_t>(index));
     }

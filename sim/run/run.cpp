@@ -12,6 +12,7 @@
 #include "sim/outputs/track.h"
 #include "sim/process/interruption.h"
 #include "sim/process/plugin_loader.h"
+#include "sim/process/progress.h"
 #include "sim/process/working_directory.h"
 #include "sim/scenario/cast.h"
 #include "sim/scenario/events.h"
@@ -19,6 +20,7 @@
 #include "sim/verdict/scorecard.h"
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -114,8 +116,11 @@ nlohmann::ordered_json runScenarioIn(const Scenario& scenario, const std::filesy
     std::string ended = "time";
     bool parkedOnce = false;
     std::string line;
+    // A long scenario shows how far it has come once it has taken a minute.
+    Progress progress(frames, "frames", std::chrono::minutes(1));
     while (world.frame() < frames) {
         stopIfInterrupted();
+        progress.reached(world.frame());
         host::runFrames(1);
         std::vector<host::NativeCall> calls = host::takeRecordedCalls();
         if (options.watch) {

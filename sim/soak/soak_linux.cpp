@@ -6,6 +6,7 @@
 #include "sim/outputs/output_file.h"
 #include "sim/process/interruption.h"
 #include "sim/process/plugin_loader.h"
+#include "sim/process/progress.h"
 #include "sim/scenario/events.h"
 #include "sim/soak/soak.h"
 #include "sim/soak/soak_episode.h"
@@ -99,6 +100,7 @@ ExitStatus runSoak(const SoakOptions& options) {
     const auto wallStart = std::chrono::steady_clock::now();
     const std::uint64_t totalFrames = frameAt(options.seconds, world.frameSeconds());
     loadPlugin();
+    Progress progress(totalFrames, "frames");
     while (host::currentFrame() < totalFrames) {
         // Every episode starts from a fresh world, so what the world keeps of
         // the last one is gone before memory is read.
@@ -117,6 +119,7 @@ ExitStatus runSoak(const SoakOptions& options) {
         const std::uint64_t end = std::min(totalFrames, host::currentFrame() + episode->frames());
         while (host::currentFrame() < end) {
             stopIfInterrupted();
+            progress.reached(host::currentFrame());
             alarm(hangSeconds);
             host::runFrames(1);
             host::takeRecordedCalls();

@@ -23,6 +23,7 @@ struct SweepOptions {
     WorldSettings settings;
     std::filesystem::path assumptionsFile; // where the settings came from, if from a file
     bool keepRuns = true;                  // sensitivity: keep every run's folder
+    int jobs = 0;                          // processes at a time; 0: one a processor
 };
 
 struct PlannedSweep;

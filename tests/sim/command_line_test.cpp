@@ -367,6 +367,14 @@ const Row rows[] = {
      refused,
      "out/.volmira-sim: not a file volmira-sim wrote",
      Setup::ClaimFileALink},
+    // A trace of gigabytes is written only when asked for.
+    {"LongScenarioWithoutTraceChoice",
+     {"run", "{dir}/scenario.json", "--out", "{dir}/out"},
+     refused,
+     "scenario.json: 7200 s simulated would write a natives.trace of about 281 MB; give "
+     "--trace to write it or --no-trace to leave it out",
+     Setup::Nothing,
+     R"({ "seconds": 7200 })"},
     // Nothing said twice is taken silently, and no name runs on for pages.
     {"ScenarioKeyTwice",
      {"run", "{dir}/scenario.json", "--out", "{dir}/out"},

@@ -36,7 +36,7 @@ class InterruptionTest : public testing_support::PluginTest,
 
 TEST_P(InterruptionTest, StopsCleanlyWithOneLineAndTheSignalsStatus) {
     const Row& row = GetParam();
-    writeFile("long.json", R"({ "seconds": 3600 })");
+    writeFile("long.json", R"({ "seconds": 7200 })");
     const fs::path out = workDirectory / "out";
     std::vector<std::string> arguments{"volmira-sim"};
     arguments.insert(arguments.end(), row.arguments.begin(), row.arguments.end());
@@ -79,7 +79,7 @@ TEST_P(InterruptionTest, StopsCleanlyWithOneLineAndTheSignalsStatus) {
 const Row rows[] = {
     {"SweepAtCtrlC", {"sweep", "--runs", "4"}, SIGINT, "interrupted by SIGINT"},
     {"StudyAtSigterm", {"sensitivity", "--runs", "2"}, SIGTERM, "interrupted by SIGTERM"},
-    {"LongRunAtSigterm", {"run", "long.json"}, SIGTERM, "interrupted by SIGTERM"},
+    {"LongRunAtSigterm", {"run", "long.json", "--trace"}, SIGTERM, "interrupted by SIGTERM"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, InterruptionTest, testing::ValuesIn(rows),
