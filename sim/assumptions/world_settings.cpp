@@ -208,7 +208,7 @@ void assumeFile(WorldSettings& settings, const std::filesystem::path& file) {
 }
 
 void setFramesPerSecond(WorldSettings& settings, std::string_view text) {
-    const std::string what = "--fps " + printable(text);
+    const std::string what = "--fps " + shortText(printable(text));
     setFrames(settings, numberFrom(text).value_or(std::nan("")), text.empty() ? "--fps ''" : what);
 }
 

@@ -68,7 +68,12 @@ InputError parseRefusal(const CLI::App& app, const CLI::ParseError& error) {
     for (const CLI::App* command : app.get_subcommands()) {
         where += " " + command->get_name();
     }
-    return InputError(std::string(error.what()) + " (see " + where + " --help)");
+    std::string what = error.what();
+    // The parser's words for an option given twice, put in ours.
+    if (const std::size_t at = what.find(": At Most 1 required"); at != std::string::npos) {
+        what = what.substr(0, at) + ": given more than once";
+    }
+    return InputError(what + " (see " + where + " --help)");
 }
 
 // CLI11 names the first thing missing, not the thing that is wrong: an
@@ -206,6 +211,10 @@ ExitStatus runCommandLine(int argc, char** argv) {
     } catch (const Interrupted& stop) {
         return told(stop.signal == SIGTERM ? ExitStatus::terminated : ExitStatus::interrupted,
                     stop.what());
+    } catch (const std::filesystem::filesystem_error& error) {
+        // The library's text ("filesystem error: ...") put in our words.
+        return told(ExitStatus::stopped, "stopped: cannot write " + shortPath(error.path1()) +
+                                             ": " + error.code().message());
     } catch (const PluginError& error) {
         return told(ExitStatus::pluginNotLoaded, error.what());
     } catch (const InputError& error) {

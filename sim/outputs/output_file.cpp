@@ -31,9 +31,13 @@ OutputFile::~OutputFile() noexcept(false) {
     close();
 }
 
+// Only a regular file of its own name: never a device it was pointed at
+// (/dev/full), nor what a link leads to.
 void OutputFile::removeUnfinished() const {
     std::error_code ignored;
-    std::filesystem::remove(path, ignored);
+    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ignored))) {
+        std::filesystem::remove(path, ignored);
+    }
 }
 
 void OutputFile::fail(int error) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <utility>
 
 namespace sim {
@@ -66,6 +67,8 @@ void refuseForeignFiles(const fs::path& place, std::string_view command) {
     }
 }
 
+constexpr int deepestClaimBelow = 6;
+
 // One writer all the way down: a folder is refused when it lies inside one
 // another volmira-sim holds, or holds one that another volmira-sim holds. A
 // child this program started again in its parent's folder is the parent's.
@@ -95,6 +98,12 @@ void refuseHeldAround(const fs::path& out) {
     for (auto entry = fs::recursive_directory_iterator(
              at, fs::directory_options::skip_permission_denied, error);
          !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+        // The deepest folder a command claims lies five below another's
+        // (a kept study's settings/LABEL/runs/airstrip-A/run-NN): no deeper
+        // look, however large the tree under a careless --out.
+        if (entry.depth() >= deepestClaimBelow) {
+            entry.disable_recursion_pending();
+        }
         if (entry->path().filename() == claimFileName && entry->path().parent_path() != at &&
             lockHeld(entry->path())) {
             throw InputError(shortPath(out) + ": holds " + shortPath(entry->path().parent_path()) +
@@ -133,7 +142,8 @@ WorkFolder::WorkFolder(const fs::path& parent, std::string_view stem) {
             return;
         }
         if (!fs::exists(fs::symlink_status(folder))) {
-            throw fs::filesystem_error("cannot create a work folder", folder, error);
+            throw std::runtime_error("cannot create the work folder " + shortPath(folder) + ": " +
+                                     error.message());
         }
     }
 }
@@ -250,7 +260,7 @@ FolderClaim claimOutputFolder(const fs::path& out, std::string_view command,
             }
         }
     }
-    nameHeldFolderForChildren(fs::absolute(out));
+    nameHeldFolderForChildren(fs::weakly_canonical(fs::absolute(out)));
     return claim;
 }
 

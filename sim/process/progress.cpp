@@ -48,8 +48,9 @@ void Progress::reached(std::uint64_t count) {
     }
     last = now;
     const double elapsed = std::chrono::duration<double>(now - start).count();
-    std::fprintf(stderr, "\r\033[K%llu of %llu %s done, %.0f s", static_cast<unsigned long long>(done),
-                 static_cast<unsigned long long>(total), unit.c_str(), elapsed);
+    std::fprintf(stderr, "\r\033[K%llu of %llu %s done, %.0f s",
+                 static_cast<unsigned long long>(done), static_cast<unsigned long long>(total),
+                 unit.c_str(), elapsed);
     std::fflush(stderr);
     drawn = true;
 }
