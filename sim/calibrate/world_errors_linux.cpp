@@ -67,6 +67,7 @@ std::vector<ChildAnswer> flyAll(const std::vector<FitRecording>& recordings,
         }
     }
     std::vector<ChildAnswer> flown;
+    flown.reserve(answers.size());
     for (const auto& answer : answers) {
         flown.push_back(*answer);
     }
