@@ -1,7 +1,8 @@
 // Ctrl-C or SIGTERM in the middle of a command: its children stop, its work
 // folders and unfinished files go, it says so in one line and exits with
 // 128 and the signal's number. Each row runs the command in a child process
-// of the test and signals it once it is under way.
+// of the test and signals it once it is under way: work of minutes, so that
+// the signal always comes in its middle.
 
 #include "sim/commands/command_line.h"
 #include "tests/support/plugin_fixture.h"
@@ -77,8 +78,8 @@ TEST_P(InterruptionTest, StopsCleanlyWithOneLineAndTheSignalsStatus) {
 }
 
 const Row rows[] = {
-    {"SweepAtCtrlC", {"sweep", "--runs", "4"}, SIGINT, "interrupted by SIGINT"},
-    {"StudyAtSigterm", {"sensitivity", "--runs", "2"}, SIGTERM, "interrupted by SIGTERM"},
+    {"SweepAtCtrlC", {"sweep", "--runs", "100"}, SIGINT, "interrupted by SIGINT"},
+    {"StudyAtSigterm", {"sensitivity", "--runs", "20"}, SIGTERM, "interrupted by SIGTERM"},
     {"LongRunAtSigterm", {"run", "long.json", "--trace"}, SIGTERM, "interrupted by SIGTERM"},
 };
 
