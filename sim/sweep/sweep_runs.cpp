@@ -35,7 +35,6 @@ PlannedSweep planSweepRuns(const SweepOptions& options, const std::filesystem::p
             throw InputError("--airstrip " + std::to_string(*airstrip) + ": given more than once");
         }
     }
-    checkOutputFolder(options.out);
     RunOptions runOptions;
     runOptions.trace = false;
     runOptions.picture = false;
