@@ -157,17 +157,16 @@ void printBand(const BandOptions& options, const BandDraw& draw, const BandRepor
 
 } // namespace
 
+void checkBand(const BandOptions& options) {
+    // The model, the airstrips and the ground are every world's: checked once.
+    planSweepRuns(options.sweep, options.sweep.out / "runs");
+}
+
 ExitStatus runBand(const BandOptions& options) {
     const BandDraw draw =
         drawWorlds(options.sweep.settings, options.held, options.worlds, options.worldSeed);
-    // The model, the airstrips and the ground are every world's: checked once,
-    // before anything is written.
     const std::size_t runsPerWorld =
         planSweepRuns(options.sweep, options.sweep.out / "runs").requests.size();
-    const FolderClaim claim = claimOutputFolder(
-        options.sweep.out, "band",
-        {"band.csv", "dependence.csv", "worlds.csv", "band.svg", "assumptions.json"},
-        {options.sweep.ground, options.sweep.assumptionsFile});
     std::vector<WorldCounts> worlds;
     {
         const WorkFolder work(options.sweep.out, ".band-runs");
@@ -187,10 +186,6 @@ ExitStatus runBand(const BandOptions& options) {
     writeAssumptionsFile(out / "assumptions.json", options.sweep.settings);
     std::printf("%s\n\n", title);
     printBand(options, draw, report);
-    std::printf("band: %s\ndependence: %s\nworlds: %s\npicture: %s\nbase assumptions: %s\n",
-                (out / "band.csv").string().c_str(), (out / "dependence.csv").string().c_str(),
-                (out / "worlds.csv").string().c_str(), (out / "band.svg").string().c_str(),
-                (out / "assumptions.json").string().c_str());
     return ExitStatus::done;
 }
 

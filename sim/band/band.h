@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sim {
@@ -21,14 +22,18 @@ struct BandOptions {
     std::size_t runsAtOnce = 500;
 };
 
+inline constexpr std::string_view bandWrites[] = {"band.csv", "dependence.csv", "worlds.csv",
+                                                  "band.svg", "assumptions.json"};
+
+// Checks the sweep every world flies: InputError for a model or airstrip that
+// does not exist. Writes nothing.
+void checkBand(const BandOptions& options);
 // Draws the worlds (band_worlds.h) and runs the sweep `options.sweep`
 // describes in each, the runs side by side in a work folder under DIR removed
 // as it goes; writes DIR/band.csv, DIR/dependence.csv, DIR/worlds.csv,
-// DIR/band.svg and DIR/assumptions.json (the base), and prints the band.
-// Answers done once it has run; throws InputError for a model or airstrip
-// that does not exist, a ground file that cannot be used or an --out that
-// cannot be claimed, before anything is written, and RunFailed for a run
-// that did not finish.
+// DIR/band.svg and DIR/assumptions.json (the base) into options.sweep.out,
+// claimed, and prints the band. Answers done once it has run; throws
+// RunFailed for a run that did not finish.
 ExitStatus runBand(const BandOptions& options);
 
 } // namespace sim

@@ -8,8 +8,10 @@
 #include "sim/commands/sweep_options.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <memory>
+#include <string_view>
 
 namespace sim {
 namespace {
@@ -26,13 +28,30 @@ class BandCommand final : public Command {
             .check(wholeNumber(0, std::numeric_limits<std::uint64_t>::max()));
     }
 
-    ExitStatus run() override {
-        band.sweep = withSettings(band.sweep, settings);
-        band.held = heldGuesses(settings, band.sweep.settings);
-        return runBand(band);
+    Declaration declare() override {
+        resolved = band;
+        resolved.sweep = withSettings(band.sweep, settings);
+        resolved.held = heldGuesses(settings, resolved.sweep.settings);
+        checkBand(resolved);
+        Declaration declared{"band",
+                             resolved.sweep.out,
+                             {},
+                             {resolved.sweep.ground, resolved.sweep.assumptionsFile},
+                             {},
+                             {}};
+        for (const std::string_view name : bandWrites) {
+            declared.writes.push_back({name, true});
+        }
+        return declared;
+    }
+
+    ExitStatus run(const std::filesystem::path& out) override {
+        resolved.sweep.out = out;
+        return runBand(resolved);
     }
 
   private:
+    BandOptions resolved;
     BandOptions band;
     SettingsOptions settings;
 };

@@ -39,7 +39,8 @@ bool listed(const std::string& commands, std::string_view command) {
 
 // The folders a command makes afresh for its working runs (WorkFolder), each
 // a stem and a number.
-constexpr std::string_view workFolderStems[] = {".sensitivity-runs", ".calibrate-runs"};
+constexpr std::string_view workFolderStems[] = {".sensitivity-runs", ".calibrate-runs",
+                                                ".band-runs"};
 
 // Whether `name` is a file a run writes in its folder, or its scenario.
 bool runFile(const std::string& name) {

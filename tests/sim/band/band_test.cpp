@@ -5,6 +5,7 @@
 #include "sim/band/band.h"
 #include "sim/band/band_statistics.h"
 #include "sim/band/band_worlds.h"
+#include "sim/sweep/sweep_runs.h"
 #include "sim/verdict/scorecard.h"
 #include "sim/verdict/verdict.h"
 #include "tests/support/plugin_fixture.h"
@@ -197,6 +198,7 @@ class BandTest : public testing_support::PluginTest {
     }
 
     std::filesystem::path run(const sim::BandOptions& band) {
+        std::filesystem::create_directories(band.sweep.out);
         testing::internal::CaptureStdout();
         EXPECT_EQ(sim::runBand(band), sim::ExitStatus::done);
         testing::internal::GetCapturedStdout();
@@ -249,7 +251,8 @@ TEST_F(BandTest, EachWorldCountsTheSweepOfItsSettingsAndBatchingChangesNoByte) {
         sweep.out = workDirectory / ("sweep-" + std::to_string(world));
         sweep.settings = draw.worlds[world].settings;
         testing::internal::CaptureStdout();
-        sim::runSweep(sweep);
+        std::filesystem::create_directories(sweep.out);
+        sim::runSweep(sweep, sim::planSweepRuns(sweep, sweep.out / "runs"));
         testing::internal::GetCapturedStdout();
         std::vector<std::string> verdicts;
         for (const auto& line : csvRows(readFile((sweep.out / "sweep.csv").string()))) {
