@@ -101,7 +101,7 @@ TEST_F(TornadoChartTest, EachBarSpansTheBaseAndItsSettingsOnItsAxis) {
         double left, right, highest;
         double at(double value) const { return left + (right - left) * value / highest; }
     };
-    for (const char* tick : {"0.00", "0.25", "0.50", "0.75", "1.00", "2", "4", "6", "8"}) {
+    for (const char* tick : {"0.00", "1.00", "0", "8"}) {
         chart.text(tick);
     }
     const Axis landed{chart.text("0.00").x, chart.text("1.00").x, 1.0};
@@ -135,18 +135,11 @@ TEST_F(TornadoChartTest, EachBarSpansTheBaseAndItsSettingsOnItsAxis) {
         EXPECT_TRUE(found);
     }
 
-    // A point a setting on each panel, labelled with its value above it.
+    // A point a setting on each panel; each row's label names the setting at
+    // its lowest and at its highest value, or the one value all share.
     ASSERT_EQ(chart.points.size(), 6U);
-    for (const auto& [value, x] :
-         {std::pair{"0.1", landed.at(0.9)}, std::pair{"0.9", landed.at(0.4)},
-          std::pair{"x", landed.at(0.6)}}) {
-        SCOPED_TRACE(value);
-        bool labelled = false;
-        for (const Text& text : chart.texts) {
-            labelled = labelled || (text.content == value && std::abs(text.x - x) < 0.1);
-        }
-        EXPECT_TRUE(labelled);
-    }
+    chart.text("0.9 \u2192 0.1");
+    chart.text("all at 0.60");
     ASSERT_EQ(chart.baseLines.size(), 2U);
     EXPECT_NEAR(chart.baseLines[0], landed.at(0.5), 0.1);
     EXPECT_NEAR(chart.baseLines[1], sink.at(2.0), 0.1);

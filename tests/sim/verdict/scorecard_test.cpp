@@ -245,6 +245,8 @@ TEST(ScorecardCsv, PutsEachFigureInItsColumn) {
     world::FlightLog log = flightWith({-150, 20, 4.2, Damage::Sink}, length - 30);
     log.lowestClearance = 3.5;
     log.firstContact->onWater = true;
+    log.firstContact->slope = 12.5;
+    log.firstContact->headingOff = -8.25;
     const std::vector<std::string> header = fieldsOf(sim::scorecardCsvHeader);
     const std::vector<std::string> line =
         fieldsOf(sim::scorecardCsvLine(7, 3, sim::scoreLanding(log, runway, limits)));
@@ -252,8 +254,8 @@ TEST(ScorecardCsv, PutsEachFigureInItsColumn) {
     const std::string verdict = sim::verdictName(Verdict::WreckedShort);
     const std::string damage = world::damageName(Damage::Sink);
     const std::vector<std::string> expected = {
-        "7",    "3",     verdict, "3.50", "60.00", "4", "-150.0", "20.0",  "1",    "1",
-        "4.20", "30.00", "-2.5",  "-3.0", "1",     "1", damage,   "90.00", "30.0", "1"};
+        "7",    "3",     verdict, "3.50", "60.00", "4", "-150.0", "20.0",  "1",    "1",   "4.20",
+        "12.5", "-8.2",  "30.00", "-2.5", "-3.0",  "1", "1",      damage,  "90.00", "30.0", "1"};
     for (std::size_t i = 0; i < header.size(); ++i) {
         EXPECT_EQ(line[i], expected[i]) << header[i];
     }
