@@ -52,10 +52,13 @@ void Svg::boxes(const std::vector<Box>& boxes, std::string_view fill) {
     if (boxes.empty()) {
         return;
     }
-    body += "<path fill=\"" + std::string(fill) + "\" d=\"";
+    // Appended piece by piece: MinGW's GCC 12 sees a false overflow in a long
+    // chain of concatenations in this unit.
+    body.append("<path fill=\"").append(fill).append("\" d=\"");
     for (const Box& box : boxes) {
-        body += "M" + number(box.left) + " " + number(box.top) + "h" + number(box.width) + "v" +
-                number(box.height) + "h-" + number(box.width) + "z";
+        body.append("M").append(number(box.left)).append(" ").append(number(box.top));
+        body.append("h").append(number(box.width)).append("v").append(number(box.height));
+        body.append("h-").append(number(box.width)).append("z");
     }
     body += "\"/>\n";
 }
@@ -78,9 +81,13 @@ void Svg::circle(double x, double y, double radius, std::string_view fill,
 
 void Svg::text(double x, double y, std::string_view content, double size, std::string_view anchor,
                std::string_view fill, std::string_view extra) {
-    body += "<text x=\"" + number(x) + "\" y=\"" + number(y) + "\" font-size=\"" + number(size) +
-            "\" text-anchor=\"" + std::string(anchor) + "\" fill=\"" + std::string(fill) + "\"" +
-            (extra.empty() ? "" : " " + std::string(extra)) + ">" + xmlText(content) + "</text>\n";
+    body.append("<text x=\"").append(number(x)).append("\" y=\"").append(number(y));
+    body.append("\" font-size=\"").append(number(size)).append("\" text-anchor=\"").append(anchor);
+    body.append("\" fill=\"").append(fill).append("\"");
+    if (!extra.empty()) {
+        body.append(" ").append(extra);
+    }
+    body.append(">").append(xmlText(content)).append("</text>\n");
 }
 
 void Svg::haloText(double x, double y, std::string_view content, double size,
