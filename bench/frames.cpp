@@ -3,6 +3,7 @@
 #include "autopilot/custody.h"
 #include "autopilot/landing_start.h"
 #include "base/config.h"
+#include "base/landing_choice.h"
 #include "bench/allocation_counter.h"
 #include "commands/command_tick.h"
 #include "game/native_catalogue.h"
@@ -25,6 +26,10 @@ constexpr float farAwaySquared = 1.0e8f;
 constexpr float cruiseHeight = 60.0f;
 constexpr float tooHighHeight = 500.0f;
 constexpr int allocationProbeTicks = 1000;
+// The guided landing flies a plane 300 m over the ground at 60 frames a second.
+constexpr float guidedHeight = 300.0f;
+constexpr float sixtiethOfASecond = 1.0f / 60.0f;
+constexpr float guidedTopSpeed = 50.0f;
 
 } // namespace
 
@@ -36,7 +41,15 @@ void prepare(Frame frame) {
     answerHandle(natives::DOES_ENTITY_EXIST.hash, 1);
     answerFloat(natives::GET_ENTITY_SUBMERGED_LEVEL.hash, 0.0f);
     answerFloat(natives::VDIST2.hash, farAwaySquared);
-    if (frame == Frame::Approach || frame == Frame::ApproachTooHigh) {
+    chosenLanding = frame == Frame::Guided ? Landing::guided : Landing::standard;
+    if (frame == Frame::Guided) {
+        answerFloat(natives::GET_ENTITY_HEIGHT_ABOVE_GROUND.hash, guidedHeight);
+        answerFloat(natives::GET_FRAME_TIME.hash, sixtiethOfASecond);
+        answerFloat(natives::GET_VEHICLE_MODEL_ESTIMATED_MAX_SPEED.hash, guidedTopSpeed);
+        answerFloat(natives::GET_ENTITY_SPEED.hash, guidedTopSpeed);
+        answerVector(natives::GET_ENTITY_VELOCITY.hash, Vector3{0.0f, guidedTopSpeed, 0.0f});
+    }
+    if (frame != Frame::OnFoot && frame != Frame::OnFootPolled) {
         autopilot::startLanding(pilot, aircraft);
     } else {
         autopilot::custody.release();
@@ -50,6 +63,7 @@ void prepare(Frame frame) {
 void nextFrame(Frame frame) {
     switch (frame) {
     case Frame::OnFoot:
+    case Frame::Guided:
         break;
     case Frame::OnFootPolled:
         advanceClock(pollingFrameMs);

@@ -18,6 +18,8 @@ enum class Frame {
     Approach,
     // The same, high enough above the runway to be pushed down.
     ApproachTooHigh,
+    // The guided landing on its way, in the air.
+    Guided,
 };
 
 // Sets the answers and the plugin's state, and runs the first, unsteady tick.

@@ -65,6 +65,7 @@ FRAMES = [
     ("on_foot_polled", "On foot, key polled (up)", 0),
     ("approach", "Landing in steady `Approach`", 1),
     ("approach_too_high", "Landing in steady `Approach`, too high (pushed down)", 2),
+    ("guided", "Guided landing, flying toward the centre line", 0),
 ]
 
 

@@ -67,3 +67,5 @@ BENCHMARK_CAPTURE(pluginTick, approach, Frame::Approach);
 BENCHMARK_CAPTURE(bareNatives, approach, Frame::Approach);
 BENCHMARK_CAPTURE(pluginTick, approach_too_high, Frame::ApproachTooHigh);
 BENCHMARK_CAPTURE(bareNatives, approach_too_high, Frame::ApproachTooHigh);
+BENCHMARK_CAPTURE(pluginTick, guided, Frame::Guided);
+BENCHMARK_CAPTURE(bareNatives, guided, Frame::Guided);

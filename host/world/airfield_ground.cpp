@@ -4,6 +4,7 @@
 #include "host/world/assumptions.h"
 #include "host/world/geometry.h"
 #include "host/world/runways.h"
+#include "host/world/water_map.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,14 +14,8 @@ namespace world {
 namespace {
 
 constexpr double sectorDegrees = 360.0 / groundSectors;
-constexpr double seaLevel = 0.0;
 
 double ringMiddle(int ring) { return (groundRingEdges[ring] + groundRingEdges[ring + 1]) / 2.0; }
-
-// The nodes give a water cell's surface; its ground lies under it.
-double groundOf(const GroundFigure& figure, const Assumptions& assumed) {
-    return figure.water ? figure.height - assumed.seabedDepth : figure.height;
-}
 
 // The cells the ground at (x, y) is drawn from: the sectors either side of it
 // and the rings whose middles lie either side (one ring inside the first
@@ -56,17 +51,14 @@ CellsAround cellsAround(const AirfieldHeights& airfield, double x, double y) {
 
 // Linear between the rings' middles and between the sectors' centre lines;
 // inside the first ring's middle, toward the field's own figure at the centre.
-double aroundAirfield(const AirfieldHeights& airfield, double x, double y,
-                      const Assumptions& assumed) {
+double aroundAirfield(const AirfieldHeights& airfield, double x, double y) {
     const CellsAround around = cellsAround(airfield, x, y);
     const auto atRing = [&](int ring) {
         if (ring < 0) {
             return airfield.field;
         }
-        const GroundFigure* cells = airfield.cells[ring];
-        return groundOf(cells[around.before], assumed) +
-               (groundOf(cells[around.after], assumed) - groundOf(cells[around.before], assumed)) *
-                   around.turned;
+        const double* cells = airfield.cells[ring];
+        return cells[around.before] + (cells[around.after] - cells[around.before]) * around.turned;
     };
     return atRing(around.inner) + (atRing(around.outer) - atRing(around.inner)) * around.share;
 }
@@ -86,7 +78,7 @@ double surroundings(double x, double y, const Assumptions& assumed) {
         const double distance = std::hypot(x - airfield.x, y - airfield.y);
         const double weight = std::exp(-(distance - closest) / assumed.groundBlendScale);
         weights += weight;
-        heights += weight * aroundAirfield(airfield, x, y, assumed);
+        heights += weight * aroundAirfield(airfield, x, y);
     }
     return heights / weights;
 }
@@ -96,11 +88,29 @@ double smoothStep(double share) {
     return t * t * (3.0 - 2.0 * t);
 }
 
+// The land meets the water at the water's surface. Under water the ground
+// falls away from the shore at the coast's slope down to the seabed's depth;
+// on land it keeps within a band around the water's surface that widens from
+// nothing at the shore at the coast's slope, and gives way smoothly to the
+// land's own figures by the shore's reach.
+double shaped(double ground, const Shore& shore, const Assumptions& assumed) {
+    if (!shore.near) {
+        return ground;
+    }
+    if (shore.wet) {
+        return shore.level - std::min(assumed.seabedDepth, assumed.coastSlope * shore.distance);
+    }
+    const double band = assumed.coastSlope * shore.distance;
+    const double kept = std::clamp(ground, shore.level - band, shore.level + band);
+    return kept + (ground - kept) * smoothStep(shore.distance / assumed.shoreReach);
+}
+
 } // namespace
 
 // On a runway's surface the ground is the runway's; off it, the runway's height
 // gives way to the surroundings over a blend distance. Where runways lie close
-// together, the nearest surface's height counts most.
+// together, the nearest surface's height counts most. Then the shores: the
+// runways lie far enough from the water that they keep their heights.
 double airfieldGround(double x, double y, const Assumptions& assumed) {
     double runwayShare = 0.0;
     double weights = 0.0;
@@ -114,42 +124,18 @@ double airfieldGround(double x, double y, const Assumptions& assumed) {
         heights += weight * height;
     }
     const double around = surroundings(x, y, assumed);
-    return around + (heights / weights - around) * runwayShare;
+    return shaped(around + (heights / weights - around) * runwayShare,
+                  shoreAt(x, y, assumed.shoreReach), assumed);
 }
 
-// Water lies where the ground is under the sea's surface, at sea level, or
-// under the surface of a water cell the ground there is drawn from (a lake's):
-// so no ground stands above a water surface, and no dry land lies below one.
-bool airfieldWater(double x, double y, double ground, double& level) {
-    const AirfieldHeights* closest = &airfieldHeights()[0];
-    for (const AirfieldHeights& airfield : airfieldHeights()) {
-        if (std::hypot(x - airfield.x, y - airfield.y) <
-            std::hypot(x - closest->x, y - closest->y)) {
-            closest = &airfield;
-        }
-    }
-    const CellsAround around = cellsAround(*closest, x, y);
-    double surface = seaLevel;
-    // Only the cells that count at (x, y): none on the far side of a centre line.
-    const std::pair<int, double> rings[] = {{around.inner, 1.0 - around.share},
-                                            {around.outer, around.share}};
-    const std::pair<int, double> sectors[] = {{around.before, 1.0 - around.turned},
-                                              {around.after, around.turned}};
-    for (const auto& [ring, ringWeight] : rings) {
-        for (const auto& [sector, sectorWeight] : sectors) {
-            if (ring < 0 || ringWeight <= 0.0 || sectorWeight <= 0.0) {
-                continue;
-            }
-            const GroundFigure& cell = closest->cells[ring][sector];
-            if (cell.water) {
-                surface = std::max(surface, cell.height);
-            }
-        }
-    }
-    if (ground >= surface) {
+// Water lies on a water square wherever the ground is under its surface: so
+// no ground stands above a water surface, and no dry land lies below one.
+bool airfieldWater(double x, double y, double ground, const Assumptions& assumed, double& level) {
+    const Shore shore = shoreAt(x, y, assumed.shoreReach);
+    if (!shore.wet || ground >= shore.level) {
         return false;
     }
-    level = surface;
+    level = shore.level;
     return true;
 }
 

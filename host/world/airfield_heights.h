@@ -1,19 +1,12 @@
 #pragma once
-// The ground around the game's four airfields, as figures read from the game's
+// The land around the game's four airfields, as figures read from the game's
 // path nodes (DurtyFree/gta-v-data-dumps, nodes.zip: every node's position and
 // whether it lies on water). tools/ground-figures prints them from that file;
-// we keep the figures, not the nodes.
+// we keep the figures, not the nodes. Where the land ends, water_map.h says.
 
 #include <span>
 
 namespace world {
-
-// One cell's figure: the median height of its land nodes, or, where most of its
-// nodes are on water, the height of the water's surface.
-struct GroundFigure {
-    double height;
-    bool water = false;
-};
 
 inline constexpr int groundRings = 7;
 inline constexpr int groundSectors = 8; // centred on headings 0, 45, ..., 315
@@ -25,7 +18,8 @@ struct AirfieldHeights {
     const char* name;
     double x, y;  // the centre: the mean of its runways' ends
     double field; // median height of the land nodes within 1 km
-    GroundFigure cells[groundRings][groundSectors];
+    // Each cell's median height of its land nodes: how high the dry land is.
+    double cells[groundRings][groundSectors];
 };
 
 std::span<const AirfieldHeights> airfieldHeights();

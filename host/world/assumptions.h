@@ -145,10 +145,14 @@
     /* A vehicle in the water loses speed at this rate and sinks at this speed. */               \
     X(waterDrag, 5.0, 0.0, 100.0, notStudied, notFitted)                    /* m/s² */           \
     X(sinkingSpeed, 1.0, 0.0, 100.0, notStudied, notFitted)                 /* m/s */            \
-    /* The ground near the airfields is the path nodes' figures (airfield_heights.cpp),          \
-       which give a water cell's surface but not its depth: its ground lies this far             \
-       under the surface. */                                                                     \
+    /* The game's water map gives its surfaces, not its depth, and the path nodes say              \
+       where land is, not how it slopes into the water: under water the ground falls             \
+       from the shore at the coast's slope to this depth under the surface; on land              \
+       it keeps within that slope of the water's surface, giving way to the land's               \
+       own figures by the shore's reach. */                                                      \
     X(seabedDepth, 5.0, 0.0, 1000.0, notStudied, notFitted)                 /* m */              \
+    X(coastSlope, 0.5, 0.01, 10.0, notStudied, notFitted)                   /* m/m */            \
+    X(shoreReach, 1000.0, 100.0, 5000.0, notStudied, notFitted)             /* m */              \
     /* The figures reach 8 km from each airfield's centre; from about this far from              \
        every airfield the ground gives way to a plain at sea level. */                           \
     X(plainDistance, 9000.0, 8000.0, 100000.0, notStudied, notFitted)       /* m */              \
@@ -184,7 +188,27 @@
        ground passes smoothly to the ground around it over the blend distance. */                \
     X(runwayHalfWidth, 40.0, 1.0, 1000.0, studied(25.0, 55.0), notFitted)   /* m */              \
     X(runwayOverrun, 120.0, 0.0, 10000.0, studied(0.0, 240.0), notFitted)   /* m */              \
-    X(runwayBlend, 400.0, 1.0, 10000.0, notStudied, notFitted)                          /* m */
+    X(runwayBlend, 400.0, 1.0, 10000.0, notStudied, notFitted)                          /* m */ \
+    /* --- Aircraft flown by a script ------------------------------------- */                  \
+    /* A velocity set from outside (SET_ENTITY_VELOCITY, SET_VEHICLE_FORWARD_SPEED)              \
+       is the start of the frame's motion; this share of a frame of the                          \
+       vehicle's own dynamics (its pilot, its flight model, its brakes) acts on it               \
+       before the frame moves it: from none (the write is what the frame flies)                  \
+       to a whole frame. The references say only that the velocity is set. */                   \
+    X(writtenVelocityFrameShare, 0.5, 0.0, 1.0, studied(0.0, 1.0), notFitted)                   \
+    /* BRING_VEHICLE_TO_HALT stops a vehicle on the ground within this multiple of               \
+       the distance it is given, at an even deceleration, for as many seconds as                 \
+       it is given; in the air it does nothing. "distance defines how far it will                \
+       travel until stopping" (the references). */                                               \
+    X(haltDistanceShare, 1.0, 0.01, 100.0, studied(0.5, 2.0), notFitted)                        \
+    /* Where GET_GROUND_Z_FOR_3D_COORD finds ground: within this far of the                      \
+       player, the area the game has streamed in ("only within the client's                      \
+       render distance"); beyond it nothing is found. */                                         \
+    X(groundStreamRadius, 1500.0, 0.0, 100000.0, studied(500.0, 3000.0), notFitted) /* m */     \
+    /* In gusty air (the turbulence reading): the vertical gust at a plane's                     \
+       turbulence multiplier of 1, and its period. */                                            \
+    X(turbulenceGust, 1.5, 0.0, 100.0, notStudied, notFitted)               /* m/s */            \
+    X(turbulencePeriod, 4.0, 0.1, 600.0, notStudied, notFitted)             /* s */
 
 // Where the references leave a behaviour open rather than a number: each row is
 // R(name, Type, default reading, other reading).
@@ -206,7 +230,22 @@
     /* A gentle contact off every runway's surface: "rollsOn", the plane rolls on                \
        over the ground as on a runway (a duster touching grass in the game rolls                 \
        on); "wrecks", the ground there is too rough for any contact. */                          \
-    R(gentleOffRunway, GentleOffRunway, rollsOn, wrecks)
+    R(gentleOffRunway, GentleOffRunway, rollsOn, wrecks)                                         \
+    /* A plane in the air whose pilot has no task (CLEAR_PED_TASKS), or that has                 \
+       no pilot: "holdsCourse" flies on straight and level at its speed, as a                    \
+       finished mission leaves it; "letsGo" leaves the controls free: the nose                   \
+       drops toward the steepest descent and the speed toward the slowest. A plane               \
+       the player flies holds its course either way. */                                          \
+    R(pilotWithoutTask, PilotWithoutTask, holdsCourse, letsGo)                                   \
+    /* Rotation orders of SET_ENTITY_ROTATION and GET_ENTITY_ROTATION:                           \
+       "asDocumented", each order as the references list it (0 ZYX, 2 ZXY, ...);                 \
+       "allAsZero", every order read as 0. */                                                    \
+    R(rotationOrders, RotationOrders, asDocumented, allAsZero)                                   \
+    /* Turbulence: "stillAir", the world's air never moves a plane;                              \
+       "gusts", a plane in the air rises and sinks with a gust of turbulenceGust                 \
+       times its multiplier (SET_PLANE_TURBULENCE_MULTIPLIER, 1 until set), every                \
+       turbulencePeriod seconds. */                                                              \
+    R(turbulence, Turbulence, stillAir, gusts)
 // clang-format on
 
 namespace world {

@@ -47,6 +47,16 @@ struct Entity {
     bool wrecked = false;
     LandingGear gear;
     FlightLog flight; // aircraft
+    // Flown by a script: SET_ENTITY_VELOCITY wrote the velocity this frame (the
+    // frame's own dynamics act on it only in part); nobody holds the controls
+    // (no driver, or one other than the player with no task); the turbulence
+    // multiplier; a halt under way, its deceleration and how long it lasts.
+    bool velocityWritten = false;
+    bool controlsFree = false;
+    double turbulence = 1.0;
+    double secondsInGusts = 0.0;
+    double haltDeceleration = 0.0;
+    double haltSecondsLeft = 0.0;
 
     // Peds.
     Handle vehicle = 0;

@@ -62,7 +62,11 @@ struct Contact {
     double sideways = 0.0;       // metres off its centre line, positive to the left
     bool onSurface = false;      // on any runway's surface (on water: never)
     bool onWater = false;
-    double sink = 0.0;        // m/s down
+    // m/s into the ground along its surface's normal (on water: down): a plane
+    // flying level into a hillside sinks into it as surely as one falling.
+    double sink = 0.0;
+    double slope = 0.0;       // degrees: the ground's steepest slope where it met it
+    double headingOff = 0.0;  // degrees from the runway's way, positive to the left
     double groundSpeed = 0.0; // m/s
     double bank = 0.0;        // degrees
     double pitch = 0.0;       // degrees
@@ -77,7 +81,7 @@ struct Rest {
 
 struct FlightLog {
     bool flown = false;
-    bool tasked = false;   // its pilot was ever given a task for it
+    bool tasked = false;   // its pilot was ever given a task for it, or a script set its velocity
     int runwayAimedAt = 0; // the runway the pilot's latest task led along; 0: none yet
     // Lowest height of the wheels above the ground while flying, up to the
     // first contact.

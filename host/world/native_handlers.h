@@ -26,6 +26,7 @@ void installModelNatives(World& world);
 void installInputNatives(World& world);
 void installScreenNatives(World& world);
 void installMathNatives();
+void installFlightControlNatives(World& world);
 void installTrialNatives(World& world);
 
 } // namespace world

@@ -26,6 +26,7 @@ void installNatives(World& world) {
     installInputNatives(world);
     installScreenNatives(world);
     installMathNatives();
+    installFlightControlNatives(world);
     installTrialNatives(world);
 }
 

@@ -3,6 +3,7 @@
 #include "game/natives.h"
 #include "host/world/assumptions.h"
 #include "host/world/native_handlers.h"
+#include "host/world/rotation_order.h"
 
 #include <cmath>
 
@@ -138,19 +139,24 @@ void installEntityNatives(World& world) {
     });
     answer(natives::GET_ENTITY_ROTATION.hash, [&world](host::NativeCall& call) {
         if (const Entity* entity = world.find(call.handleArg(0))) {
-            call.returnVector(toVector3({entity->pitch, entity->roll, yawOf(entity->heading)}));
+            const Rotation kept{entity->pitch, entity->roll, entity->heading};
+            const Rotation asked = fromOrderZero(kept, call.intArg(1), world.assumed());
+            call.returnVector(
+                toVector3({asked.pitch, asked.roll, yawOf(normalizeHeading(asked.yaw))}));
         }
     });
     answer(natives::SET_ENTITY_ROTATION.hash, [&world](host::NativeCall& call) {
         if (Entity* entity = world.find(call.handleArg(0))) {
+            const Rotation given{call.floatArg(1), call.floatArg(2), call.floatArg(3)};
+            const Rotation kept = toOrderZero(given, call.intArg(4), world.assumed());
             // An aircraft in flight keeps the attitude until its pilot takes it back.
             if (entity->airborne) {
-                entity->pitchOffset += call.floatArg(1) - entity->pitch;
-                entity->rollOffset += call.floatArg(2) - entity->roll;
+                entity->pitchOffset += kept.pitch - entity->pitch;
+                entity->rollOffset += kept.roll - entity->roll;
             }
-            entity->pitch = call.floatArg(1);
-            entity->roll = call.floatArg(2);
-            entity->heading = normalizeHeading(call.floatArg(3));
+            entity->pitch = kept.pitch;
+            entity->roll = kept.roll;
+            entity->heading = normalizeHeading(kept.yaw);
         }
     });
     // Along the nose: a vehicle pitched up climbs at part of the speed.

@@ -30,14 +30,6 @@ void installTrialNatives(World& world) {
     });
     // The world has no engines: a vehicle moves as its driver or task has it.
     answer(natives::SET_VEHICLE_ENGINE_ON.hash, [](host::NativeCall&) {});
-    answer(natives::GET_ENTITY_VELOCITY.hash, [&world](host::NativeCall& call) {
-        if (const Entity* entity = world.find(call.handleArg(0))) {
-            const Vec3 ahead = forward(entity->heading);
-            call.returnVector(
-                toVector3({ahead.x * entity->speed + entity->slip.x,
-                           ahead.y * entity->speed + entity->slip.y, entity->verticalSpeed}));
-        }
-    });
     answer(natives::SET_NEW_WAYPOINT.hash, [&world](host::NativeCall& call) {
         const double x = call.floatArg(0);
         const double y = call.floatArg(1);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace world {
 namespace {
@@ -110,11 +111,43 @@ FlightGoal planeGoalFor(const Entity& plane, Task& task, const Terrain& terrain,
                 assumed.planeSettleShare * performance.cruise};
     }
     const Vec3 ahead = forward(plane.heading);
-    return {{here.x + ahead.x * 1000.0, here.y + ahead.y * 1000.0, here.z}, here.z, plane.speed};
+    const Vec3 straightOn{here.x + ahead.x * 1000.0, here.y + ahead.y * 1000.0, here.z};
+    if (plane.controlsFree && assumed.pilotWithoutTask == PilotWithoutTask::letsGo) {
+        // Far enough below that the wanted descent is the steepest.
+        return {straightOn, here.z - performance.cruise * 1000.0, performance.slowest};
+    }
+    return {straightOn, here.z, plane.speed};
+}
+
+// What SET_ENTITY_VELOCITY wrote before the frame: the frame's own dynamics
+// act on it only in part.
+struct WrittenMotion {
+    bool written;
+    double speed;
+    double verticalSpeed;
+};
+
+WrittenMotion writtenMotion(const Entity& plane) {
+    return {plane.velocityWritten, plane.speed, plane.verticalSpeed};
+}
+
+double keepWritten(double written, double flown, const Assumptions& assumed) {
+    return written + assumed.writtenVelocityFrameShare * (flown - written);
+}
+
+// In gusty air a plane rises and sinks with the gust, its turbulence
+// multiplier times the gust's strength.
+void ride(Entity& plane, const Assumptions& assumed, double seconds) {
+    if (assumed.turbulence != Turbulence::gusts || plane.turbulence <= 0.0) {
+        return;
+    }
+    plane.secondsInGusts += seconds;
+    const double phase = 2.0 * std::numbers::pi * plane.secondsInGusts / assumed.turbulencePeriod;
+    plane.position.z += assumed.turbulenceGust * plane.turbulence * std::sin(phase) * seconds;
 }
 
 void fly(Entity& plane, Task& task, const Terrain& terrain, const Performance& performance,
-         const Assumptions& assumed, double seconds) {
+         const Assumptions& assumed, double seconds, const WrittenMotion& written) {
     const FlightGoal goal = planeGoalFor(plane, task, terrain, performance, assumed);
     const double turn = turnToward(plane.heading, headingTo(plane.position, goal.aim),
                                    turnRate(plane.speed, assumed) * seconds);
@@ -130,6 +163,10 @@ void fly(Entity& plane, Task& task, const Terrain& terrain, const Performance& p
                    performance.climb);
     plane.verticalSpeed += (wantedClimb - plane.verticalSpeed) *
                            std::min(1.0, seconds / assumed.planeVerticalResponse);
+    if (written.written) {
+        plane.speed = keepWritten(written.speed, plane.speed, assumed);
+        plane.verticalSpeed = keepWritten(written.verticalSpeed, plane.verticalSpeed, assumed);
+    }
     // The airflow keeps the nose along the flight path.
     holdAttitude(plane, std::atan2(plane.verticalSpeed, plane.speed) * degreesPerRadian, roll,
                  assumed.attitudeRecovery, seconds);
@@ -138,6 +175,7 @@ void fly(Entity& plane, Task& task, const Terrain& terrain, const Performance& p
     plane.position.x += ahead.x * plane.speed * seconds;
     plane.position.y += ahead.y * plane.speed * seconds;
     plane.position.z += plane.verticalSpeed * seconds;
+    ride(plane, assumed, seconds);
     slide(plane, assumed.slipDecay, seconds);
 
     const double ground = terrain.groundHeight(plane.position.x, plane.position.y);
@@ -148,14 +186,14 @@ void fly(Entity& plane, Task& task, const Terrain& terrain, const Performance& p
     }
     double level = 0.0;
     if (terrain.waterLevel(plane.position.x, plane.position.y, level) && plane.bottom() <= level) {
-        applyContact(plane, judgeContact(plane, true, assumed));
+        applyContact(plane, judgeContact(plane, true, terrain, assumed));
         plane.airborne = false; // ditched: the water takes it from here
         return;
     }
     if (plane.bottom() > ground) {
         return;
     }
-    applyContact(plane, judgeContact(plane, false, assumed));
+    applyContact(plane, judgeContact(plane, false, terrain, assumed));
     plane.position.z = ground + plane.originHeight();
     plane.verticalSpeed = 0.0;
     plane.slip = {};
@@ -216,10 +254,19 @@ void movePlane(Entity& plane, Task& task, const Terrain& terrain, const Assumpti
                double seconds) {
     const Performance performance = performanceOf(*plane.vehicleModel, assumed);
     plane.gear.advance(seconds, assumed.gearTravelSeconds);
+    const WrittenMotion written = writtenMotion(plane);
     if (plane.airborne) {
-        fly(plane, task, terrain, performance, assumed, seconds);
-    } else {
-        rollOnGround(plane, task, terrain, performance, assumed, seconds);
+        fly(plane, task, terrain, performance, assumed, seconds, written);
+        return;
+    }
+    rollOnGround(plane, task, terrain, performance, assumed, seconds);
+    if (written.written) {
+        // Moved as if the kept share of the written speed had been rolled at.
+        const double kept = keepWritten(written.speed, plane.speed, assumed);
+        const Vec3 ahead = forward(plane.heading);
+        plane.position.x += ahead.x * (kept - plane.speed) * seconds;
+        plane.position.y += ahead.y * (kept - plane.speed) * seconds;
+        plane.speed = kept;
     }
 }
 

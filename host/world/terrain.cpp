@@ -27,8 +27,8 @@ double Terrain::airfieldGroundAt(double x, double y) const {
 }
 
 bool Terrain::waterLevel(double x, double y, double& level) const {
-    bool found =
-        std::isfinite(x) && std::isfinite(y) && airfieldWater(x, y, airfieldGroundAt(x, y), level);
+    bool found = std::isfinite(x) && std::isfinite(y) &&
+                 airfieldWater(x, y, airfieldGroundAt(x, y), assumed, level);
     for (const WaterArea& area : water) {
         if (x >= area.minX && x <= area.maxX && y >= area.minY && y <= area.maxY &&
             (!found || area.level > level)) {

@@ -1,7 +1,7 @@
 #pragma once
 // The ground and the water: the ground as the game has it near its airfields
-// (or a grid sampled in the game, where one is given), the water the airfields'
-// figures put there, and rectangular water areas with a surface level.
+// (or a grid sampled in the game, where one is given), the game's water there,
+// and rectangular water areas with a surface level.
 
 #include "host/world/assumptions.h"
 #include "host/world/geometry.h"

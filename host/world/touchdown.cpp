@@ -56,9 +56,34 @@ const Vec3* targetOf(const Task& task) {
     return nullptr;
 }
 
+// The plane's speed into the surface it meets, along the surface's normal, and
+// the surface's slope in degrees. Water is level; the ground's slope is read
+// over a few metres either side, the size of a plane's wheelbase.
+double sinkInto(const Entity& plane, bool onWater, const Terrain& terrain, double& slope) {
+    const Vec3 ahead = forward(plane.heading);
+    const Vec3 velocity{ahead.x * plane.speed + plane.slip.x, ahead.y * plane.speed + plane.slip.y,
+                        plane.verticalSpeed};
+    slope = 0.0;
+    if (onWater) {
+        return -velocity.z;
+    }
+    constexpr double across = 2.0; // m
+    const double x = plane.position.x;
+    const double y = plane.position.y;
+    const double east =
+        (terrain.groundHeight(x + across, y) - terrain.groundHeight(x - across, y)) / (2 * across);
+    const double north =
+        (terrain.groundHeight(x, y + across) - terrain.groundHeight(x, y - across)) / (2 * across);
+    slope = std::atan(std::hypot(east, north)) * degreesPerRadian;
+    // The ground's upward normal is (-east, -north, 1), unnormalised.
+    const double length = std::sqrt(east * east + north * north + 1.0);
+    return -(-east * velocity.x - north * velocity.y + velocity.z) / length;
+}
+
 } // namespace
 
-Contact judgeContact(const Entity& plane, bool onWater, const Assumptions& assumed) {
+Contact judgeContact(const Entity& plane, bool onWater, const Terrain& terrain,
+                     const Assumptions& assumed) {
     Contact contact;
     contact.at = plane.position;
     double closest = -1.0;
@@ -80,7 +105,9 @@ Contact judgeContact(const Entity& plane, bool onWater, const Assumptions& assum
     contact.sideways = on.sideways;
     contact.onWater = onWater;
     contact.onSurface = closest == 0.0 && !onWater;
-    contact.sink = -plane.verticalSpeed;
+    contact.sink = sinkInto(plane, onWater, terrain, contact.slope);
+    const Runway& landedAt = *findRunway(contact.runway);
+    contact.headingOff = headingDifference(headingTo(landedAt.end, landedAt.start), plane.heading);
     contact.groundSpeed = std::hypot(plane.speed, std::hypot(plane.slip.x, plane.slip.y));
     contact.bank = plane.roll;
     contact.pitch = plane.pitch;

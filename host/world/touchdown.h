@@ -11,7 +11,8 @@ namespace world {
 
 // Notes a plane's contact with the ground (or water) as it is at the moment
 // of contact, before the ground stops its fall, and the damage it does.
-Contact judgeContact(const Entity& plane, bool onWater, const Assumptions& assumed);
+Contact judgeContact(const Entity& plane, bool onWater, const Terrain& terrain,
+                     const Assumptions& assumed);
 
 // Records the contact as the plane's first if it is, and wrecks the plane when
 // the contact damages it: it stops where it is and never moves under a task again.

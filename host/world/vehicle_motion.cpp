@@ -31,11 +31,27 @@ bool sink(Entity& vehicle, const Terrain& terrain, const Assumptions& assumed, d
     return true;
 }
 
+// A halt under way slows a vehicle on the ground evenly until it stops or
+// its time is up.
+void halt(Entity& vehicle, double seconds) {
+    if (vehicle.haltSecondsLeft <= 0.0 || vehicle.airborne) {
+        return;
+    }
+    vehicle.speed = approach(vehicle.speed, 0.0, vehicle.haltDeceleration * seconds,
+                             vehicle.haltDeceleration * seconds);
+    vehicle.slip = {};
+    vehicle.haltSecondsLeft -= seconds;
+}
+
 } // namespace
 
 void moveVehicleOneFrame(Entity& vehicle, Task& task, const Terrain& terrain,
                          const Assumptions& assumed, double seconds) {
-    if (sink(vehicle, terrain, assumed, seconds)) {
+    halt(vehicle, seconds);
+    const bool moved = sink(vehicle, terrain, assumed, seconds);
+    // A velocity written counts for this frame only.
+    if (moved) {
+        vehicle.velocityWritten = false;
         return;
     }
     switch (vehicle.vehicleModel->vehicleClass) {
@@ -49,6 +65,7 @@ void moveVehicleOneFrame(Entity& vehicle, Task& task, const Terrain& terrain,
         moveCar(vehicle, task, terrain, assumed, seconds);
         break;
     }
+    vehicle.velocityWritten = false;
 }
 
 void moveOnFootOneFrame(Entity& ped, const Terrain& terrain, double seconds) {

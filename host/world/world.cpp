@@ -142,6 +142,8 @@ void World::moveVehicle(Entity& vehicle) {
     Entity* driver = find(occupant(vehicle, driverSeat));
     Task noTask;
     Task& task = driver != nullptr && driver->taskVehicle == vehicle.handle ? driver->task : noTask;
+    vehicle.controlsFree = (driver == nullptr || driver->handle != player) &&
+                           std::holds_alternative<std::monostate>(task);
     moveVehicleOneFrame(vehicle, task, ground, madeWith.assumptions, frameSeconds());
     if (vehicle.vehicleModel->vehicleClass == VehicleClass::Plane) {
         noteFlight(vehicle, task, ground, madeWith.assumptions, seconds());

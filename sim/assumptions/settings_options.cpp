@@ -1,5 +1,9 @@
 #include "sim/assumptions/settings_options.h"
 
+#include "sim/checks/short_text.h"
+
+#include <string>
+
 namespace sim {
 
 WorldSettings resolveSettings(const SettingsOptions& options) {
@@ -7,8 +11,16 @@ WorldSettings resolveSettings(const SettingsOptions& options) {
     if (!options.file.empty()) {
         assumeFile(settings, options.file);
     }
-    for (const std::string& setting : options.assume) {
-        assume(settings, setting);
+    for (auto setting = options.assume.begin(); setting != options.assume.end(); ++setting) {
+        // The last of two would win without a word.
+        const std::string name = setting->substr(0, setting->find('='));
+        for (auto earlier = options.assume.begin(); earlier != setting; ++earlier) {
+            if (earlier->substr(0, earlier->find('=')) == name) {
+                throw SettingError("--assume " + shortText(oneLine(name)) +
+                                   ": given more than once");
+            }
+        }
+        assume(settings, *setting);
     }
     if (options.framesPerSecond) {
         setFramesPerSecond(settings, *options.framesPerSecond);

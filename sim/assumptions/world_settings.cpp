@@ -1,30 +1,71 @@
 #include "sim/assumptions/world_settings.h"
 
+#include "sim/checks/json_text.h"
 #include "sim/checks/path_checks.h"
+#include "sim/checks/short_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 namespace sim {
 namespace {
 
 constexpr std::string_view framesName = "framesPerSecond";
 
-std::string allNames() {
-    std::string names;
-    for (const world::NumberAssumption& number : world::numberAssumptions()) {
-        names += std::string(number.name) + ", ";
+[[noreturn]] void refuse(const std::string& what) { throw SettingError(what); }
+
+std::string lowerCase(std::string_view text) {
+    std::string lower(text);
+    for (char& character : lower) {
+        if (character >= 'A' && character <= 'Z') {
+            character = static_cast<char>(character - 'A' + 'a');
+        }
     }
-    for (const world::ReadingAssumption& reading : world::readingAssumptions()) {
-        names += std::string(reading.name) + "=" + std::string(reading.values[0]) + "|" +
-                 std::string(reading.values[1]) + ", ";
-    }
-    return names + std::string(framesName);
+    return lower;
 }
 
-[[noreturn]] void refuse(const std::string& what) {
-    throw SettingError(what + " (names: " + allNames() + ")");
+// The names a mistyped `name` may have meant: those that hold it, else those
+// that start with the most of it (four letters at least); a few at most, so
+// that the refusal stays short. The whole list is in docs/natives.md and in
+// any run's summary.json.
+[[noreturn]] void refuseUnknownName(const std::string& what, std::string_view name) {
+    std::vector<std::string> names;
+    for (const world::NumberAssumption& number : world::numberAssumptions()) {
+        names.emplace_back(number.name);
+    }
+    for (const world::ReadingAssumption& reading : world::readingAssumptions()) {
+        names.emplace_back(reading.name);
+    }
+    names.emplace_back(framesName);
+    const std::string wanted = lowerCase(name);
+    const auto sharedStart = [&wanted](const std::string& candidate) {
+        const std::string lower = lowerCase(candidate);
+        if (!wanted.empty() && lower.find(wanted) != std::string::npos) {
+            return std::string::npos;
+        }
+        std::size_t shared = 0;
+        while (shared < lower.size() && shared < wanted.size() && lower[shared] == wanted[shared]) {
+            ++shared;
+        }
+        return shared;
+    };
+    std::size_t best = 4;
+    for (const std::string& candidate : names) {
+        best = std::max(best, sharedStart(candidate));
+    }
+    std::string alike;
+    int shown = 0;
+    for (const std::string& candidate : names) {
+        if (sharedStart(candidate) == best && shown < 4) {
+            alike += (shown++ == 0 ? "" : ", ") + candidate;
+        }
+    }
+    refuse(what + ": unknown name" + (alike.empty() ? "" : " (names like it: " + alike + ")") +
+           "; every name is in docs/natives.md's table of assumptions");
 }
 
 // Text from the user as it may appear in a one-line message: control bytes
@@ -75,7 +116,8 @@ void setReading(WorldSettings& settings, const world::ReadingAssumption& reading
             return;
         }
     }
-    refuse(what + ": no such reading");
+    refuse(what + ": no such reading; it is " + std::string(reading.values[0]) + " or " +
+           std::string(reading.values[1]));
 }
 
 void setFrames(WorldSettings& settings, double value, const std::string& what) {
@@ -93,7 +135,7 @@ void setFrames(WorldSettings& settings, double value, const std::string& what) {
 } // namespace
 
 void assume(WorldSettings& settings, std::string_view setting) {
-    const std::string what = "--assume " + printable(setting);
+    const std::string what = "--assume " + shortText(printable(setting));
     const std::size_t equals = setting.find('=');
     if (equals == std::string_view::npos) {
         refuse(what + ": expected NAME=VALUE");
@@ -106,7 +148,7 @@ void assume(WorldSettings& settings, std::string_view setting) {
     }
     const world::NumberAssumption* number = findNumber(name);
     if (number == nullptr && name != framesName) {
-        refuse(what + ": unknown name");
+        refuseUnknownName(what, name);
     }
     const std::optional<double> parsed = numberFrom(value);
     if (!parsed) {
@@ -122,16 +164,21 @@ void assume(WorldSettings& settings, std::string_view setting) {
 void assumeJson(WorldSettings& settings, const std::string& text, const std::string& source) {
     nlohmann::json document;
     try {
-        document = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& error) {
-        // A syntax error, or a number too large for a double (out_of_range).
-        refuse(source + ": not JSON: " + error.what());
+        document = parseJsonText(text, source);
+    } catch (const InputError& error) {
+        // A syntax error, a number too large for a double, a key given twice.
+        refuse(error.what());
     }
     if (!document.is_object()) {
-        refuse(source + ": expected a JSON object of names");
+        refuse(shortText(source) + ": expected a JSON object of names");
+    }
+    // A run's summary.json holds its settings under "assumptions": it loads too.
+    if (document.contains("assumptions") && document["assumptions"].is_object() &&
+        document.contains("entities")) {
+        document = nlohmann::json(document["assumptions"]);
     }
     for (const auto& [name, value] : document.items()) {
-        const std::string what = source + ": " + printable(name);
+        const std::string what = shortText(source) + ": " + shortText(printable(name));
         if (const world::ReadingAssumption* reading = findReading(name)) {
             if (!value.is_string()) {
                 refuse(what + ": expected a reading's name as a string");
@@ -141,7 +188,7 @@ void assumeJson(WorldSettings& settings, const std::string& text, const std::str
         }
         const world::NumberAssumption* number = findNumber(name);
         if (number == nullptr && name != framesName) {
-            refuse(what + ": unknown name");
+            refuseUnknownName(what, name);
         }
         if (!value.is_number()) {
             refuse(what + ": expected a number");
@@ -161,7 +208,7 @@ void assumeFile(WorldSettings& settings, const std::filesystem::path& file) {
 }
 
 void setFramesPerSecond(WorldSettings& settings, std::string_view text) {
-    const std::string what = "--fps " + printable(text);
+    const std::string what = "--fps " + shortText(printable(text));
     setFrames(settings, numberFrom(text).value_or(std::nan("")), text.empty() ? "--fps ''" : what);
 }
 

@@ -1,5 +1,7 @@
 #include "sim/band/band_report.h"
 
+#include "sim/verdict/verdict.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -14,7 +16,7 @@ BandReport reportBand(const BandDraw& draw, const std::vector<WorldCounts>& worl
             std::find(report.countNames.begin(), report.countNames.end(), name) -
             report.countNames.begin());
     };
-    report.landed = position("landed");
+    report.landed = position(verdictName(Verdict::Landed));
     report.wrecked = position("wrecked");
     std::vector<std::vector<double>> counts(report.countNames.size());
     for (const WorldCounts& world : worlds) {

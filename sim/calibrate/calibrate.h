@@ -2,6 +2,7 @@
 // volmira-sim calibrate: the values of the world's landing guesses that bring
 // its tracks closest to recorded ones, over all given recordings together.
 
+#include "sim/calibrate/world_errors.h"
 #include "sim/checks/exit_status.h"
 
 #include <filesystem>
@@ -9,11 +10,15 @@
 
 namespace sim {
 
+// The recordings read and checked: throws InputError naming the first one it
+// cannot use ("FILE: refused: why"). Writes nothing.
+std::vector<FitRecording>
+loadCalibrationRecordings(const std::vector<std::filesystem::path>& files);
+
 // Writes DIR/assumptions.json (loadable with --assumptions) and
-// DIR/calibration.md, and prints the fitted values. Answers done when it ran.
-// Throws InputError naming the first recording it cannot use ("FILE:
-// refused: why") before anything is written.
-ExitStatus calibrateRecordings(const std::vector<std::filesystem::path>& files,
+// DIR/calibration.md into `out`, claimed, and prints the fitted values.
+// Answers done when it ran.
+ExitStatus calibrateRecordings(const std::vector<FitRecording>& recordings,
                                const std::filesystem::path& out);
 
 } // namespace sim

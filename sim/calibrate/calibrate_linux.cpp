@@ -34,7 +34,10 @@ double valueAt(const NumberGuess& guess, double share) {
     return guess.low * std::pow(guess.high / guess.low, std::clamp(share, 0.0, 1.0));
 }
 
-std::vector<FitRecording> loadRecordings(const std::vector<std::filesystem::path>& files) {
+} // namespace
+
+std::vector<FitRecording>
+loadCalibrationRecordings(const std::vector<std::filesystem::path>& files) {
     std::vector<FitRecording> recordings;
     for (const std::filesystem::path& file : files) {
         try {
@@ -51,6 +54,8 @@ std::vector<FitRecording> loadRecordings(const std::vector<std::filesystem::path
     }
     return recordings;
 }
+
+namespace {
 
 Settings with(Settings settings, std::string_view name, std::string value) {
     settings.push_back({std::string(name), std::move(value)});
@@ -240,19 +245,16 @@ void findRanges(const std::vector<FitRecording>& recordings, const std::filesyst
 
 } // namespace
 
-ExitStatus calibrateRecordings(const std::vector<std::filesystem::path>& files,
+ExitStatus calibrateRecordings(const std::vector<FitRecording>& recordings,
                                const std::filesystem::path& out) {
-    const std::vector<FitRecording> recordings = loadRecordings(files);
-    const FolderClaim claim =
-        claimOutputFolder(out, "calibrate", {"assumptions.json", "calibration.md"},
-                          std::vector<std::filesystem::path>(files.begin(), files.end()));
     // The world's runs go in a folder made afresh for them, removed at the end.
     const WorkFolder work(out, ".calibrate-runs");
     const std::filesystem::path& scratch = work.path();
     Calibration calibration;
     for (const FitRecording& recording : recordings) {
-        calibration.recordings.push_back(
-            {recording.name, recording.game.positions.size(), recording.game.vehicle != 0});
+        calibration.recordings.push_back({recording.name, recording.game.positions.size(),
+                                          recording.game.vehicle != 0,
+                                          recordedFramesPerSecond(recording.game), std::nullopt});
     }
     const bool anything =
         std::any_of(recordings.begin(), recordings.end(),
@@ -273,6 +275,11 @@ ExitStatus calibrateRecordings(const std::vector<std::filesystem::path>& files,
             calibration.readings[i].value = bestChoices[i];
         }
         findRanges(recordings, scratch, calibration, best.shares, bestChoices);
+        const std::vector<double> own = errorsByRecording(
+            recordings, settingsOf(calibration, best.shares, bestChoices), scratch);
+        for (std::size_t i = 0; i < own.size(); ++i) {
+            calibration.recordings[i].errorAtFit = own[i];
+        }
     } else {
         for (const NumberGuess& guess : numberGuesses()) {
             calibration.unconstrained.push_back(
@@ -286,10 +293,7 @@ ExitStatus calibrateRecordings(const std::vector<std::filesystem::path>& files,
     writeFittedAssumptions(out / "assumptions.json", calibration);
     writeCalibrationReport(out / "calibration.md", calibration);
     std::printf("%s", describeCalibration(calibration).c_str());
-    std::printf("  %-16s %s\n  %-16s %s\n", "assumptions.json",
-                (out / "assumptions.json").string().c_str(), "calibration.md",
-                (out / "calibration.md").string().c_str());
-    return ExitStatus::done;
+    return disagreeingRecording(calibration.recordings) ? ExitStatus::outcome : ExitStatus::done;
 }
 
 } // namespace sim

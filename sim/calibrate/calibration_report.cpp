@@ -47,14 +47,66 @@ void writeFittedAssumptions(const std::filesystem::path& file, const Calibration
     writeAssumptionsFile(file, fitted, names);
 }
 
-void writeCalibrationReport(const std::filesystem::path& file, const Calibration& calibration) {
-    std::string text = "# Calibration\n\nRecordings:\n\n";
-    for (const CalibratedRecording& recording : calibration.recordings) {
-        text += "- `" + recording.name + "`: " + std::to_string(recording.frames) +
-                " frames with a position" +
-                (recording.vehicle ? "" : " (the player on foot: no vehicle)") + "\n";
+std::optional<std::size_t>
+disagreeingRecording(const std::vector<CalibratedRecording>& recordings) {
+    std::optional<std::size_t> worst;
+    double worstError = 0.0;
+    double nextError = 0.0;
+    for (std::size_t i = 0; i < recordings.size(); ++i) {
+        const double error = recordings[i].errorAtFit.value_or(0.0);
+        if (!worst || error > worstError) {
+            nextError = worst ? worstError : 0.0;
+            worst = i;
+            worstError = error;
+        } else {
+            nextError = std::max(nextError, error);
+        }
+    }
+    if (recordings.size() < 2 || worstError <= disagreementRatio * nextError ||
+        worstError - nextError <= disagreementMetres) {
+        return std::nullopt;
+    }
+    return worst;
+}
+
+namespace {
+
+std::string disagreementText(const Calibration& calibration) {
+    const std::optional<std::size_t> worst = disagreeingRecording(calibration.recordings);
+    if (!worst) {
+        return "";
     }
     char line[512];
+    std::snprintf(line, sizeof line,
+                  "warning: the recordings disagree: at the fit %s is %.2f m off, more than %.0f "
+                  "times any other's error; no one value of the guesses suits them all, and the "
+                  "fit suits none of them well\n",
+                  calibration.recordings[*worst].name.c_str(),
+                  *calibration.recordings[*worst].errorAtFit, disagreementRatio);
+    return line;
+}
+
+} // namespace
+
+void writeCalibrationReport(const std::filesystem::path& file, const Calibration& calibration) {
+    std::string text = "# Calibration\n\n";
+    const std::string disagreement = disagreementText(calibration);
+    if (!disagreement.empty()) {
+        text += "**" + disagreement.substr(0, disagreement.size() - 1) + ".**\n\n";
+    }
+    text += "| Recording | Frames with a position | Frames a second | Its error at the fit (m) "
+            "|\n|---|---:|---:|---:|\n";
+    char line[512];
+    for (const CalibratedRecording& recording : calibration.recordings) {
+        char error[32] = "-";
+        if (recording.errorAtFit) {
+            std::snprintf(error, sizeof error, "%.2f", *recording.errorAtFit);
+        }
+        std::snprintf(line, sizeof line, " | %zu | %d | %s |", recording.frames,
+                      recording.framesPerSecond, error);
+        text += "| `" + recording.name + "`" +
+                (recording.vehicle ? "" : " (the player on foot: no vehicle)") + line + "\n";
+    }
     std::snprintf(line, sizeof line,
                   "\nPosition error (root mean square over every recorded frame; on one where "
                   "the world's vehicle is gone, the distance to where the world last had it): "
@@ -103,7 +155,7 @@ void writeCalibrationReport(const std::filesystem::path& file, const Calibration
 }
 
 std::string describeCalibration(const Calibration& calibration) {
-    std::string text;
+    std::string text = disagreementText(calibration);
     char line[200];
     std::snprintf(line, sizeof line, "position error: %.2f m at the defaults, %.2f m fitted\n",
                   calibration.before, calibration.after);

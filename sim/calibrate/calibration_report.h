@@ -40,7 +40,17 @@ struct CalibratedRecording {
     std::string name;
     std::size_t frames = 0; // with the vehicle's position
     bool vehicle = false;
+    int framesPerSecond = 0;          // the rate it was recorded at, which the world flies at
+    std::optional<double> errorAtFit; // its own error at the fit, metres, root mean square
 };
+
+// Recordings disagree when one's own error at the fit is more than three times
+// the next worst one's and more than 2 m above it: no one value of the guesses
+// suits them all, and the fit is a compromise that suits none.
+inline constexpr double disagreementRatio = 3.0;
+inline constexpr double disagreementMetres = 2.0;
+// The recording whose error stands so far above the others', if one does.
+std::optional<std::size_t> disagreeingRecording(const std::vector<CalibratedRecording>& recordings);
 
 struct Calibration {
     std::vector<CalibratedRecording> recordings;

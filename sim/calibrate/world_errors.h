@@ -28,4 +28,9 @@ std::vector<double> worldErrors(const std::vector<FitRecording>& recordings,
                                 const std::vector<Settings>& settings,
                                 const std::filesystem::path& scratch);
 
+// Each recording's own root mean square error under `settings`, in order.
+std::vector<double> errorsByRecording(const std::vector<FitRecording>& recordings,
+                                      const Settings& settings,
+                                      const std::filesystem::path& scratch);
+
 } // namespace sim

@@ -43,9 +43,9 @@ std::string describeChanges(const Settings& changes) {
     return text.empty() ? "the defaults" : text;
 }
 
-} // namespace
-
-std::vector<double> worldErrors(const std::vector<FitRecording>& recordings,
+// Every recording flown once per settings: the squared errors summed and the
+// frames compared, recording by recording within each settings.
+std::vector<ChildAnswer> flyAll(const std::vector<FitRecording>& recordings,
                                 const std::vector<Settings>& settings,
                                 const std::filesystem::path& scratch) {
     const std::size_t perSetting = recordings.size();
@@ -66,19 +66,47 @@ std::vector<double> worldErrors(const std::vector<FitRecording>& recordings,
                             ": the world's run failed (its reason is above); nothing is fitted");
         }
     }
+    std::vector<ChildAnswer> flown;
+    flown.reserve(answers.size());
+    for (const auto& answer : answers) {
+        flown.push_back(*answer);
+    }
+    return flown;
+}
+
+double rootMeanSquare(double sumSquares, double frames) {
+    return frames == 0.0 ? std::numeric_limits<double>::infinity() : std::sqrt(sumSquares / frames);
+}
+
+} // namespace
+
+std::vector<double> worldErrors(const std::vector<FitRecording>& recordings,
+                                const std::vector<Settings>& settings,
+                                const std::filesystem::path& scratch) {
+    const std::size_t perSetting = recordings.size();
+    const std::vector<ChildAnswer> answers = flyAll(recordings, settings, scratch);
     std::vector<double> result;
     for (std::size_t setting = 0; setting < settings.size(); ++setting) {
         double sumSquares = 0.0;
         double frames = 0.0;
         for (std::size_t i = 0; i < perSetting; ++i) {
-            const auto& answer = *answers[setting * perSetting + i];
+            const ChildAnswer& answer = answers[setting * perSetting + i];
             sumSquares += answer[0];
             frames += answer[1];
         }
-        result.push_back(frames == 0.0 ? std::numeric_limits<double>::infinity()
-                                       : std::sqrt(sumSquares / frames));
+        result.push_back(rootMeanSquare(sumSquares, frames));
     }
     return result;
+}
+
+std::vector<double> errorsByRecording(const std::vector<FitRecording>& recordings,
+                                      const Settings& settings,
+                                      const std::filesystem::path& scratch) {
+    std::vector<double> errors;
+    for (const ChildAnswer& answer : flyAll(recordings, {settings}, scratch)) {
+        errors.push_back(rootMeanSquare(answer[0], answer[1]));
+    }
+    return errors;
 }
 
 } // namespace sim

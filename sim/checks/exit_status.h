@@ -16,6 +16,9 @@ enum class ExitStatus {
     pluginNotLoaded = 3,
     // Stopped by a failure while running, such as a disk that fills up.
     stopped = 4,
+    // Ended cleanly at SIGINT (Ctrl-C) or SIGTERM: 128 and the signal's number.
+    interrupted = 130,
+    terminated = 143,
 };
 
 } // namespace sim

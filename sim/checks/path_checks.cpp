@@ -1,5 +1,7 @@
 #include "sim/checks/path_checks.h"
 
+#include "sim/checks/short_text.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -14,10 +16,27 @@ namespace {
 namespace fs = std::filesystem;
 
 [[noreturn]] void refuse(const fs::path& path, const std::string& why) {
-    throw InputError(path.string() + ": " + why);
+    throw InputError(shortPath(path) + ": " + why);
 }
 
 std::string systemReason(int error) { return std::strerror(error); }
+
+// What a path that is there but is no folder is, in a refusal.
+const char* kindOf(const fs::file_status& status) {
+    switch (status.type()) {
+    case fs::file_type::character:
+    case fs::file_type::block:
+        return "a device";
+    case fs::file_type::fifo:
+        return "a pipe";
+    case fs::file_type::socket:
+        return "a socket";
+    case fs::file_type::directory:
+        return "a folder";
+    default:
+        return "a file";
+    }
+}
 
 // An empty argument would quietly stand for the working folder.
 void refuseEmpty(const fs::path& path) {
@@ -61,10 +80,10 @@ std::optional<std::string> whyNotCreatable(const fs::path& folder) {
         existing = existing.parent_path();
     }
     if (!fs::is_directory(statusOf(existing, "created"))) {
-        return "cannot be created: " + existing.string() + " is a file";
+        return "cannot be created: " + shortPath(existing) + " is a file";
     }
     if (const std::optional<int> error = newFileRefused(existing)) {
-        return "cannot be created in " + existing.string() + ": " + systemReason(*error);
+        return "cannot be created in " + shortPath(existing) + ": " + systemReason(*error);
     }
     return std::nullopt;
 }
@@ -161,7 +180,7 @@ void checkOutputFolder(const fs::path& folder) {
     const fs::file_status status = statusOf(folder, "written");
     if (fs::exists(status)) {
         if (!fs::is_directory(status)) {
-            refuse(folder, "is a file, not a folder");
+            refuse(folder, std::string("is ") + kindOf(status) + ", not a folder");
         }
         if (const std::optional<int> error = newFileRefused(folder)) {
             refuse(folder, "cannot be written: " + systemReason(*error));
@@ -179,6 +198,9 @@ void checkOutputFile(const fs::path& file) {
     if (fs::is_directory(status)) {
         refuse(file, "is a folder, not a file");
     }
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        refuse(file, std::string("is ") + kindOf(status) + ", not a file");
+    }
     if (fs::exists(status)) {
         // Opened for update, which neither truncates it nor makes it.
         errno = 0;
@@ -192,12 +214,12 @@ void checkOutputFile(const fs::path& file) {
     const fs::path folder = fs::absolute(file).parent_path();
     if (!fs::exists(statusOf(folder, "written"))) {
         if (const std::optional<std::string> why = whyNotCreatable(folder)) {
-            refuse(file, "its folder " + folder.string() + " " + *why);
+            refuse(file, "its folder " + shortPath(folder) + " " + *why);
         }
         return;
     }
     if (!fs::is_directory(statusOf(folder, "written"))) {
-        refuse(file, "cannot be written: " + folder.string() + " is a file");
+        refuse(file, "cannot be written: " + shortPath(folder) + " is a file");
     }
     if (const std::optional<int> error = newFileRefused(folder)) {
         refuse(file, "cannot be written: " + systemReason(*error));

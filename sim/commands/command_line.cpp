@@ -5,13 +5,18 @@
 #include "sim/commands/command_line.h"
 
 #include "sim/checks/input_error.h"
+#include "sim/checks/path_checks.h"
+#include "sim/checks/short_text.h"
 #include "sim/commands/command.h"
 #include "sim/commands/version.h"
+#include "sim/outputs/run_folder.h"
+#include "sim/process/interruption.h"
 #include "sim/process/plugin_loader.h"
 #include "sim/soak/soak.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
@@ -19,6 +24,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace sim {
@@ -48,7 +55,7 @@ const CommandRow commandTable[] = {
     {"compare", "hold a recording against the world flown from its start", makeCompareCommand,
      nullptr},
     {"calibrate", "fit the world's landing guesses to recordings from the game",
-     makeCalibrateCommand, nullptr},
+     makeCalibrateCommand, calibrateAvailable},
 };
 
 bool looksLikeOption(const std::string& word) {
@@ -63,7 +70,12 @@ InputError parseRefusal(const CLI::App& app, const CLI::ParseError& error) {
     for (const CLI::App* command : app.get_subcommands()) {
         where += " " + command->get_name();
     }
-    return InputError(std::string(error.what()) + " (see " + where + " --help)");
+    std::string what = error.what();
+    // The parser's words for an option given twice, put in ours.
+    if (const std::size_t at = what.find(": At Most 1 required"); at != std::string::npos) {
+        what = what.substr(0, at) + ": given more than once";
+    }
+    return InputError(what + " (see " + where + " --help)");
 }
 
 // CLI11 names the first thing missing, not the thing that is wrong: an
@@ -105,6 +117,46 @@ std::optional<std::string> unknownWord(CLI::App& app, int argc, char** argv) {
     return std::nullopt;
 }
 
+// What the command wrote, from its declaration: the files it lists that are there.
+void listWritten(const Declaration& declared, const std::filesystem::path& out) {
+    std::error_code error;
+    for (const Written& written : declared.writes) {
+        if (written.listed && std::filesystem::exists(out / written.name, error)) {
+            std::printf("  %-16s %s\n", std::string(written.name).c_str(),
+                        (out / written.name).string().c_str());
+        }
+    }
+    for (const OtherOutput& other : declared.files) {
+        std::printf("  %-16s %s\n", std::string(other.label).c_str(),
+                    std::filesystem::absolute(other.file).string().c_str());
+    }
+}
+
+// The one place a command's --out is checked, made absolute and claimed, its
+// other outputs checked alike, and what it wrote listed.
+ExitStatus runDeclared(Command& command) {
+    Declaration declared = command.declare();
+    declared.reads.push_back(declared.module);
+    checkOutputFolder(declared.out);
+    std::vector<std::string_view> names;
+    for (const Written& written : declared.writes) {
+        names.push_back(written.name);
+    }
+    for (const OtherOutput& other : declared.files) {
+        checkOtherOutput(other.file, declared.out, names, declared.reads, other.signature);
+    }
+    if (!declared.module.empty()) {
+        checkPlugin(declared.module);
+    }
+    const std::filesystem::path out = std::filesystem::absolute(declared.out);
+    const FolderClaim claim = claimOutputFolder(out, declared.command, names, declared.reads);
+    const ExitStatus status = command.run(out);
+    if (status == ExitStatus::done || status == ExitStatus::outcome) {
+        listWritten(declared, out);
+    }
+    return status;
+}
+
 // A command of the table, added to the parser.
 struct AddedCommand {
     CLI::App* parser;
@@ -140,22 +192,31 @@ ExitStatus parseAndRun(int argc, char** argv) {
     }
     // require_subcommand(1): exactly one of them was parsed.
     const CLI::App* chosen = app.get_subcommands().front();
-    return std::find_if(commands.begin(), commands.end(),
-                        [&](const AddedCommand& added) { return added.parser == chosen; })
-        ->command->run();
+    return runDeclared(
+        *std::find_if(commands.begin(), commands.end(), [&](const AddedCommand& added) {
+             return added.parser == chosen;
+         })->command);
 }
 
 // Every refusal and every stop is told here, and only here: one line.
 ExitStatus told(ExitStatus status, const std::string& what) {
-    std::fprintf(stderr, "volmira-sim: %s\n", oneLine(what).c_str());
+    std::fprintf(stderr, "volmira-sim: %s\n", shortText(oneLine(what), longestRefusal).c_str());
     return status;
 }
 
 } // namespace
 
 ExitStatus runCommandLine(int argc, char** argv) {
+    noteInterruptions();
     try {
         return parseAndRun(argc, argv);
+    } catch (const Interrupted& stop) {
+        return told(stop.signal == SIGTERM ? ExitStatus::terminated : ExitStatus::interrupted,
+                    stop.what());
+    } catch (const std::filesystem::filesystem_error& error) {
+        // The library's text ("filesystem error: ...") put in our words.
+        return told(ExitStatus::stopped, "stopped: cannot write " + shortPath(error.path1()) +
+                                             ": " + error.code().message());
     } catch (const PluginError& error) {
         return told(ExitStatus::pluginNotLoaded, error.what());
     } catch (const InputError& error) {

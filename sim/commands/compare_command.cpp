@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 namespace sim {
 namespace {
@@ -19,24 +20,33 @@ class CompareCommand final : public Command {
     void addOptions(Options& command) override {
         addRecording(command, file);
         addOutFolder(command, out);
-        addSettingsOptions(command, settings);
+        addSettingsOptions(command, settings, "the recording's own rate");
     }
 
-    ExitStatus run() override {
+    Declaration declare() override {
         const WorldSettings resolved = resolveSettings(settings);
         checkOutputFolder(out);
         try {
-            return compareRecording(file, std::filesystem::absolute(out), resolved,
-                                    settings.framesPerSecond.has_value(), settings.file);
+            start = startComparison(file, resolved, settings.framesPerSecond.has_value());
         } catch (const RecordingError& error) {
             throw error.naming(file);
         }
+        Declaration declared{"compare", out, {}, {file, settings.file}, {}, {}};
+        for (const std::string_view name : compareWrites) {
+            declared.writes.push_back({name});
+        }
+        return declared;
+    }
+
+    ExitStatus run(const std::filesystem::path& folder) override {
+        return compareRecording(start, folder);
     }
 
   private:
     std::filesystem::path file;
     std::filesystem::path out;
     SettingsOptions settings;
+    ComparisonStart start;
 };
 
 } // namespace

@@ -24,24 +24,25 @@ class ReplayCommand final : public Command {
         addPluginOption(command, plugin);
     }
 
-    ExitStatus run() override {
-        Recording recording;
+    Declaration declare() override {
         try {
             recording = readRecording(file);
         } catch (const RecordingError& error) {
             throw error.naming(file);
         }
         checkOutputFolder(out);
-        const std::filesystem::path module = checkedPlugin(plugin);
-        if (!module.empty()) {
-            checkPlugin(module);
-        }
+        module = checkedPlugin(plugin);
         // A player's report folder holds the recording (Volmira.vrec) beside the
         // Volmira.ini and Volmira.log a replay writes: it is refused as an --out.
-        const FolderClaim claim =
-            claimOutputFolder(out, "replay", runFolderFiles(), {file, module});
-        const ExitStatus status =
-            replayRecording(recording, std::filesystem::absolute(out), module);
+        Declaration declared{"replay", out, {}, {file}, {}, module};
+        for (const std::string_view name : runFolderFiles()) {
+            declared.writes.push_back({name, false});
+        }
+        return declared;
+    }
+
+    ExitStatus run(const std::filesystem::path& folder) override {
+        const ExitStatus status = replayRecording(recording, folder, module);
         if (status == ExitStatus::done) {
             std::printf("%s: the plugin did all that was recorded (%zu events)\n",
                         file.string().c_str(), recording.events.size());
@@ -53,6 +54,8 @@ class ReplayCommand final : public Command {
     std::filesystem::path file;
     std::filesystem::path out;
     std::filesystem::path plugin;
+    Recording recording;
+    std::filesystem::path module;
 };
 
 } // namespace

@@ -1,16 +1,20 @@
 // volmira-sim run SCENARIO --out DIR [--record FILE] [--plugin MODULE]
-// [--ground FILE] [SETTINGS]: one scenario, the plugin against the world.
+// [--landing default|guided] [--ground FILE] [SETTINGS]: one scenario, the plugin against the
+// world.
 
 #include "sim/assumptions/settings_options.h"
 #include "sim/checks/option_checks.h"
 #include "sim/checks/path_checks.h"
+#include "sim/checks/short_text.h"
 #include "sim/commands/command.h"
 #include "sim/commands/shared_options.h"
 #include "sim/outputs/run_folder.h"
 #include "sim/outputs/summary.h"
 #include "sim/process/plugin_loader.h"
+#include "sim/recording/recording_file.h"
 #include "sim/run/run.h"
 #include "sim/scenario/ground_file.h"
+#include "sim/scenario/landing_option.h"
 #include "sim/scenario/scenario.h"
 
 #include <cstdio>
@@ -33,71 +37,82 @@ class RunCommand final : public Command {
                  "run the recorder build and keep its recording in this file")
             .check(notEmpty());
         addPluginOption(command, options.plugin);
-        command
-            .add("--ground", options.ground,
-                 "a height grid sampled in the game, over the world's ground (docs/sim.md)")
-            .check(notEmpty());
+        addLandingOption(command, landing);
+        addGround(command, options.ground);
+        command.flag("--trace", traceAsked,
+                     "write natives.trace however long the scenario (unasked, up to an hour)");
+        command.flag("--no-trace", traceRefused, "write no natives.trace");
         // The world's guesses and frame rate, for the commands that run the world.
-        addSettingsOptions(command, settings);
+        addSettingsOptions(command, settings, "the scenario's framesPerSecond, else 60");
     }
 
-    ExitStatus run() override {
+    Declaration declare() override {
         // Settings are checked before anything is written or run.
         options.settings = resolveSettings(settings);
-        const Scenario scenario = loadScenario(scenarioFile);
+        scenario = loadScenario(scenarioFile);
+        if (traceAsked && traceRefused) {
+            throw InputError("--trace and --no-trace: give one or the other");
+        }
+        // About 40 KB a simulated second: a day's trace is gigabytes, which
+        // nobody should find on their disk unasked.
+        if (scenario.seconds > longestTracedUnasked && !traceAsked && !traceRefused) {
+            char size[96];
+            std::snprintf(size, sizeof size,
+                          ": %.0f s simulated would write a natives.trace of about %.0f MB",
+                          scenario.seconds, scenario.seconds * 40.0 / 1024.0);
+            throw InputError(shortPath(scenarioFile) + size +
+                             "; give --trace to write it or --no-trace to leave it out");
+        }
+        options.trace = !traceRefused;
+        scenario.ini = iniWithLanding(scenario.ini, landing);
         checkOutputFolder(out);
         if (!options.ground.empty()) {
             loadGroundGrid(options.ground);
             options.ground = std::filesystem::absolute(options.ground);
         }
-        if (!options.record.empty()) {
-            checkRecord();
-        }
         options.plugin = checkedPlugin(options.plugin);
+        std::filesystem::path module = options.plugin;
         if (!options.record.empty()) {
-            const std::filesystem::path recorder = recorderPlugin();
-            if (!std::filesystem::exists(recorder)) {
-                throw PluginError(recorder.string() +
+            module = recorderPlugin();
+            if (!std::filesystem::exists(module)) {
+                throw PluginError(module.string() +
                                   ": the recorder build is not there; it is built with "
                                   "everything else, not with volmira-sim alone");
             }
-            checkPlugin(recorder);
-        } else if (!options.plugin.empty()) {
-            checkPlugin(options.plugin);
         }
-        const FolderClaim claim =
-            claimOutputFolder(out, "run", runFolderFiles(),
-                              {scenarioFile, options.ground, settings.file, options.plugin});
-        const std::filesystem::path directory = std::filesystem::absolute(out);
-        const nlohmann::ordered_json summary = runScenario(scenario, directory, options);
-        std::printf("%s: %s", scenarioFile.string().c_str(), describeSummary(summary).c_str());
-        for (const char* name : {"Volmira.log", "natives.trace", "screen.txt", "track.csv",
-                                 "summary.json", "flight.svg"}) {
-            std::printf("  %-14s %s\n", name, (directory / name).string().c_str());
+        Declaration declared{"run", out,
+                             {},    {scenarioFile, options.ground, settings.file, options.plugin},
+                             {},    module};
+        for (const std::string_view name : runFolderFiles()) {
+            // The working files are the run's, not what it reports.
+            declared.writes.push_back({name, name != "Volmira.ini" && name != "Volmira.vrec"});
         }
         if (!options.record.empty()) {
-            std::printf("  %-14s %s\n", "recording", options.record.string().c_str());
+            declared.files.push_back({"recording", options.record, recordingSignature()});
         }
+        return declared;
+    }
+
+    ExitStatus run(const std::filesystem::path& directory) override {
+        options.record =
+            options.record.empty() ? options.record : std::filesystem::absolute(options.record);
+        const nlohmann::ordered_json summary = runScenario(scenario, directory, options);
+        std::printf("%s: %s", scenarioFile.string().c_str(), describeSummary(summary).c_str());
         return ExitStatus::done;
     }
 
   private:
-    void checkRecord() {
-        checkOutputFile(options.record);
-        options.record = std::filesystem::absolute(options.record);
-        // The recorder writes DIR/Volmira.vrec itself, which the run clears first.
-        if (std::filesystem::weakly_canonical(options.record) ==
-            std::filesystem::weakly_canonical(std::filesystem::absolute(out) / "Volmira.vrec")) {
-            throw InputError(options.record.string() +
-                             ": the recorder's own file in --out, cleared before the run; keep "
-                             "the recording elsewhere or under another name");
-        }
-    }
+    // The longest scenario whose trace is written unasked: a simulated hour.
+    static constexpr double longestTracedUnasked = 3600.0;
 
+    Scenario scenario;
+    bool traceAsked = false;
+    bool traceRefused = false;
     std::filesystem::path scenarioFile;
     std::filesystem::path out;
     RunOptions options;
     SettingsOptions settings;
+    std::string landing = defaultLanding;
 };
 
 } // namespace

@@ -5,7 +5,9 @@
 #include "sim/commands/sweep_options.h"
 #include "sim/sensitivity/sensitivity.h"
 
+#include <filesystem>
 #include <memory>
+#include <string_view>
 
 namespace sim {
 namespace {
@@ -19,9 +21,24 @@ class SensitivityCommand final : public Command {
                      "keep every run's folder in DIR/settings/LABEL/runs (hundreds of MB)");
     }
 
-    ExitStatus run() override { return runSensitivity(withSettings(study, settings)); }
+    Declaration declare() override {
+        resolved = withSettings(study, settings);
+        checkSensitivity(resolved);
+        Declaration declared{
+            "sensitivity", resolved.out, {}, {resolved.ground, resolved.assumptionsFile}, {}, {}};
+        for (const std::string_view name : sensitivityWrites) {
+            declared.writes.push_back({name, name != "settings" || resolved.keepRuns});
+        }
+        return declared;
+    }
+
+    ExitStatus run(const std::filesystem::path& out) override {
+        resolved.out = out;
+        return runSensitivity(resolved);
+    }
 
   private:
+    SweepOptions resolved;
     SweepOptions study;
     SettingsOptions settings;
 };

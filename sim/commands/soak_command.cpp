@@ -3,11 +3,14 @@
 
 #include "sim/checks/option_checks.h"
 #include "sim/commands/command.h"
+#include "sim/commands/shared_options.h"
 #include "sim/soak/soak.h"
 
 #include <cstdint>
-#include <limits>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace sim {
 namespace {
@@ -19,9 +22,7 @@ constexpr double longestSoak = 365.0 * 86400.0;
 class SoakCommand final : public Command {
   public:
     void addOptions(Options& command) override {
-        command.add("--seed", options.seed, "seed of the scenarios and faults")
-            .showDefault()
-            .check(wholeNumber(0, std::numeric_limits<std::uint64_t>::max()));
+        addSeed(command, options.seed, "the scenarios and faults");
         command.add("--seconds", options.seconds, "simulated seconds to run")
             .showDefault()
             .check(positiveUpTo(longestSoak));
@@ -31,7 +32,22 @@ class SoakCommand final : public Command {
             .check(notEmpty());
     }
 
-    ExitStatus run() override { return runSoak(options); }
+    Declaration declare() override {
+        if (options.out.empty()) {
+            options.out = std::filesystem::temp_directory_path() /
+                          ("volmira-soak-" + std::to_string(options.seed));
+        }
+        Declaration declared{"soak", options.out, {}, {}, {}, {}};
+        for (const std::string_view name : soakWrites) {
+            declared.writes.push_back({name, false});
+        }
+        return declared;
+    }
+
+    ExitStatus run(const std::filesystem::path& out) override {
+        options.out = out;
+        return runSoak(options);
+    }
 
   private:
     SoakOptions options;

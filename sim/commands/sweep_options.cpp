@@ -1,10 +1,12 @@
 #include "sim/commands/sweep_options.h"
 
+#include "host/world/runways.h"
 #include "sim/checks/option_checks.h"
 #include "sim/commands/shared_options.h"
+#include "sim/process/child_pool.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <limits>
 
 namespace sim {
 
@@ -14,19 +16,22 @@ void addSweepOptions(Options& command, SweepOptions& sweep, SettingsOptions& set
     command.add("--runs", sweep.runs, "landings per airstrip")
         .showDefault()
         .check(wholeNumber(1, 1000));
-    command.add("--seed", sweep.seed, "seed of the start positions")
-        .showDefault()
-        .check(wholeNumber(0, std::numeric_limits<std::uint64_t>::max()));
+    addSeed(command, sweep.seed, "the start positions");
+    int highest = 1;
+    for (const world::Runway& runway : world::runways()) {
+        highest = std::max(highest, runway.id);
+    }
     command.add("--airstrip", sweep.airstrips, "only this airstrip (repeatable)")
-        .check(wholeNumber(1, 9));
-    command
-        .add("--ground", sweep.ground, "a height grid sampled in the game, over the world's ground")
-        .check(notEmpty());
+        .check(wholeNumber(1, static_cast<std::uint64_t>(highest)));
+    addGround(command, sweep.ground);
+    addJobs(command, sweep.jobs);
+    addLandingOption(command, sweep.landing);
     addSettingsOptions(command, settings);
 }
 
 SweepOptions withSettings(SweepOptions sweep, const SettingsOptions& settings) {
     sweep.settings = resolveSettings(settings);
+    limitChildren(static_cast<std::size_t>(sweep.jobs));
     sweep.assumptionsFile = settings.file;
     return sweep;
 }

@@ -4,10 +4,10 @@
 #include "sim/flight/comparison.h"
 #include "sim/flight/recorded_start.h"
 #include "sim/flight/world_flight.h"
-#include "sim/outputs/run_folder.h"
 #include "sim/recording/recording_file.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace sim {
 namespace {
@@ -33,31 +33,29 @@ void printStart(const FlightReads& game, const Scenario& scenario, int framesPer
 
 } // namespace
 
-ExitStatus compareRecording(const std::filesystem::path& file, const std::filesystem::path& out,
-                            WorldSettings settings, bool keepFrameRate,
-                            const std::filesystem::path& assumptionsFile) {
+ComparisonStart startComparison(const std::filesystem::path& file, WorldSettings settings,
+                                bool keepFrameRate) {
     const Recording recording = readRecording(file);
-    const FlightReads game = readFlight(recording);
+    FlightReads game = readFlight(recording);
     if (!keepFrameRate) {
         settings.framesPerSecond = recordedFramesPerSecond(game);
     }
-    const Scenario scenario = scenarioFromRecording(
-        game, recording.configuration, file.filename().string(), settings.framesPerSecond);
+    Scenario scenario = scenarioFromRecording(game, recording.configuration,
+                                              file.filename().string(), settings.framesPerSecond);
+    return {file, std::move(game), std::move(scenario), settings};
+}
 
-    const FolderClaim claim = claimOutputFolder(
-        out, "compare", {"compare.csv", "compare.svg", "world"}, {file, assumptionsFile});
-    const WorldFlight world = flyInWorld(scenario, out / "world", settings, true);
-    const Comparison comparison = compareFlights(game, world.reads, world.positions);
+ExitStatus compareRecording(const ComparisonStart& start, const std::filesystem::path& out) {
+    const WorldSettings& settings = start.settings;
+    const WorldFlight world = flyInWorld(start.scenario, out / "world", settings, true);
+    const Comparison comparison = compareFlights(start.game, world.reads, world.positions);
     writeComparisonCsv(out / "compare.csv", comparison, settings.frameSeconds());
-    writeComparisonPicture(out / "compare.svg", comparison, game, world.reads,
-                           "compare: " + file.filename().string(), settings.frameSeconds());
+    writeComparisonPicture(out / "compare.svg", comparison, start.game, world.reads,
+                           "compare: " + start.file.filename().string(), settings.frameSeconds());
 
-    std::printf("%s held against the world\n", file.string().c_str());
-    printStart(game, scenario, settings.framesPerSecond);
+    std::printf("%s held against the world\n", start.file.string().c_str());
+    printStart(start.game, start.scenario, settings.framesPerSecond);
     std::printf("%s", describeComparison(comparison, settings.frameSeconds()).c_str());
-    for (const char* name : {"compare.csv", "compare.svg", "world"}) {
-        std::printf("  %-12s %s\n", name, (out / name).string().c_str());
-    }
     return ExitStatus::done;
 }
 

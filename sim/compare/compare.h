@@ -5,19 +5,35 @@
 
 #include "sim/assumptions/world_settings.h"
 #include "sim/checks/exit_status.h"
+#include "sim/flight/flight_reads.h"
+#include "sim/scenario/scenario.h"
 
 #include <filesystem>
+#include <string_view>
 
 namespace sim {
 
-// Writes DIR/compare.csv, DIR/compare.svg and the world's run in DIR/world/,
-// and prints the summary. The world runs with `settings`, at the recording's
-// own frame rate unless `keepFrameRate`. Answers done when it ran: a large
-// error is a finding. Throws RecordingError for a refused file (StartError for
-// a recording the world cannot be set up from) and InputError for an --out that
-// cannot be claimed (claimOutputFolder), all before anything is written.
-ExitStatus compareRecording(const std::filesystem::path& file, const std::filesystem::path& out,
-                            WorldSettings settings, bool keepFrameRate,
-                            const std::filesystem::path& assumptionsFile = {});
+// What compare writes in its folder: world/ is the world's run.
+inline constexpr std::string_view compareWrites[] = {"compare.csv", "compare.svg", "world"};
+
+// A recording read and the world set up from it, ready to fly.
+struct ComparisonStart {
+    std::filesystem::path file;
+    FlightReads game;
+    Scenario scenario;
+    WorldSettings settings;
+};
+
+// Reads `file` and sets the world up as the game was when it began, with
+// `settings`, at the recording's own frame rate unless `keepFrameRate`.
+// Throws RecordingError for a refused file (StartError for a recording the
+// world cannot be set up from). Writes nothing.
+ComparisonStart startComparison(const std::filesystem::path& file, WorldSettings settings,
+                                bool keepFrameRate);
+
+// Writes DIR/compare.csv, DIR/compare.svg and the world's run in DIR/world/
+// into `out`, claimed, and prints the summary. Answers done when it ran: a
+// large error is a finding.
+ExitStatus compareRecording(const ComparisonStart& start, const std::filesystem::path& out);
 
 } // namespace sim

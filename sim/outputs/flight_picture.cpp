@@ -256,7 +256,7 @@ void drawLegend(Svg& svg, double x, double y, double topHeight) {
     svg.text(x + 14, y + 9, "start", 11);
     svg.circle(x + 60, y + 5, 3.5, "#222");
     svg.text(x + 69, y + 9, "where it ended", 11);
-    drawContactMarker(svg, x + 165, y + 5, "landed");
+    drawContactMarker(svg, x + 165, y + 5, verdictName(Verdict::Landed));
     svg.text(x + 176, y + 9, "first contact (colour: verdict)", 11);
     svg.line(x + 350, y + 5, x + 380, y + 5, "#777", 5, "stroke-linecap=\"butt\"");
     svg.line(x + 380, y - 2, x + 380, y + 12, "#111", 2.5);

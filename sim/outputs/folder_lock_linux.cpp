@@ -7,13 +7,14 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <stdexcept>
 #include <sys/file.h>
 #include <unistd.h>
 
 namespace sim {
 
 std::optional<long> lockFile(const std::filesystem::path& file) {
-    const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (descriptor < 0) {
         throw InputError(file.string() + ": cannot be written: " + std::strerror(errno));
     }
@@ -46,5 +47,21 @@ void appendLocked(long handle, const std::string& line) {
 }
 
 void unlockFile(long handle) { close(static_cast<int>(handle)); }
+
+// A shared lock conflicts only with a holder's exclusive one, so two commands
+// looking at the same folder at once never see each other.
+bool lockHeld(const std::filesystem::path& file) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (descriptor < 0) {
+        return false;
+    }
+    const bool held = flock(descriptor, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    close(descriptor);
+    return held;
+}
+
+void nameHeldFolderForChildren(const std::filesystem::path&) {}
+
+std::optional<std::filesystem::path> folderHeldByParent() { return std::nullopt; }
 
 } // namespace sim

@@ -51,4 +51,31 @@ void appendLocked(long handle, const std::string& line) {
 
 void unlockFile(long handle) { _close(static_cast<int>(handle)); }
 
+bool lockHeld(const std::filesystem::path& file) {
+    int descriptor = -1;
+    const errno_t error =
+        _wsopen_s(&descriptor, file.c_str(), _O_RDONLY | _O_BINARY, _SH_DENYNO, _S_IREAD);
+    if (error == 0) {
+        _close(descriptor);
+        return false;
+    }
+    return error == EACCES && std::filesystem::exists(file);
+}
+
+namespace {
+constexpr const wchar_t* heldFolderVariable = L"VOLMIRA_SIM_HELD_FOLDER";
+} // namespace
+
+void nameHeldFolderForChildren(const std::filesystem::path& folder) {
+    _wputenv_s(heldFolderVariable, folder.c_str());
+}
+
+std::optional<std::filesystem::path> folderHeldByParent() {
+    const wchar_t* folder = _wgetenv(heldFolderVariable);
+    if (folder == nullptr || *folder == L'\0') {
+        return std::nullopt;
+    }
+    return std::filesystem::path(folder);
+}
+
 } // namespace sim

@@ -4,12 +4,14 @@
 #include "host/world/runways.h"
 #include "sim/outputs/plot.h"
 #include "sim/verdict/scorecard.h"
+#include "sim/verdict/verdict.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <optional>
 
 namespace sim {
 namespace {
@@ -246,7 +248,8 @@ double topHeightOf(const std::vector<TrackSample>& samples) {
     return std::ceil(top / 50.0) * 50.0;
 }
 
-std::string verdictColour(std::string_view verdict) {
+std::string verdictColour(Verdict verdict) {
+    // In the order of the verdict table's rows.
     static constexpr const char* colours[] = {
         "#2e9d4a", // landed
         "#f0a020", // hard
@@ -260,13 +263,13 @@ std::string verdictColour(std::string_view verdict) {
         "#40b0c0", // not-at-rest
         "#999999", // not-started
     };
-    static_assert(std::size(colours) == std::size(verdicts), "one colour a verdict");
-    for (std::size_t i = 0; i < std::size(verdicts); ++i) {
-        if (verdict == verdicts[i]) {
-            return colours[i];
-        }
-    }
-    return "#777777";
+    static_assert(std::size(colours) == std::size(verdictRows), "one colour a verdict");
+    return colours[static_cast<std::size_t>(verdict)];
+}
+
+std::string verdictColour(std::string_view verdict) {
+    const std::optional<Verdict> named = verdictNamed(verdict);
+    return named ? verdictColour(*named) : "#777777";
 }
 
 } // namespace sim

@@ -7,6 +7,7 @@
 #include "sim/outputs/labels.h"
 #include "sim/outputs/svg.h"
 #include "sim/outputs/track.h"
+#include "sim/verdict/verdict.h"
 
 #include <string>
 #include <vector>
@@ -42,7 +43,8 @@ void drawGroundLegend(Svg& svg, double x, double y);
 // The height the colour scale tops out at: the highest sample, rounded up to 50 m.
 double topHeightOf(const std::vector<TrackSample>& samples);
 
-// One colour a verdict of sim/verdict/scorecard.h, grey for one it does not know.
+// One colour a verdict; by its word, grey for a word that names none.
+std::string verdictColour(Verdict verdict);
 std::string verdictColour(std::string_view verdict);
 
 } // namespace sim

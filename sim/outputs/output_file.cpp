@@ -5,12 +5,13 @@
 #include <cstring>
 #include <exception>
 #include <stdexcept>
+#include <system_error>
 
 namespace sim {
 
 OutputFile::OutputFile(const std::filesystem::path& file)
-    : name(file.string()), stream(std::fopen(file.string().c_str(), "wb")), buffer(1 << 20),
-      exceptionsAtOpen(std::uncaught_exceptions()) {
+    : path(file), name(file.string()), stream(std::fopen(file.string().c_str(), "wb")),
+      buffer(1 << 20), exceptionsAtOpen(std::uncaught_exceptions()) {
     if (stream == nullptr) {
         throw std::runtime_error("cannot write " + name + ": " + std::strerror(errno));
     }
@@ -24,9 +25,19 @@ OutputFile::~OutputFile() noexcept(false) {
     }
     if (std::uncaught_exceptions() > exceptionsAtOpen) {
         std::fclose(stream);
+        removeUnfinished();
         return;
     }
     close();
+}
+
+// Only a regular file of its own name: never a device it was pointed at
+// (/dev/full), nor what a link leads to.
+void OutputFile::removeUnfinished() const {
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ignored))) {
+        std::filesystem::remove(path, ignored);
+    }
 }
 
 void OutputFile::fail(int error) {
@@ -34,6 +45,7 @@ void OutputFile::fail(int error) {
         std::fclose(stream);
         stream = nullptr;
     }
+    removeUnfinished();
     throw std::runtime_error("cannot write " + name + ": " +
                              std::strerror(error != 0 ? error : EIO));
 }

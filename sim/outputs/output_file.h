@@ -3,6 +3,8 @@
 // Every write and the close are checked: a disk that fills up or a device
 // that takes nothing (/dev/full) stops the command with the file named
 // (exit status 4) instead of leaving a short file behind as if it were whole.
+// A file that failed, or that an exception (an interruption among them) left
+// unfinished, is removed: nothing half-written stays under its name.
 
 #include <cstdio>
 #include <filesystem>
@@ -30,7 +32,9 @@ class OutputFile {
 
   private:
     [[noreturn]] void fail(int error);
+    void removeUnfinished() const;
 
+    std::filesystem::path path;
     std::string name;
     std::FILE* stream;
     std::vector<char> buffer;

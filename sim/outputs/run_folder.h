@@ -50,6 +50,16 @@ FolderClaim claimOutputFolder(const std::filesystem::path& out, std::string_view
                               const std::vector<std::string_view>& writes,
                               const std::vector<std::filesystem::path>& inputs);
 
+// Checks a file a command writes outside its --out (run's --record) as the
+// folder's claim checks the folder: refused, with InputError, when it is no
+// regular file (a folder, a device such as /dev/null, a pipe), cannot be
+// written, is one of `inputs` (the modules the command loads among them),
+// lies at one of `writes` in `out`, or exists and does not start with
+// `signature`, the bytes every such file the tool writes starts with.
+void checkOtherOutput(const std::filesystem::path& file, const std::filesystem::path& out,
+                      const std::vector<std::string_view>& writes,
+                      const std::vector<std::filesystem::path>& inputs, std::string_view signature);
+
 // Notes in `folder`'s .volmira-sim that `command` wrote there: a sweep's run
 // folder holds what `volmira-sim run` writes, and may be run again in place.
 void noteWrittenBy(const std::filesystem::path& folder, std::string_view command);

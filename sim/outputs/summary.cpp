@@ -81,6 +81,8 @@ nlohmann::ordered_json describeFlight(const world::FlightLog& log,
         contact["on_surface"] = first->onSurface;
         contact["on_water"] = first->onWater;
         contact["sink"] = rounded(first->sink);
+        contact["slope"] = rounded(first->slope);
+        contact["heading_off"] = rounded(first->headingOff);
         contact["ground_speed"] = rounded(first->groundSpeed);
         contact["bank"] = rounded(first->bank);
         contact["pitch"] = rounded(first->pitch);

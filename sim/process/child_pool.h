@@ -29,6 +29,15 @@ struct ChildWork {
     std::function<ChildArguments(std::size_t)> arguments;
 };
 
+// At most `most` children at a time from now on (--jobs); 0 for one a
+// processor, the default.
+void limitChildren(std::size_t most);
+// How many run at a time.
+std::size_t childrenAtATime();
+
+// While children run, and standard error is a terminal, a line there says how
+// many of them are done; nothing when it is not one.
+
 // What each child answered, in order, or nothing for one that failed (threw,
 // crashed, exited with another status, or could not start).
 std::vector<std::optional<ChildAnswer>> runChildren(const ChildWork& work);

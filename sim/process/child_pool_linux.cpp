@@ -2,7 +2,11 @@
 
 #include "sim/checks/input_error.h"
 #include "sim/process/child_pool.h"
+#include "sim/process/interruption.h"
+#include "sim/process/progress.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
@@ -14,6 +18,7 @@ namespace sim {
 namespace {
 
 [[noreturn]] void runChild(const ChildWork& work, std::size_t index, int output) {
+    Progress::silenceThisProcess();
     int status = 1;
     try {
         const ChildAnswer answer = work.run(index);
@@ -23,6 +28,8 @@ namespace {
                          write(output, answer.data(), static_cast<std::size_t>(bytes)) == bytes
                      ? 0
                      : 1;
+    } catch (const Interrupted&) {
+        // The parent says so, once.
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "volmira-sim: %s\n", oneLine(failure.what()).c_str());
     }
@@ -48,16 +55,35 @@ struct Running {
     int input;
 };
 
+// Each running child told to stop (it ends at its next frame, its unfinished
+// files removed) and waited for; then the command stops too.
+[[noreturn]] void stopChildren(std::map<pid_t, Running>& running) {
+    for (const auto& [child, ignored] : running) {
+        kill(child, SIGTERM);
+    }
+    for (const auto& [child, run] : running) {
+        int status = 0;
+        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+        close(run.input);
+    }
+    running.clear();
+    throw Interrupted(interruption());
+}
+
 } // namespace
 
 std::vector<std::optional<ChildAnswer>> runChildren(const ChildWork& work) {
-    const long processors = sysconf(_SC_NPROCESSORS_ONLN);
-    const std::size_t parallel = processors > 0 ? static_cast<std::size_t>(processors) : 1;
+    const std::size_t parallel = childrenAtATime();
+    Progress progress(work.count);
     std::vector<std::optional<ChildAnswer>> answers(work.count);
     std::map<pid_t, Running> running;
     std::size_t next = 0;
     std::fflush(nullptr); // nothing buffered may be written twice
     while (next < work.count || !running.empty()) {
+        if (interruption() != 0) {
+            stopChildren(running);
+        }
         while (next < work.count && running.size() < parallel) {
             int ends[2];
             if (pipe(ends) != 0) {
@@ -79,6 +105,9 @@ std::vector<std::optional<ChildAnswer>> runChildren(const ChildWork& work) {
         }
         int status = 0;
         const pid_t done = waitpid(-1, &status, 0);
+        if (done < 0 && errno == EINTR) {
+            continue;
+        }
         if (done < 0) {
             break;
         }
@@ -91,6 +120,7 @@ std::vector<std::optional<ChildAnswer>> runChildren(const ChildWork& work) {
         }
         close(found->second.input);
         running.erase(found);
+        progress.oneDone();
     }
     return answers;
 }

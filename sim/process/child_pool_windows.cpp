@@ -2,6 +2,8 @@
 // work's arguments, its printout sent to NUL, its errors to ours.
 
 #include "sim/process/child_pool.h"
+#include "sim/process/interruption.h"
+#include "sim/process/progress.h"
 
 #include <algorithm>
 #include <string>
@@ -35,9 +37,8 @@ std::wstring thisProgram() {
 } // namespace
 
 std::vector<std::optional<ChildAnswer>> runChildren(const ChildWork& work) {
-    SYSTEM_INFO system;
-    GetSystemInfo(&system);
-    const std::size_t parallel = std::max<DWORD>(1, system.dwNumberOfProcessors);
+    const std::size_t parallel = childrenAtATime();
+    Progress progress(work.count);
     SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     HANDLE nowhere = CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                  &inheritable, OPEN_EXISTING, 0, nullptr);
@@ -68,8 +69,23 @@ std::vector<std::optional<ChildAnswer>> runChildren(const ChildWork& work) {
         if (running.empty()) {
             break;
         }
-        const DWORD signalled = WaitForMultipleObjects(static_cast<DWORD>(running.size()),
-                                                       running.data(), FALSE, INFINITE);
+        // Looked at every fifth of a second: a Ctrl-C stops every child.
+        const DWORD signalled =
+            WaitForMultipleObjects(static_cast<DWORD>(running.size()), running.data(), FALSE, 200);
+        if (interruption() != 0) {
+            for (HANDLE child : running) {
+                TerminateProcess(child, 1);
+                WaitForSingleObject(child, INFINITE);
+                CloseHandle(child);
+            }
+            if (nowhere != INVALID_HANDLE_VALUE) {
+                CloseHandle(nowhere);
+            }
+            throw Interrupted(interruption());
+        }
+        if (signalled == WAIT_TIMEOUT) {
+            continue;
+        }
         const std::size_t index = signalled - WAIT_OBJECT_0;
         if (index >= running.size()) {
             break;
@@ -80,6 +96,7 @@ std::vector<std::optional<ChildAnswer>> runChildren(const ChildWork& work) {
             answers[runningIndex[index]] = ChildAnswer{};
         }
         CloseHandle(running[index]);
+        progress.oneDone();
         running.erase(running.begin() + static_cast<std::ptrdiff_t>(index));
         runningIndex.erase(runningIndex.begin() + static_cast<std::ptrdiff_t>(index));
     }

@@ -5,11 +5,13 @@
 
 #include "recorder/format.h"
 #include "sim/checks/input_error.h"
+#include "sim/checks/short_text.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sim {
@@ -20,7 +22,7 @@ struct RecordingError : InputError {
     // The refusal as every command that reads recordings gives it, naming the
     // file: "FILE: refused: why".
     InputError naming(const std::filesystem::path& file) const {
-        return InputError(file.string() + ": refused: " + what());
+        return InputError(shortPath(file) + ": refused: " + what());
     }
 };
 
@@ -39,6 +41,11 @@ struct Recording {
     std::optional<std::string> configuration; // Volmira.ini's bytes; none when missing
     std::vector<RecordedEvent> events;        // after the configuration
 };
+
+// The bytes every recording starts with.
+inline std::string_view recordingSignature() {
+    return {reinterpret_cast<const char*>(recorder::magic), sizeof recorder::magic};
+}
 
 // Throws InputError for a file that cannot be read, RecordingError saying why
 // one that can is refused.

@@ -9,6 +9,7 @@
 #include "sim/outputs/run_folder.h"
 #include "sim/outputs/screen_output.h"
 #include "sim/outputs/summary.h"
+#include "sim/process/interruption.h"
 #include "sim/process/plugin_loader.h"
 #include "sim/process/working_directory.h"
 #include "sim/replay/recorded_answers.h"
@@ -89,6 +90,7 @@ ExitStatus replayRecording(const Recording& recording, const std::filesystem::pa
     std::uint64_t silentFrames = 0;
     std::string line;
     while (!answers.finished() && !answers.divergence() && silentFrames < silentFramesLimit) {
+        stopIfInterrupted();
         const std::size_t before = answers.consumed();
         host::runFrames(1);
         for (const host::ScriptWaitCall& wait : host::takeRecordedWaits()) {

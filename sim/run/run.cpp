@@ -10,7 +10,9 @@
 #include "sim/outputs/screen_output.h"
 #include "sim/outputs/summary.h"
 #include "sim/outputs/track.h"
+#include "sim/process/interruption.h"
 #include "sim/process/plugin_loader.h"
+#include "sim/process/progress.h"
 #include "sim/process/working_directory.h"
 #include "sim/scenario/cast.h"
 #include "sim/scenario/events.h"
@@ -18,6 +20,7 @@
 #include "sim/verdict/scorecard.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -69,10 +72,8 @@ std::string pictureTitle(const Scenario& scenario, const nlohmann::ordered_json&
     return title;
 }
 
-} // namespace
-
-nlohmann::ordered_json runScenario(const Scenario& scenario, const std::filesystem::path& out,
-                                   const RunOptions& options) {
+nlohmann::ordered_json runScenarioIn(const Scenario& scenario, const std::filesystem::path& out,
+                                     const RunOptions& options) {
     // Read before the working directory changes, so that a relative path works.
     std::optional<world::HeightGrid> ground;
     if (!options.ground.empty()) {
@@ -118,7 +119,11 @@ nlohmann::ordered_json runScenario(const Scenario& scenario, const std::filesyst
     RunEnd ended = RunEnd::Time;
     bool parkedOnce = false;
     std::string line;
+    // A long scenario shows how far it has come once it has taken a minute.
+    Progress progress(frames, "frames", std::chrono::minutes(1));
     while (world.frame() < frames) {
+        stopIfInterrupted();
+        progress.reached(world.frame());
         host::runFrames(1);
         std::vector<host::NativeCall> calls = host::takeRecordedCalls();
         if (options.watch) {
@@ -167,6 +172,22 @@ nlohmann::ordered_json runScenario(const Scenario& scenario, const std::filesyst
         writeFlightPicture("flight.svg", world, track, pictureTitle(scenario, summary));
     }
     return summary;
+}
+
+} // namespace
+
+nlohmann::ordered_json runScenario(const Scenario& scenario, const std::filesystem::path& out,
+                                   const RunOptions& options) {
+    try {
+        return runScenarioIn(scenario, out, options);
+    } catch (const Interrupted&) {
+        // Nothing half-written stays: the plugin's log and trace stop mid-run.
+        for (const std::string_view name : runFolderFiles()) {
+            std::error_code ignored;
+            std::filesystem::remove(out / name, ignored);
+        }
+        throw;
+    }
 }
 
 } // namespace sim

@@ -1,6 +1,7 @@
 #include "sim/run/scenario_runs.h"
 
 #include "sim/process/child_pool.h"
+#include "sim/process/interruption.h"
 
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -14,6 +15,8 @@ namespace {
 ChildAnswer runInPlace(const RunRequest& request) {
     try {
         runScenario(loadScenario(request.scenario), request.out, request.options);
+    } catch (const Interrupted&) {
+        throw;
     } catch (const std::exception& error) {
         throw std::runtime_error(request.out.string() + ": " + error.what());
     }

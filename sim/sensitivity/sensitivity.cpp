@@ -3,6 +3,7 @@
 #include "sim/outputs/assumptions_file.h"
 #include "sim/outputs/output_file.h"
 #include "sim/outputs/run_folder.h"
+#include "sim/process/interruption.h"
 #include "sim/run/scenario_runs.h"
 #include "sim/sensitivity/sensitivity_plan.h"
 #include "sim/sensitivity/study_outcome.h"
@@ -48,38 +49,42 @@ void printTable(const std::vector<StudyOutcome>& outcomes) {
 
 } // namespace
 
+void checkSensitivity(const SweepOptions& options) {
+    for (const StudySetting& setting : planStudy(options.settings)) {
+        SweepOptions sweep = options;
+        sweep.settings = setting.settings;
+        planSweepRuns(sweep, options.out / "settings" / setting.label / "runs");
+    }
+}
+
 ExitStatus runSensitivity(const SweepOptions& options) {
     const std::vector<StudySetting> study = planStudy(options.settings);
-    // Every sweep planned and checked before any runs; then all runs side by side.
-    std::vector<PlannedSweep> sweeps;
-    std::vector<RunRequest> requests;
-    for (const StudySetting& setting : study) {
-        SweepOptions sweep = options;
-        sweep.out = options.out / "settings" / setting.label;
-        sweep.settings = setting.settings;
-        sweeps.push_back(planSweepRuns(sweep, sweep.out / "runs"));
-    }
-    const FolderClaim claim =
-        claimOutputFolder(options.out, "sensitivity",
-                          {"sensitivity.csv", "sensitivity.svg", "assumptions.json", "settings"},
-                          {options.ground, options.assumptionsFile});
     // Unless they are to be kept, the runs go in a folder of their own made
     // afresh, which goes when the study ends: hundreds of megabytes otherwise.
     std::optional<WorkFolder> work;
     if (!options.keepRuns) {
         work.emplace(options.out, ".sensitivity-runs");
     }
-    for (std::size_t i = 0; i < study.size(); ++i) {
-        if (work) {
-            SweepOptions sweep = options;
-            sweep.out = work->path() / study[i].label;
-            sweep.settings = study[i].settings;
-            sweeps[i] = planSweepRuns(sweep, sweep.out);
-        }
-        writeSweepRuns(sweeps[i]);
-        requests.insert(requests.end(), sweeps[i].requests.begin(), sweeps[i].requests.end());
+    std::vector<PlannedSweep> sweeps;
+    std::vector<RunRequest> requests;
+    for (const StudySetting& setting : study) {
+        SweepOptions sweep = options;
+        sweep.settings = setting.settings;
+        sweeps.push_back(
+            planSweepRuns(sweep, work ? work->path() / setting.label
+                                      : options.out / "settings" / setting.label / "runs"));
+        writeSweepRuns(sweeps.back());
+        requests.insert(requests.end(), sweeps.back().requests.begin(),
+                        sweeps.back().requests.end());
     }
-    const std::vector<bool> finished = runInChildProcesses(requests);
+    std::vector<bool> finished;
+    try {
+        finished = runInChildProcesses(requests);
+    } catch (const Interrupted&) {
+        // Runs cut off mid-flight are no study: none of them stays.
+        std::filesystem::remove_all(options.out / "settings");
+        throw;
+    }
     for (std::size_t i = 0, first = 0; i < study.size(); first += sweeps[i].requests.size(), ++i) {
         checkSweepRuns(sweeps[i], finished, first);
     }
@@ -100,13 +105,6 @@ ExitStatus runSensitivity(const SweepOptions& options) {
     writeTornadoChart(options.out / "sensitivity.svg", outcomes, title);
     writeAssumptionsFile(options.out / "assumptions.json", options.settings);
     printTable(outcomes);
-    std::printf("table: %s\nchart: %s\nbase assumptions: %s\n",
-                (options.out / "sensitivity.csv").string().c_str(),
-                (options.out / "sensitivity.svg").string().c_str(),
-                (options.out / "assumptions.json").string().c_str());
-    if (options.keepRuns) {
-        std::printf("sweeps: %s\n", (options.out / "settings").string().c_str());
-    }
     return ExitStatus::done;
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 
 namespace sim {
 
@@ -16,10 +17,14 @@ struct SoakOptions {
     std::filesystem::path out; // empty: volmira-soak-SEED in the temporary folder
 };
 
+// What the soak writes in its folder, the game's.
+inline constexpr std::string_view soakWrites[] = {"Volmira.ini", "Volmira.log"};
+
 // False where the soak cannot run: it reads the plugin's own variables and the
 // process's memory, which a Volmira.asi loaded as a module keeps to itself.
 bool soakAvailable();
-// Answers done when every invariant held, outcome when one broke.
+// Runs in options.out, claimed (the default made absolute). Answers done when
+// every invariant held, outcome when one broke.
 ExitStatus runSoak(const SoakOptions& options);
 
 } // namespace sim

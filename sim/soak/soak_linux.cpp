@@ -4,8 +4,9 @@
 #include "host/world/natives.h"
 #include "sim/checks/path_checks.h"
 #include "sim/outputs/output_file.h"
-#include "sim/outputs/run_folder.h"
+#include "sim/process/interruption.h"
 #include "sim/process/plugin_loader.h"
+#include "sim/process/progress.h"
 #include "sim/scenario/events.h"
 #include "sim/soak/soak.h"
 #include "sim/soak/soak_episode.h"
@@ -68,11 +69,7 @@ void verdict(bool ok, const std::string& what) {
 } // namespace
 
 ExitStatus runSoak(const SoakOptions& options) {
-    const std::filesystem::path out = options.out.empty()
-                                          ? std::filesystem::temp_directory_path() /
-                                                ("volmira-soak-" + std::to_string(options.seed))
-                                          : std::filesystem::absolute(options.out);
-    const FolderClaim claim = claimOutputFolder(out, "soak", {"Volmira.ini", "Volmira.log"}, {});
+    const std::filesystem::path& out = options.out;
     std::filesystem::current_path(out);
     std::filesystem::remove("Volmira.log");
     OutputFile("Volmira.ini").write("51\n");
@@ -96,6 +93,7 @@ ExitStatus runSoak(const SoakOptions& options) {
     const auto wallStart = std::chrono::steady_clock::now();
     const std::uint64_t totalFrames = frameAt(options.seconds, world.frameSeconds());
     loadPlugin();
+    Progress progress(totalFrames, "frames");
     while (host::currentFrame() < totalFrames) {
         // Every episode starts from a fresh world, so what the world keeps of
         // the last one is gone before memory is read.
@@ -113,6 +111,8 @@ ExitStatus runSoak(const SoakOptions& options) {
         ++episodes[episode->kind()];
         const std::uint64_t end = std::min(totalFrames, host::currentFrame() + episode->frames());
         while (host::currentFrame() < end) {
+            stopIfInterrupted();
+            progress.reached(host::currentFrame());
             alarm(hangSeconds);
             host::runFrames(1);
             host::takeRecordedCalls();

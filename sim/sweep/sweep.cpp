@@ -5,6 +5,7 @@
 #include "sim/outputs/median.h"
 #include "sim/outputs/output_file.h"
 #include "sim/outputs/run_folder.h"
+#include "sim/process/interruption.h"
 #include "sim/sweep/sweep_picture.h"
 #include "sim/sweep/sweep_runs.h"
 
@@ -130,14 +131,16 @@ void printTable(const std::vector<int>& airstrips, const std::vector<SweepResult
 
 } // namespace
 
-ExitStatus runSweep(const SweepOptions& options) {
-    const PlannedSweep sweep = planSweepRuns(options, options.out / "runs");
-    const FolderClaim claim = claimOutputFolder(
-        options.out, "sweep",
-        {"sweep.csv", "scorecard.csv", "scorecard.json", "assumptions.json", "sweep.svg", "runs"},
-        {options.ground, options.assumptionsFile});
+ExitStatus runSweep(const SweepOptions& options, const PlannedSweep& sweep) {
     writeSweepRuns(sweep);
-    const std::vector<bool> finished = runInChildProcesses(sweep.requests);
+    std::vector<bool> finished;
+    try {
+        finished = runInChildProcesses(sweep.requests);
+    } catch (const Interrupted&) {
+        // Runs cut off mid-flight are no sweep: none of them stays.
+        std::filesystem::remove_all(options.out / "runs");
+        throw;
+    }
     checkSweepRuns(sweep, finished);
     const std::vector<SweepResult> results = readSweepRuns(sweep, finished);
     writeCsv(options.out / "sweep.csv", results, options.settings);
@@ -150,12 +153,6 @@ ExitStatus runSweep(const SweepOptions& options) {
                   static_cast<unsigned long long>(options.seed));
     writeSweepPicture(options.out / "sweep.svg", results, title);
     printTable(sweep.airstrips, results);
-    std::printf("table: %s\nscorecard: %s\npicture: %s\nassumptions: %s\nruns: %s\n",
-                (options.out / "sweep.csv").string().c_str(),
-                (options.out / "scorecard.csv").string().c_str(),
-                (options.out / "sweep.svg").string().c_str(),
-                (options.out / "assumptions.json").string().c_str(),
-                (options.out / "runs").string().c_str());
     const bool allLanded = std::all_of(results.begin(), results.end(),
                                        [](const SweepResult& result) { return result.landed; });
     return allLanded &&

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sim {
@@ -22,14 +23,22 @@ struct SweepOptions {
     WorldSettings settings;
     std::filesystem::path assumptionsFile; // where the settings came from, if from a file
     bool keepRuns = true;                  // sensitivity: keep every run's folder
+    std::string landing = "default";       // --landing: default or guided
+    int jobs = 0;                          // processes at a time; 0: one a processor
 };
 
-// Writes DIR/runs/airstrip-A/run-NN/ for each run, DIR/sweep.csv, DIR/scorecard.csv,
-// DIR/scorecard.json, DIR/sweep.svg and DIR/assumptions.json (the settings it ran with,
-// loadable with --assumptions), and prints the table. Answers done when every run landed, outcome
-// if any did not; throws InputError, before anything is written, for a model or airstrip that does
-// not exist, a ground file that cannot be used or an output folder that cannot be claimed
-// (claimOutputFolder), and RunFailed for a run that did not finish.
-ExitStatus runSweep(const SweepOptions& options);
+struct PlannedSweep;
+
+// What a sweep writes in its folder: runs/ holds a folder a run.
+inline constexpr std::string_view sweepWrites[] = {
+    "sweep.csv", "scorecard.csv", "scorecard.json", "sweep.svg", "assumptions.json", "runs"};
+
+// Runs `sweep` (planSweepRuns, into options.out/runs) and writes
+// DIR/runs/airstrip-A/run-NN/ for each run, DIR/sweep.csv, DIR/scorecard.csv,
+// DIR/scorecard.json, DIR/sweep.svg and DIR/assumptions.json (the settings it
+// ran with, loadable with --assumptions), into options.out, claimed; prints
+// the table. Answers done when every run landed, outcome if any did not;
+// throws RunFailed for a run that did not finish.
+ExitStatus runSweep(const SweepOptions& options, const PlannedSweep& sweep);
 
 } // namespace sim

@@ -22,16 +22,16 @@ std::vector<std::pair<double, double>> pixels(const MapView& view,
 // Each verdict the runs came to, its colour and how many, in the scorecard's order.
 void drawVerdictLegend(Svg& svg, const std::vector<SweepResult>& results, double x, double y) {
     double left = x;
-    for (const char* verdict : verdicts) {
+    for (const VerdictRow& row : verdictRows) {
         int count = 0;
         for (const SweepResult& result : results) {
-            count += result.card.verdict == verdict ? 1 : 0;
+            count += result.card.verdict == row.verdict ? 1 : 0;
         }
         if (count == 0) {
             continue;
         }
-        const std::string label = std::string(verdict) + " " + std::to_string(count);
-        svg.rect(left, y - 9, 18, 10, verdictColour(verdict));
+        const std::string label = std::string(row.name) + " " + std::to_string(count);
+        svg.rect(left, y - 9, 18, 10, verdictColour(row.verdict));
         svg.text(left + 22, y, label, 12);
         left += 22 + textWidth(label, 12) + 16;
     }

@@ -75,11 +75,12 @@ double keyHoldSeconds(int framesPerSecond) {
     return static_cast<double>(frames) / framesPerSecond;
 }
 
-std::string sweepScenario(const SweepRun& run, const world::Model& model, int framesPerSecond) {
+std::string sweepScenario(const SweepRun& run, const world::Model& model, int framesPerSecond,
+                          const std::string& landing) {
     const world::Runway& runway = *world::findRunway(run.airstrip);
     nlohmann::ordered_json scenario;
     scenario["seconds"] = sweepSeconds;
-    scenario["ini"] = "51\n";
+    scenario["ini"] = *iniWithLanding("51\n", landing);
     scenario["vehicles"] = {{{"id", "plane"},
                              {"model", model.name},
                              {"at", {run.start.x, run.start.y, run.start.z}},

@@ -6,6 +6,7 @@
 #include "host/world/geometry.h"
 #include "host/world/models.h"
 #include "host/world/runways.h"
+#include "sim/scenario/landing_option.h"
 
 #include <cstdint>
 #include <string>
@@ -43,6 +44,8 @@ double keyHoldSeconds(int framesPerSecond);
 // the key after 1 s, holding it for keyHoldSeconds; the run ends once the plane
 // is wrecked or touches down off the runway, or a while after it has parked at
 // the airstrip.
-std::string sweepScenario(const SweepRun& run, const world::Model& model, int framesPerSecond);
+// `landing` as --landing names it.
+std::string sweepScenario(const SweepRun& run, const world::Model& model, int framesPerSecond,
+                          const std::string& landing = defaultLanding);
 
 } // namespace sim

@@ -19,6 +19,7 @@ PlannedSweep planSweepRuns(const SweepOptions& options, const std::filesystem::p
                          "\"; the plane models are " + models.nameList(world::VehicleClass::Plane));
     }
     PlannedSweep sweep;
+    sweep.landing = options.landing;
     sweep.airstrips = options.airstrips;
     if (sweep.airstrips.empty()) {
         for (const world::Runway& runway : world::runways()) {
@@ -34,7 +35,6 @@ PlannedSweep planSweepRuns(const SweepOptions& options, const std::filesystem::p
             throw InputError("--airstrip " + std::to_string(*airstrip) + ": given more than once");
         }
     }
-    checkOutputFolder(options.out);
     RunOptions runOptions;
     runOptions.trace = false;
     runOptions.picture = false;
@@ -65,7 +65,8 @@ void writeSweepRuns(const PlannedSweep& sweep) {
         noteWrittenBy(sweep.requests[i].out, "run");
         OutputFile(sweep.requests[i].scenario)
             .write(sweepScenario(sweep.plan[i], sweep.model,
-                                 sweep.requests[i].options.settings.framesPerSecond));
+                                 sweep.requests[i].options.settings.framesPerSecond,
+                                 sweep.landing));
     }
 }
 

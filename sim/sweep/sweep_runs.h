@@ -15,6 +15,7 @@ namespace sim {
 
 struct PlannedSweep {
     world::Model model;
+    std::string landing;
     std::vector<int> airstrips;
     std::vector<SweepRun> plan;
     std::vector<RunRequest> requests; // one a run, in the plan's order

@@ -11,9 +11,10 @@ namespace {
 
 FirstContact contactOn(const world::Contact& contact, const world::Runway& runway) {
     const world::RunwayPosition on = world::positionOnRunway(runway, contact.at.x, contact.at.y);
-    return {contact.seconds,   runway.id,       on.pastLandingEnd, on.sideways,
-            contact.onSurface, contact.onWater, contact.sink,      contact.groundSpeed,
-            contact.bank,      contact.pitch,   contact.gearDown,  contact.damage};
+    return {contact.seconds,    runway.id,          on.pastLandingEnd, on.sideways,
+            contact.onSurface,  contact.onWater,    contact.sink,      contact.slope,
+            contact.headingOff, contact.groundSpeed, contact.bank,     contact.pitch,
+            contact.gearDown,   contact.damage};
 }
 
 enum class Where { Short, OnRunway, OffRunway };
@@ -141,6 +142,8 @@ nlohmann::ordered_json scorecardJson(const Scorecard& card) {
                    {"on_surface", first.onSurface},
                    {"on_water", first.onWater},
                    {"sink", first.sink},
+                   {"slope", first.slope},
+                   {"heading_off", first.headingOff},
                    {"ground_speed", first.groundSpeed},
                    {"bank", first.bank},
                    {"pitch", first.pitch},
@@ -166,6 +169,8 @@ Scorecard readScorecard(const nlohmann::ordered_json& json, const std::string& f
                          contact.at("on_surface").get<bool>(),
                          contact.at("on_water").get<bool>(),
                          contact.at("sink").get<double>(),
+                         contact.at("slope").get<double>(),
+                         contact.at("heading_off").get<double>(),
                          contact.at("ground_speed").get<double>(),
                          contact.at("bank").get<double>(),
                          contact.at("pitch").get<double>(),
@@ -182,14 +187,14 @@ Scorecard readScorecard(const nlohmann::ordered_json& json, const std::string& f
 
 std::string scorecardCsvLine(int airstrip, int run, const Scorecard& card) {
     // One empty field a contact column, the same count as the header.
-    std::string contact = ",,,,,,,,,,,,";
+    std::string contact = ",,,,,,,,,,,,,,";
     if (const auto& first = card.contact) {
         const bool wrecked = world::wrecks(first->damage);
         char text[256];
-        std::snprintf(text, sizeof text, "%.2f,%d,%.1f,%.1f,%d,%d,%.2f,%.2f,%.1f,%.1f,%d,%d,%s",
+        std::snprintf(text, sizeof text, "%.2f,%d,%.1f,%.1f,%d,%d,%.2f,%.1f,%.1f,%.2f,%.1f,%.1f,%d,%d,%s",
                       first->seconds, first->runway, first->pastLandingEnd, first->sideways,
-                      first->onSurface ? 1 : 0, first->onWater ? 1 : 0, first->sink,
-                      first->groundSpeed, first->bank, first->pitch, first->gearDown ? 1 : 0,
+                      first->onSurface ? 1 : 0, first->onWater ? 1 : 0, first->sink, first->slope,
+                      first->headingOff, first->groundSpeed, first->bank, first->pitch, first->gearDown ? 1 : 0,
                       wrecked ? 1 : 0, wrecked ? world::damageName(first->damage) : "");
         contact = text;
     }

@@ -45,7 +45,9 @@ struct FirstContact {
     double sideways = 0.0;
     bool onSurface = false; // on any runway's surface
     bool onWater = false;
-    double sink = 0.0;
+    double sink = 0.0;       // into the ground, along its normal
+    double slope = 0.0;      // degrees: the ground's steepest slope there
+    double headingOff = 0.0; // degrees from the runway's way, positive to the left
     double groundSpeed = 0.0;
     double bank = 0.0;
     double pitch = 0.0;
@@ -81,7 +83,7 @@ Scorecard readScorecard(const nlohmann::ordered_json& card, const std::string& f
 // scorecard.csv: its header, and one run's line (without the line's end).
 inline constexpr const char* scorecardCsvHeader =
     "airstrip,run,verdict,lowest_clearance,contact_seconds,contact_runway,past_landing_end,"
-    "sideways,on_surface,on_water,sink,ground_speed,bank,pitch,gear_down,wrecked,wreck_cause,"
+    "sideways,on_surface,on_water,sink,slope,heading_off,ground_speed,bank,pitch,gear_down,wrecked,wreck_cause,"
     "rest_seconds,rest_distance,left_rest";
 std::string scorecardCsvLine(int airstrip, int run, const Scorecard& card);
 

@@ -2,7 +2,9 @@
 
 #include "airstrips/closest_airstrip.h"
 #include "autopilot/custody.h"
+#include "autopilot/guided_landing.h"
 #include "autopilot/release_landing_vehicle.h"
+#include "base/landing_choice.h"
 #include "game/natives.h"
 #include "vehicles/drive_to_coord.h"
 
@@ -42,6 +44,10 @@ void startLanding(Ped pilot, Vehicle vehicle) {
         natives::GET_ENTITY_COORDS(natives::PLAYER_PED_ID(), natives::FALSE);
     airstrips::Airstrip& airstrip = *airstrips::findClosestAirstrip(searchPosition, width);
     custody.begin(vehicle, pilot, airstrip);
+    if (chosenLanding == Landing::guided) {
+        startGuidedLanding(model);
+        return;
+    }
     const Vector3 approachPoint = airstrip.getApproachPoint();
     vehicles::driveToCoord(pilot, vehicle, approachPoint.x, approachPoint.y, approachLegHeight,
                            approachLegSpeed, model, approachLegDrivingStyle);

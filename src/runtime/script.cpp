@@ -1,6 +1,7 @@
 #include "runtime/script.h"
 
 #include "base/config.h"
+#include "base/landing_choice.h"
 #include "base/log.h"
 #include "commands/command_tick.h"
 #include "game/script_clock.h"
@@ -12,6 +13,25 @@
 #include "trials/trial_readout.h"
 #endif
 
+namespace {
+
+// A file that names no landing logs nothing more, so that it starts exactly as
+// one that holds only the key.
+void chooseLanding(std::FILE* configuration) {
+    const LandingLine line = readLandingLine(configuration);
+    chosenLanding = line.landing;
+    if (!line.named) {
+        return;
+    }
+    if (line.known) {
+        logFormatted("landing %s", chosenLanding == Landing::guided ? "guided" : "default");
+    } else {
+        logFormatted("unknown landing %s: default landing", line.value);
+    }
+}
+
+} // namespace
+
 void scriptMain() {
     openLog();
 #if defined(VOLMIRA_RECORDER)
@@ -22,6 +42,7 @@ void scriptMain() {
     // Logged after the read so the line shows the key the ticks will poll.
     logRecord("before landing and change seat");
     logFormatted("control %i", controlKey);
+    chooseLanding(configuration);
     platform::closeFile(configuration);
     scriptLoop();
 }

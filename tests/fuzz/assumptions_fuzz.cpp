@@ -41,12 +41,12 @@ void checkRefusal(const sim::SettingError& error) {
     if (message.find('\n') != std::string::npos) {
         fail("refusal of more than one line", message);
     }
-    // A refused frame rate gives the rates taken; any other refusal the names.
-    const std::string rates = "from " + std::to_string(host::lowestFramesPerSecond) + " to " +
-                              std::to_string(host::highestFramesPerSecond);
-    if (message.find("(names: ") == std::string::npos &&
-        !(message.find("frames a second") != std::string::npos && message.ends_with(rates))) {
-        fail("refusal without the names or the frame rates", message);
+    // Short, whatever the input, and in our words, never the JSON library's.
+    if (message.size() > 600) {
+        fail("refusal longer than 600 bytes", message);
+    }
+    if (message.find("json.exception") != std::string::npos) {
+        fail("refusal in the library's words", message);
     }
 }
 

@@ -25,13 +25,27 @@ using testing_support::Ended;
 using testing_support::runVolmiraSim;
 
 const char* const usable = R"({ "seconds": 1 })";
+// A key of a megabyte: the refusal names it shortened.
+const std::string hugeKeyScenario =
+    R"({ "seconds": 1, ")" + std::string(1 << 20, 'k') + R"(": 0 })";
 
 // What a row makes in the test's folder before the command runs: besides the
 // files every row has, a player's report (report/ with a recording, a copy of
 // it in report/world/, its Volmira.ini and Volmira.log, an assumptions.json of
 // the user's and the user's notes in report/runs/), an out/ another command
 // is writing into, a ground grid far too large.
-enum class Setup { Nothing, UnreadableScenario, ReadOnlyOut, PlayersReport, OutInUse, HugeGround };
+// An out/sub another command is writing into, or an out whose .volmira-sim is
+// a link to the user's file.
+enum class Setup {
+    Nothing,
+    UnreadableScenario,
+    ReadOnlyOut,
+    PlayersReport,
+    OutInUse,
+    InnerOutInUse,
+    ClaimFileALink,
+    HugeGround
+};
 
 struct Row {
     const char* name;
@@ -43,7 +57,7 @@ struct Row {
     sim::ExitStatus status;
     const char* message;
     Setup setup = Setup::Nothing;
-    const char* scenario = usable;
+    std::string scenario = usable;
 };
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
@@ -114,6 +128,11 @@ TEST_P(CommandLineTest, RefusesWithOneLineAndItsStatusAndWritesNothing) {
         writeFile("report/runs/notes.txt", "the player's notes\n");
     } else if (row.setup == Setup::OutInUse) {
         held.emplace(sim::claimOutputFolder(workDirectory / "out", "sweep", {}, {}));
+    } else if (row.setup == Setup::InnerOutInUse) {
+        held.emplace(sim::claimOutputFolder(workDirectory / "out/sub", "run", {}, {}));
+    } else if (row.setup == Setup::ClaimFileALink) {
+        fs::create_directory(workDirectory / "out");
+        fs::create_symlink(workDirectory / "file", workDirectory / "out/.volmira-sim");
     } else if (row.setup == Setup::HugeGround) {
         writeFile("ground.txt", "origin 0 0\nspacing 1\nsize 5000 5000\n");
     } else if (row.setup == Setup::UnreadableScenario) {
@@ -141,6 +160,8 @@ TEST_P(CommandLineTest, RefusesWithOneLineAndItsStatusAndWritesNothing) {
     EXPECT_NE(ended.said.find(expanded(row.message, workDirectory)), std::string::npos)
         << ended.said;
     EXPECT_EQ(std::count(ended.said.begin(), ended.said.end(), '\n'), 1) << ended.said;
+    EXPECT_LE(ended.said.size(), 1024U) << ended.said.substr(0, 2000);
+    EXPECT_EQ(ended.said.find("exception"), std::string::npos) << ended.said;
     EXPECT_EQ(contentsOf(workDirectory), before);
 }
 
@@ -302,6 +323,107 @@ const Row rows[] = {
      refused,
      "out: another volmira-sim is writing into it",
      Setup::OutInUse},
+    // Every file a command writes is claimed as its --out is: never an
+    // input, a device, nor a file the tool did not write.
+    {"RecordOverTheScenario",
+     {"run", "{dir}/scenario.json", "--out", "{dir}/out", "--record", "{dir}/scenario.json"},
+     refused,
+     "scenario.json: an input of this command"},
+    {"RecordOverThePluginModule",
+     {"run", "{dir}/scenario.json", "--out", "{dir}/out", "--plugin", "{dir}/file", "--record",
+      "{dir}/file"},
+     refused,
+     "file: an input of this command"},
+    {"RecordOverAFileNotARecording",
+     {"run", "{dir}/scenario.json", "--out", "{dir}/out", "--record", "{dir}/text.vrec"},
+     refused,
+     "text.vrec: not written by volmira-sim, which would write over it"},
+    {"RecordOverTheRunsOwnLog",
+     {"run", "{dir}/scenario.json", "--out", "{dir}/folder", "--record",
+      "{dir}/folder/Volmira.log"},
+     refused,
+     "folder/Volmira.log: a file this command writes in --out"},
+    {"RecordToADevice",
+     {"run", "{dir}/scenario.json", "--out", "{dir}/out", "--record", "/dev/null"},
+     refused,
+     "/dev/null: is a device, not a file"},
+    {"OutADevice",
+     {"run", "{dir}/scenario.json", "--out", "/dev/null"},
+     refused,
+     "/dev/null: is a device, not a folder"},
+    // One writer all the way down.
+    {"RunInsideAFolderInUse",
+     {"run", "{dir}/scenario.json", "--out", "{dir}/out/runs/airstrip-1/run-09"},
+     refused,
+     "out/runs/airstrip-1/run-09: inside {dir}/out, which another volmira-sim is writing into",
+     Setup::OutInUse},
+    {"SweepOverAFolderInUse",
+     {"sweep", "--out", "{dir}/out", "--airstrip", "1", "--runs", "1"},
+     refused,
+     "out: holds {dir}/out/sub, which another volmira-sim is writing into",
+     Setup::InnerOutInUse},
+    {"ClaimFileThatIsALink",
+     {"run", "{dir}/scenario.json", "--out", "{dir}/out"},
+     refused,
+     "out/.volmira-sim: not a file volmira-sim wrote",
+     Setup::ClaimFileALink},
+    // A trace of gigabytes is written only when asked for.
+    {"LongScenarioWithoutTraceChoice",
+     {"run", "{dir}/scenario.json", "--out", "{dir}/out"},
+     refused,
+     "scenario.json: 7200 s simulated would write a natives.trace of about 281 MB; give "
+     "--trace to write it or --no-trace to leave it out",
+     Setup::Nothing,
+     R"({ "seconds": 7200 })"},
+    // Nothing said twice is taken silently, and no name runs on for pages.
+    {"ScenarioKeyTwice",
+     {"run", "{dir}/scenario.json", "--out", "{dir}/out"},
+     refused,
+     "scenario.json: seconds: given more than once",
+     Setup::Nothing,
+     R"({ "seconds": 1, "seconds": 2 })"},
+    {"NestedScenarioKeyTwice",
+     {"run", "{dir}/scenario.json", "--out", "{dir}/out"},
+     refused,
+     "scenario.json: player.seat: given more than once",
+     Setup::Nothing,
+     R"({ "seconds": 1, "player": { "seat": -1, "seat": 0 } })"},
+    {"AssumptionsKeyTwice",
+     {"sweep", "--out", "{dir}/out", "--assumptions", "{dir}/scenario.json"},
+     refused,
+     "scenario.json: wreckSink: given more than once",
+     Setup::Nothing,
+     R"({ "wreckSink": 4, "wreckSink": 4.2 })"},
+    {"OutTwice",
+     {"run", "{dir}/scenario.json", "--out", "{dir}/a", "--out", "{dir}/b"},
+     refused,
+     "volmira-sim: --out: given more than once (see volmira-sim run --help)"},
+    {"AssumeTwice",
+     {"sweep", "--out", "{dir}/out", "--assume", "wreckSink=4", "--assume", "wreckSink=4.2"},
+     refused,
+     "volmira-sim: --assume wreckSink: given more than once"},
+    {"AssumptionsNotJson",
+     {"sweep", "--out", "{dir}/out", "--assumptions", "{dir}/scenario.json"},
+     refused,
+     "scenario.json: not valid JSON: parse error at line 1",
+     Setup::Nothing,
+     "{ \"wreckSink\": }"},
+    {"AssumptionsNumberBeyondADouble",
+     {"sweep", "--out", "{dir}/out", "--assumptions", "{dir}/scenario.json"},
+     refused,
+     "scenario.json: wreckSink: out of range: 1e400",
+     Setup::Nothing,
+     R"({ "wreckSink": 1e400 })"},
+    {"ScenarioWithAHugeUnknownKey",
+     {"run", "{dir}/scenario.json", "--out", "{dir}/out"},
+     refused,
+     ": unknown key",
+     Setup::Nothing,
+     hugeKeyScenario},
+    {"AssumeAHugeName",
+     {"sweep", "--out", "{dir}/out", "--assume", std::string(100000, 'x') + "=1"},
+     refused,
+     ": unknown name"},
     // Inputs that are no regular file, or too large, are refused before they
     // are read.
     {"ScenarioAPipe",
@@ -423,18 +545,18 @@ const Row rows[] = {
     {"RunUnknownSetting",
      {"run", "{dir}/scenario.json", "--out", "{dir}/out", "--assume", "bogus=1"},
      refused,
-     "volmira-sim: --assume bogus=1: unknown name (names: "},
+     "volmira-sim: --assume bogus=1: unknown name; every name is in docs/natives.md"},
     // A repeatable option takes one word each time: the scenario after it is
     // still the scenario, and the setting refused is the one named last.
     {"RunSettingBeforeTheScenario",
      {"run", "--assume", "hardSink=3", "{dir}/scenario.json", "--out", "{dir}/out", "--assume",
       "bogus=1"},
      refused,
-     "volmira-sim: --assume bogus=1: unknown name (names: "},
+     "volmira-sim: --assume bogus=1: unknown name; every name is in docs/natives.md"},
     {"SensitivityUnknownSetting",
      {"sensitivity", "--out", "{dir}/out", "--assume", "bogus=1"},
      refused,
-     "volmira-sim: --assume bogus=1: unknown name (names: "},
+     "volmira-sim: --assume bogus=1: unknown name; every name is in docs/natives.md"},
     {"CompareFpsOutOfRange",
      {"compare", "{recordings}/landing.vrec", "--out", "{dir}/out", "--fps", "5"},
      refused,
@@ -453,6 +575,27 @@ const Row rows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Rows, CommandLineTest, testing::ValuesIn(rows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// --help says what the command does: the defaults it really takes.
+TEST(CommandLineHelp, StatesTheDefaultsTheCommandsTake) {
+    const struct {
+        const char* command;
+        const char* says;
+    } helps[] = {
+        {"compare", "--fps TEXT                  frames a simulated second, 10 to 240 (default "
+                    "the recording's own rate)"},
+        {"run", "(default the scenario's framesPerSecond, else 60)"},
+        {"sweep", "--runs INT=10"},
+        {"sweep", "--model TEXT=trainer"},
+        {"sensitivity", "--seed UINT=1"},
+        {"soak", "--seconds FLOAT=600"},
+    };
+    for (const auto& help : helps) {
+        const Ended ended = runVolmiraSim({help.command, "--help"});
+        EXPECT_EQ(ended.status, sim::ExitStatus::done);
+        EXPECT_NE(ended.out.find(help.says), std::string::npos) << ended.out;
+    }
+}
 
 class StoppedTest : public testing_support::PluginTest {};
 

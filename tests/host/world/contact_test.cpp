@@ -2,11 +2,15 @@
 // it, and that a wreck stays a wreck.
 
 #include "host/world/assumptions.h"
+#include "host/world/height_grid.h"
 #include "host/world/runways.h"
 #include "host/world/touchdown.h"
 #include "tests/host/world/world_test.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <numbers>
+#include <vector>
 
 namespace {
 
@@ -35,6 +39,16 @@ world::Vec3 pointFor(Where where) {
             runway.end.y + unit.y * past + unit.x * side, runway.end.z};
 }
 
+// Level ground at McKenzie Field's height all round runway 7, so that only the
+// vertical speed sinks a plane into it.
+world::Terrain levelGround() {
+    const world::Runway& runway = *world::findRunway(7);
+    world::Terrain terrain;
+    terrain.useGrid(world::HeightGrid(runway.end.x - 2000.0, runway.end.y - 2000.0, 100.0, 41, 41,
+                                      std::vector<double>(41 * 41, 40.0)));
+    return terrain;
+}
+
 class ContactTest : public testing::TestWithParam<ContactCase> {};
 
 TEST_P(ContactTest, DoesItsDamage) {
@@ -47,7 +61,8 @@ TEST_P(ContactTest, DoesItsDamage) {
     plane.gear = world::LandingGear(world::GearKind::Retractable);
     plane.gear.setDown(row.gearDown);
 
-    const world::Contact contact = world::judgeContact(plane, row.where == Where::Water, {});
+    const world::Contact contact =
+        world::judgeContact(plane, row.where == Where::Water, levelGround(), {});
     EXPECT_STREQ(world::damageName(contact.damage), world::damageName(row.damage));
     EXPECT_EQ(contact.runway, 7);
     EXPECT_DOUBLE_EQ(contact.sink, row.sink);
@@ -92,6 +107,44 @@ INSTANTIATE_TEST_SUITE_P(Contacts, ContactTest, testing::ValuesIn(contacts),
                          });
 
 // The other reading: the ground off every runway is too rough for any contact.
+// The sink is the speed into the ground along its normal: on a hillside rising
+// 40 % to the north (a grid sampled in the game, as a recording gives one), a
+// plane flying level at 50 m/s meets it as hard as one falling 18.6 m/s onto
+// level ground; flying down the same slope, or along it, it meets none.
+TEST(ContactSlope, SinkIsTheSpeedIntoTheSurface) {
+    struct Row {
+        const char* name;
+        double heading;       // degrees; 0 flies north, up the slope
+        double verticalSpeed; // m/s
+        double sink;          // m/s
+        world::Damage damage;
+    };
+    const Row rows[] = {
+        {"LevelIntoTheRise", 0.0, 0.0, 50.0 * 0.4 / std::sqrt(1.16), world::Damage::Sink},
+        {"DescendingDownTheSlope", 180.0, -10.0, (10.0 - 50.0 * 0.4) / std::sqrt(1.16),
+         world::Damage::None},
+        {"DescendingAcrossTheSlope", 90.0, -2.0, 2.0 / std::sqrt(1.16), world::Damage::None},
+    };
+    std::vector<double> ramp;
+    for (int row = 0; row < 41; ++row) {
+        ramp.insert(ramp.end(), 41, 100.0 + 0.4 * 100.0 * row);
+    }
+    world::Terrain terrain;
+    terrain.useGrid(world::HeightGrid(-10000.0, -10000.0, 100.0, 41, 41, ramp));
+    for (const Row& row : rows) {
+        world::Entity plane;
+        plane.position = {-8000.0, -8000.0, terrain.groundHeight(-8000.0, -8000.0)};
+        plane.heading = row.heading;
+        plane.speed = 50.0;
+        plane.verticalSpeed = row.verticalSpeed;
+        plane.gear.setDown(true);
+        const world::Contact contact = world::judgeContact(plane, false, terrain, {});
+        EXPECT_NEAR(contact.sink, row.sink, 0.01) << row.name;
+        EXPECT_NEAR(contact.slope, std::atan(0.4) * 180.0 / std::numbers::pi, 0.01) << row.name;
+        EXPECT_EQ(contact.damage, row.damage) << row.name;
+    }
+}
+
 TEST(ContactReading, RoughGroundWrecksAGentleContactOffTheRunwaysOnly) {
     world::Assumptions rough;
     rough.gentleOffRunway = world::GentleOffRunway::wrecks;
@@ -100,7 +153,7 @@ TEST(ContactReading, RoughGroundWrecksAGentleContactOffTheRunwaysOnly) {
         plane.position = pointFor(where);
         plane.verticalSpeed = -1.0;
         plane.gear.setDown(true);
-        EXPECT_EQ(world::judgeContact(plane, false, rough).damage,
+        EXPECT_EQ(world::judgeContact(plane, false, levelGround(), rough).damage,
                   where == Where::OnRunway ? Damage::None : Damage::RoughGround);
     }
 }
@@ -113,16 +166,16 @@ TEST(ContactRunway, IsTheOneThePilotWasSentAlong) {
     world::Entity plane;
     plane.position = {(five.start.x + five.end.x) / 2, (five.start.y + five.end.y) / 2, five.end.z};
     plane.gear.setDown(true);
-    EXPECT_EQ(world::judgeContact(plane, false, {}).runway, 5);
-
     world::Terrain terrain;
+    EXPECT_EQ(world::judgeContact(plane, false, terrain, {}).runway, 5);
+
     plane.airborne = true;
     world::ParkTask park;
     park.target = four.start;
     world::noteFlight(plane, park, terrain, {}, 0.0);
     EXPECT_TRUE(plane.flight.tasked);
     EXPECT_EQ(plane.flight.runwayAimedAt, 4);
-    const world::Contact contact = world::judgeContact(plane, false, {});
+    const world::Contact contact = world::judgeContact(plane, false, terrain, {});
     EXPECT_EQ(contact.runway, 4);
     const world::RunwayPosition on =
         world::positionOnRunway(four, plane.position.x, plane.position.y);

@@ -70,7 +70,7 @@ TEST_F(FlightLogTest, TheContactCarriesThePlanesAttitudeAndSpeedOverTheGround) {
     plane.speed = 30.0;
     plane.slip = {3.0, 4.0, 0.0};
     plane.verticalSpeed = -1.5;
-    const world::Contact contact = world::judgeContact(plane, false, {});
+    const world::Contact contact = world::judgeContact(plane, false, world.terrain(), {});
     EXPECT_DOUBLE_EQ(contact.pitch, 4.5);
     EXPECT_DOUBLE_EQ(contact.bank, -3.0);
     EXPECT_DOUBLE_EQ(contact.sink, 1.5);
@@ -98,7 +98,7 @@ TEST_F(FlightLogTest, ComesToRestBelowTheRestSpeedAndLeavesItBeyondTheDrift) {
         SCOPED_TRACE(testing::Message() << row.speed << " m/s, " << row.driftX << " m");
         world::Entity& plane = spawn("trainer", onRunway7());
         plane.speed = 30.0;
-        world::applyContact(plane, world::judgeContact(plane, false, {}));
+        world::applyContact(plane, world::judgeContact(plane, false, world.terrain(), {}));
         plane.airborne = false;
         world::noteFlight(plane, world::Task{}, world.terrain(), {}, 2.0);
         ASSERT_TRUE(plane.flight.firstContact.has_value());

@@ -66,7 +66,7 @@ void PrintTo(const Refused& refused, std::ostream* out) { *out << shown(refused.
 
 class AssumeRefuses : public testing::TestWithParam<Refused> {};
 
-TEST_P(AssumeRefuses, NamingItAndListingTheNames) {
+TEST_P(AssumeRefuses, NamingItInOneShortLine) {
     WorldSettings settings;
     try {
         sim::assume(settings, GetParam().setting);
@@ -75,9 +75,8 @@ TEST_P(AssumeRefuses, NamingItAndListingTheNames) {
         const std::string message = error.what();
         EXPECT_NE(message.find(shown(GetParam().setting)), std::string::npos) << message;
         EXPECT_NE(message.find(GetParam().names), std::string::npos) << message;
-        EXPECT_NE(message.find("planeVerticalResponse, "), std::string::npos) << message;
-        EXPECT_NE(message.find("parkInAir=settle|waitForGround"), std::string::npos) << message;
         EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+        EXPECT_LT(message.size(), 200U) << message;
     }
     // Nothing half-set.
     EXPECT_EQ(settings.assumptions.planeVerticalResponse,
@@ -85,25 +84,28 @@ TEST_P(AssumeRefuses, NamingItAndListingTheNames) {
     EXPECT_EQ(settings.framesPerSecond, host::defaultFramesPerSecond);
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, AssumeRefuses,
-                         testing::Values(Refused{"planeVerticalRespons=1", "unknown name"},
-                                         Refused{"PlaneVerticalResponse=1", "unknown name"},
-                                         Refused{"planeVerticalResponse", "expected NAME=VALUE"},
-                                         Refused{"=1", "unknown name"},
-                                         Refused{"planeVerticalResponse=", "not a number"},
-                                         Refused{"planeVerticalResponse=fast", "not a number"},
-                                         Refused{"planeVerticalResponse=1s", "not a number"},
-                                         Refused{"planeVerticalResponse= 1", "not a number"},
-                                         Refused{"planeVerticalResponse=nan", "out of range"},
-                                         Refused{"planeVerticalResponse=inf", "out of range"},
-                                         Refused{"planeVerticalResponse=0",
-                                                 "out of range 0.01 to 60"},
-                                         Refused{"planeVerticalResponse=-1", "out of range"},
-                                         Refused{"planeVerticalResponse=61", "out of range"},
-                                         Refused{"parkInAir=hover", "no such reading"},
-                                         Refused{"parkInAir=1", "no such reading"},
-                                         Refused{"parkInAir=Settle", "no such reading"},
-                                         Refused{"parkInAir=settle\n", "no such reading"}));
+INSTANTIATE_TEST_SUITE_P(
+    Settings, AssumeRefuses,
+    testing::Values(Refused{"planeVerticalRespons=1", "unknown name (names like it: "
+                                                      "planeVerticalResponse)"},
+                    Refused{"PlaneVerticalResponse=1", "unknown name (names like it: "
+                                                       "planeVerticalResponse)"},
+                    Refused{"parkInAir=hover", "no such reading; it is settle or waitForGround"},
+                    Refused{"planeVerticalResponse", "expected NAME=VALUE"},
+                    Refused{"=1", "unknown name"},
+                    Refused{"planeVerticalResponse=", "not a number"},
+                    Refused{"planeVerticalResponse=fast", "not a number"},
+                    Refused{"planeVerticalResponse=1s", "not a number"},
+                    Refused{"planeVerticalResponse= 1", "not a number"},
+                    Refused{"planeVerticalResponse=nan", "out of range"},
+                    Refused{"planeVerticalResponse=inf", "out of range"},
+                    Refused{"planeVerticalResponse=0", "out of range 0.01 to 60"},
+                    Refused{"planeVerticalResponse=-1", "out of range"},
+                    Refused{"planeVerticalResponse=61", "out of range"},
+                    Refused{"parkInAir=hover", "no such reading"},
+                    Refused{"parkInAir=1", "no such reading"},
+                    Refused{"parkInAir=Settle", "no such reading"},
+                    Refused{"parkInAir=settle\n", "no such reading"}));
 
 // A frame rate refused gives the range it must be in, which is what matters,
 // and not the names of every guess, wherever it came from.
@@ -166,15 +168,17 @@ TEST_P(FileRefuses, NamingTheFileAndTheName) {
         const std::string message = error.what();
         EXPECT_EQ(message.rfind("file.json: ", 0), 0U) << message;
         EXPECT_NE(message.find(GetParam().names), std::string::npos) << message;
-        EXPECT_NE(message.find("(names: pilotCeiling, "), std::string::npos) << message;
         EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+        EXPECT_EQ(message.find("json.exception"), std::string::npos) << message;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, FileRefuses,
-    testing::Values(Refused{"", "not JSON"}, Refused{"{", "not JSON"},
-                    Refused{R"({"pilotCeiling": 1e400})", "not JSON"},
+    testing::Values(Refused{"", "not valid JSON"}, Refused{"{", "not valid JSON"},
+                    Refused{R"({"pilotCeiling": 1e400})", "pilotCeiling: out of range: 1e400"},
+                    Refused{R"({"pilotCeiling": 100, "pilotCeiling": 200})",
+                            "pilotCeiling: given more than once"},
                     Refused{"[1, 2]", "expected a JSON object"},
                     Refused{"\"parkInAir\"", "expected a JSON object"},
                     Refused{R"({"pilotCeilng": 100})", "pilotCeilng: unknown name"},
@@ -184,6 +188,17 @@ INSTANTIATE_TEST_SUITE_P(
                     Refused{R"({"parkInAir": 1})", "parkInAir: expected a reading's name"},
                     Refused{R"({"parkInAir": "hover"})", "parkInAir: no such reading"},
                     Refused{R"({"framesPerSecond": "60"})", "framesPerSecond: expected a number"}));
+
+// A run's summary.json holds the settings it ran with under "assumptions".
+TEST(WorldSettings, ARunsSummaryLoadsAsItsSettings) {
+    WorldSettings settings;
+    sim::assumeJson(settings,
+                    R"({"scenario": "s.json", "entities": {},
+                        "assumptions": {"pilotCeiling": 1200, "framesPerSecond": 30}})",
+                    "summary.json");
+    EXPECT_EQ(settings.assumptions.pilotCeiling, 1200.0);
+    EXPECT_EQ(settings.framesPerSecond, 30);
+}
 
 TEST(WorldSettings, AMissingFileIsRefused) {
     WorldSettings settings;

@@ -6,6 +6,7 @@
 #include "sim/band/band_statistics.h"
 #include "sim/band/band_worlds.h"
 #include "sim/verdict/scorecard.h"
+#include "sim/verdict/verdict.h"
 #include "tests/support/plugin_fixture.h"
 
 #include <algorithm>
@@ -256,9 +257,7 @@ TEST_F(BandTest, EachWorldCountsTheSweepOfItsSettingsAndBatchingChangesNoByte) {
         }
         std::vector<std::string> counts;
         for (std::size_t column = 0; column < header.size(); ++column) {
-            const auto verdict =
-                std::find(std::begin(sim::verdicts), std::end(sim::verdicts), header[column]);
-            if (verdict != std::end(sim::verdicts)) {
+            if (sim::verdictNamed(header[column])) {
                 EXPECT_EQ(std::stoi(worlds[world + 1].at(column)),
                           std::count(verdicts.begin(), verdicts.end(), header[column]))
                     << header[column];

@@ -33,6 +33,21 @@ TEST_P(FullDeviceTest, StopsNamingTheFile) {
     } catch (const std::runtime_error& error) {
         EXPECT_EQ(std::string(error.what()), "cannot write /dev/full: No space left on device");
     }
+    // What failed is removed only when it is a file of its own: never a device.
+    EXPECT_TRUE(std::filesystem::exists("/dev/full"));
+}
+
+// A file an exception cut off is not left under its name as if it were whole.
+TEST(OutputFileTest, AFileLeftUnfinishedByAnExceptionIsRemoved) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / "volmira-unfinished-output.csv";
+    try {
+        sim::OutputFile output(file);
+        output.write("half a table\n");
+        throw std::runtime_error("interrupted");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 const Row rows[] = {

@@ -8,8 +8,10 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -48,7 +50,33 @@ TEST_F(RunFolderTest, AFolderTheSameCommandWroteIsItsOwnAnotherCommandsIsNot) {
     }
     fs::create_directories(out / "runs");
     EXPECT_NO_THROW(sim::claimOutputFolder(out, "sweep", {"sweep.csv", "runs"}, {}));
+    fs::create_directories(out / "runs");
     EXPECT_THROW(sim::claimOutputFolder(out, "calibrate", {"runs"}, {}), sim::InputError);
+}
+
+// A second sweep with fewer runs leaves none of the first's: its runs/ goes
+// whole, unless someone else's file lies in it; a work folder a killed
+// command left goes with the next claim.
+TEST_F(RunFolderTest, AnEarlierRunOfTheCommandIsReplacedWholeOrRefused) {
+    const fs::path out = workDirectory / "out";
+    const std::vector<std::string_view> writes{"sweep.csv", "runs"};
+    { const sim::FolderClaim first = sim::claimOutputFolder(out, "sweep", writes, {}); }
+    fs::create_directories(out / "runs/airstrip-1/run-09");
+    writeFile("out/runs/airstrip-1/run-09/track.csv", "a run's\n");
+    writeFile("out/runs/airstrip-1/run-09/scenario.json", "{}\n");
+    writeFile("out/sweep.csv", "the first sweep's\n");
+    fs::create_directories(out / ".sensitivity-runs-3/base");
+    writeFile("out/notes.txt", "the user's\n");
+
+    writeFile("out/runs/notes.txt", "the user's\n");
+    EXPECT_THROW(sim::claimOutputFolder(out, "sweep", writes, {}), sim::InputError);
+    EXPECT_TRUE(fs::exists(out / "runs/airstrip-1/run-09/track.csv"));
+
+    fs::remove(out / "runs/notes.txt");
+    { const sim::FolderClaim second = sim::claimOutputFolder(out, "sweep", writes, {}); }
+    EXPECT_FALSE(fs::exists(out / "runs"));
+    EXPECT_FALSE(fs::exists(out / ".sensitivity-runs-3"));
+    EXPECT_EQ(readFile((out / "notes.txt").string()), "the user's\n");
 }
 
 TEST_F(RunFolderTest, AWorkFolderIsNewAndGoesWithOnlyWhatItHeld) {

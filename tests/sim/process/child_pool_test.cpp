@@ -1,8 +1,11 @@
 #include "sim/process/child_pool.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <string>
 #include <unistd.h>
 
 namespace {
@@ -51,6 +54,36 @@ TEST(ChildPool, AChildThatFailsAnswersNothingAndTheOthersStillAnswer) {
         EXPECT_FALSE(answers[1].has_value()) << row.how;
         EXPECT_EQ(answers[2], sim::ChildAnswer{2.0}) << row.how;
     }
+}
+
+// --jobs N: never more than N children at once. Each child marks itself
+// running in a shared folder and counts the marks it sees.
+TEST(ChildPool, RunsNoMoreChildrenAtOnceThanItIsLimitedTo) {
+    char folderName[] = "/tmp/volmira-jobs-XXXXXX";
+    ASSERT_NE(mkdtemp(folderName), nullptr);
+    const std::filesystem::path folder = folderName;
+    for (const std::size_t most : {std::size_t{1}, std::size_t{2}}) {
+        sim::limitChildren(most);
+        sim::ChildWork work;
+        work.count = 6;
+        work.run = [&folder](std::size_t i) {
+            const std::filesystem::path mark = folder / std::to_string(i);
+            std::ofstream(mark).put('x');
+            usleep(100000);
+            double seen = 0;
+            for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) {
+                ++seen;
+            }
+            std::filesystem::remove(mark);
+            return sim::ChildAnswer{seen};
+        };
+        for (const auto& answer : sim::runChildren(work)) {
+            ASSERT_TRUE(answer.has_value());
+            EXPECT_LE(answer->front(), static_cast<double>(most));
+        }
+    }
+    sim::limitChildren(0);
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "sim/sensitivity/sensitivity.h"
 #include "sim/sensitivity/sensitivity_plan.h"
 #include "sim/sensitivity/study_outcome.h"
+#include "tests/support/command_line.h"
 #include "tests/support/plugin_fixture.h"
 #include "tests/support/svg_render.h"
 
@@ -24,15 +25,14 @@ class SensitivityTest : public testing_support::PluginTest {
   protected:
     // One landing at airstrip 1 per setting keeps the study quick.
     std::filesystem::path study(const char* name, bool keepRuns) {
-        sim::SweepOptions options;
-        options.out = workDirectory / name;
-        options.runs = 1;
-        options.airstrips = {1};
-        options.keepRuns = keepRuns;
-        testing::internal::CaptureStdout();
-        EXPECT_EQ(sim::runSensitivity(options), sim::ExitStatus::done);
-        testing::internal::GetCapturedStdout();
-        return options.out;
+        const std::filesystem::path out = workDirectory / name;
+        std::vector<std::string> arguments{"sensitivity", "--out",      out.string(), "--runs",
+                                           "1",           "--airstrip", "1"};
+        if (keepRuns) {
+            arguments.emplace_back("--keep-runs");
+        }
+        EXPECT_EQ(testing_support::runVolmiraSim(arguments).status, sim::ExitStatus::done);
+        return out;
     }
 };
 

@@ -12,6 +12,7 @@
 #include "sim/sweep/sweep_plan.h"
 #include "sim/sweep/sweep_runs.h"
 #include "sim/verdict/scorecard.h"
+#include "tests/support/command_line.h"
 #include "tests/support/plugin_fixture.h"
 #include "tests/support/svg_render.h"
 
@@ -44,10 +45,10 @@ class SweepTest : public testing_support::PluginTest {};
 TEST_F(SweepTest, EveryRunGetsOneVerdictInBothScorecards) {
     sim::SweepOptions options;
     options.out = workDirectory / "sweep";
-    options.runs = 1;
-    testing::internal::CaptureStdout();
-    const sim::ExitStatus status = sim::runSweep(options);
-    const std::string table = testing::internal::GetCapturedStdout();
+    const testing_support::Ended ended =
+        testing_support::runVolmiraSim({"sweep", "--out", options.out.string(), "--runs", "1"});
+    const sim::ExitStatus status = ended.status;
+    const std::string table = ended.out;
     EXPECT_TRUE(std::filesystem::exists(options.out / "sweep.svg"));
 
     std::ifstream csv(options.out / "scorecard.csv");

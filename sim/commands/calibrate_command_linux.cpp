@@ -3,9 +3,9 @@
 
 #include "sim/calibrate/calibrate.h"
 #include "sim/checks/option_checks.h"
-#include "sim/checks/path_checks.h"
 #include "sim/commands/command.h"
 #include "sim/commands/shared_options.h"
+#include "sim/process/child_pool.h"
 
 #include <filesystem>
 #include <memory>
@@ -21,19 +21,34 @@ class CalibrateCommand final : public Command {
             .required()
             .check(notEmpty());
         addOutFolder(command, out);
+        addJobs(command, jobs);
     }
 
-    ExitStatus run() override {
-        checkOutputFolder(out);
-        return calibrateRecordings(files, std::filesystem::absolute(out));
+    Declaration declare() override {
+        recordings = loadCalibrationRecordings(files);
+        limitChildren(static_cast<std::size_t>(jobs));
+        return {"calibrate",
+                out,
+                {{"assumptions.json"}, {"calibration.md"}},
+                std::vector<std::filesystem::path>(files.begin(), files.end()),
+                {},
+                {}};
+    }
+
+    ExitStatus run(const std::filesystem::path& folder) override {
+        return calibrateRecordings(recordings, folder);
     }
 
   private:
+    std::vector<FitRecording> recordings;
+    int jobs = 0;
     std::vector<std::filesystem::path> files;
     std::filesystem::path out;
 };
 
 } // namespace
+
+bool calibrateAvailable() { return true; }
 
 std::unique_ptr<Command> makeCalibrateCommand() { return std::make_unique<CalibrateCommand>(); }
 

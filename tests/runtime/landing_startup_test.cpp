@@ -1,0 +1,44 @@
+#include "tests/support/plugin_fixture.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct StartupCase {
+    const char* name;
+    std::string ini;
+    std::vector<std::string> log;
+};
+
+void PrintTo(const StartupCase& row, std::ostream* out) { *out << row.name; }
+
+class LandingStartupTest : public testing_support::PluginTest,
+                           public ::testing::WithParamInterface<StartupCase> {};
+
+TEST_P(LandingStartupTest, TheLogSaysWhichLandingIsInForce) {
+    writeFile("Volmira.ini", GetParam().ini);
+    loadPlugin();
+    host::runFrames(1);
+    EXPECT_EQ(logLines(), GetParam().log);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LandingStartupTest,
+    ::testing::Values(
+        StartupCase{
+            "OnlyTheKeyStartsAsBefore", "51\n", {"before landing and change seat", "control 51"}},
+        StartupCase{"Guided",
+                    "51\nlanding=guided\n",
+                    {"before landing and change seat", "control 51", "landing guided"}},
+        StartupCase{"DefaultNamed",
+                    "51\nlanding=default\n",
+                    {"before landing and change seat", "control 51", "landing default"}},
+        StartupCase{"UnknownFallsBackToDefault",
+                    "51\nlanding=gentle\n",
+                    {"before landing and change seat", "control 51",
+                     "unknown landing gentle: default landing"}}),
+    [](const auto& info) { return info.param.name; });
+
+} // namespace

@@ -1,0 +1,79 @@
+// The guided landing keeps the autopilot's custody rules: a plane on the ground
+// is not flown, taking the controls back ends it, an aircraft gone ends it, and
+// once at rest the plane is left alone.
+
+#include "tests/sim/scenario_test.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using sim_testing::ScenarioTest;
+
+struct CustodyCase {
+    const char* name;
+    const char* scenario;
+    // The guided landing's log records, in order.
+    std::vector<std::string> records;
+    // The last second at which the plugin may still set the plane's velocity;
+    // negative: never.
+    double lastWrite;
+};
+
+void PrintTo(const CustodyCase& row, std::ostream* out) { *out << row.name; }
+
+class GuidedCustodyTest : public ScenarioTest, public testing::WithParamInterface<CustodyCase> {};
+
+TEST_P(GuidedCustodyTest, FliesOnlyWhileItHoldsThePlane) {
+    runText(GetParam().scenario);
+    const std::vector<std::string> records =
+        logLinesAmong({"guided approach", "guided landing needs a plane in the air",
+                       "landing cancelled", "guided at rest"});
+    EXPECT_EQ(records, GetParam().records);
+    double last = -1.0;
+    for (const std::vector<std::string>& call : trace()) {
+        if (call.size() > 2 && call[2] == "SET_ENTITY_VELOCITY") {
+            last = std::stod(call[0]) / 60.0;
+        }
+    }
+    if (GetParam().lastWrite < 0.0) {
+        EXPECT_LT(last, 0.0);
+    } else {
+        EXPECT_LE(last, GetParam().lastWrite);
+        EXPECT_GT(last, 0.0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, GuidedCustodyTest,
+    testing::Values(CustodyCase{"OnTheGroundNotFlown",
+                                R"({ "seconds": 10, "ini": "51\nlanding=guided\n",
+                         "vehicles": [ { "id": "plane", "model": "trainer",
+                                         "at": [-1200, -2900, 14], "heading": 0 } ],
+                         "player": { "vehicle": "plane", "seat": -1 },
+                         "events": [ { "at": 1.0, "control": 51 } ] })",
+                                {"guided landing needs a plane in the air"},
+                                -1.0},
+                    CustodyCase{"ControlsTakenBack",
+                                R"({ "seconds": 30, "ini": "51\nlanding=guided\n",
+                         "vehicles": [ { "id": "plane", "model": "duster",
+                                         "at": [4290, 3075, 341], "heading": 90, "speed": 45 } ],
+                         "player": { "vehicle": "plane", "seat": -1 },
+                         "events": [ { "at": 1.0, "control": 51 },
+                                     { "at": 11.0, "control": 51 } ] })",
+                                {"guided approach", "landing cancelled"},
+                                11.1},
+                    CustodyCase{"AircraftGone",
+                                R"({ "seconds": 30, "ini": "51\nlanding=guided\n",
+                         "vehicles": [ { "id": "plane", "model": "duster",
+                                         "at": [4290, 3075, 341], "heading": 90, "speed": 45 } ],
+                         "player": { "vehicle": "plane", "seat": -1 },
+                         "events": [ { "at": 1.0, "control": 51 },
+                                     { "at": 11.0, "delete": "plane" } ] })",
+                                {"guided approach"},
+                                11.1}),
+    [](const auto& info) { return info.param.name; });
+
+} // namespace
