@@ -88,9 +88,9 @@ std::vector<TracedCall> traceOneTick(Frame frame) {
 std::string namesOf(const std::vector<TracedCall>& calls) {
     std::string names;
     for (const TracedCall& call : calls) {
-        const game::NativeInfo* info = game::findNative(call.hash);
+        const std::string_view name = game::nativeName(call.hash);
         names += names.empty() ? "" : " ";
-        names += info != nullptr ? std::string(info->name) : "?";
+        names += name.empty() ? std::string("?") : std::string(name);
     }
     return names;
 }

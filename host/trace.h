@@ -2,7 +2,7 @@
 // How a native call is written out, in one place for both forms: natives.trace,
 // one tab-separated line per call, and the short form a replay names a call by
 // when it differs from the recording. Slots that carry an address are written
-// as "ptr" (host/call_slots.h).
+// as "ptr" (the natives' shapes, game/native_shapes.h).
 
 #include "host/native_call.h"
 

@@ -14,11 +14,7 @@ namespace sim {
 namespace {
 
 bool isVehicleTask(std::uint64_t hash) {
-    const game::NativeInfo* info = game::findNative(hash);
-    if (info == nullptr) {
-        return false;
-    }
-    const std::string_view name = info->name;
+    const std::string_view name = game::nativeName(hash);
     return name.starts_with("TASK_VEHICLE") || name.starts_with("TASK_PLANE") ||
            name.starts_with("TASK_HELI");
 }
@@ -76,7 +72,7 @@ void FlightReader::see(const host::NativeCall& call) {
     } else if (call.hash == natives::CREATE_VEHICLE.hash) {
         madeHeadings[static_cast<std::uint32_t>(call.result[0])] = call.floatArg(4);
     } else if (isVehicleTask(call.hash)) {
-        reads.phases.push_back({call.frame, std::string(game::findNative(call.hash)->name)});
+        reads.phases.push_back({call.frame, std::string(game::nativeName(call.hash))});
     }
 }
 

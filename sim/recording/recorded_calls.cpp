@@ -1,6 +1,6 @@
 #include "sim/recording/recorded_calls.h"
 
-#include "host/call_slots.h"
+#include "game/native_shapes.h"
 #include "host/trace.h"
 
 #include <algorithm>
@@ -12,12 +12,11 @@ host::NativeCall recordedCall(const RecordedEvent& event, std::uint64_t frame) {
     host::NativeCall call;
     call.frame = frame;
     call.hash = event.value;
-    const recorder::NativeShape* shape = recorder::findShape(event.value);
+    const game::NativeShape* shape = game::findShape(event.value);
     std::size_t recorded = 0;
     for (std::size_t slot = 0; shape != nullptr && slot < shape->slotCount; ++slot) {
-        call.slots.push_back(host::isAddressSlot(*shape, slot) || recorded >= event.slots.size()
-                                 ? 0
-                                 : event.slots[recorded++]);
+        call.slots.push_back(
+            shape->isAddress(slot) || recorded >= event.slots.size() ? 0 : event.slots[recorded++]);
     }
     if (!event.result.empty()) { // a void native's answer is empty
         std::memcpy(call.result.data(), event.result.data(),
@@ -27,13 +26,13 @@ host::NativeCall recordedCall(const RecordedEvent& event, std::uint64_t frame) {
 }
 
 bool sameCall(const RecordedEvent& event, const host::NativeCall& call) {
-    const recorder::NativeShape* shape = recorder::findShape(call.hash);
+    const game::NativeShape* shape = game::findShape(call.hash);
     if (event.value != call.hash || shape == nullptr || call.slots.size() != shape->slotCount) {
         return false;
     }
     std::size_t recorded = 0;
     for (std::size_t slot = 0; slot < call.slots.size(); ++slot) {
-        if (!host::isAddressSlot(*shape, slot) && call.slots[slot] != event.slots[recorded++]) {
+        if (!shape->isAddress(slot) && call.slots[slot] != event.slots[recorded++]) {
             return false;
         }
     }

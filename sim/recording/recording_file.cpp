@@ -1,7 +1,6 @@
 #include "sim/recording/recording_file.h"
 
 #include "game/native_shapes.h"
-#include "host/call_slots.h"
 #include "recorder/recording.h"
 #include "sim/checks/path_checks.h"
 
@@ -58,19 +57,19 @@ RecordedEvent readCall(Reader& events) {
     RecordedEvent event;
     event.tag = recorder::Tag::Call;
     event.value = events.take<std::uint64_t>();
-    const recorder::NativeShape* shape = recorder::findShape(event.value);
+    const game::NativeShape* shape = game::findShape(event.value);
     if (shape == nullptr) {
         throw RecordingError("corrupted: a call of a native not in the catalogue");
     }
     for (std::size_t slot = 0; slot < shape->slotCount; ++slot) {
-        if (!host::isAddressSlot(*shape, slot)) {
+        if (!shape->isAddress(slot)) {
             event.slots.push_back(events.take<std::uint32_t>());
         }
     }
-    const unsigned char* result = events.bytes(shape->resultSize);
-    event.result.assign(result, result + shape->resultSize);
+    const unsigned char* result = events.bytes(shape->resultSize());
+    event.result.assign(result, result + shape->resultSize());
     for (std::size_t slot = 0; slot < shape->slotCount; ++slot) {
-        if (const std::size_t size = shape->writeSizes[slot]; size != 0) {
+        if (const std::size_t size = shape->writeSize(slot); size != 0) {
             const unsigned char* written = events.bytes(size);
             event.writes.emplace_back(written, written + size);
         }

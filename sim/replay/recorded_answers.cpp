@@ -33,14 +33,14 @@ void RecordedAnswers::answer(host::NativeCall& call) {
     if (!event->result.empty()) {
         std::memcpy(call.result.data(), event->result.data(), event->result.size());
     }
-    const recorder::NativeShape& shape = *recorder::findShape(call.hash);
+    const game::NativeShape& shape = *game::findShape(call.hash);
     std::size_t write = 0;
     for (std::size_t slot = 0; slot < call.slots.size(); ++slot) {
-        if (shape.writeSizes[slot] != 0 && call.slots[slot] != 0) {
+        if (shape.writeSize(slot) != 0 && call.slots[slot] != 0) {
             std::memcpy(call.pointerArg<unsigned char>(slot), event->writes[write].data(),
                         event->writes[write].size());
         }
-        write += shape.writeSizes[slot] != 0 ? 1 : 0;
+        write += shape.writeSize(slot) != 0 ? 1 : 0;
     }
     ++next;
 }

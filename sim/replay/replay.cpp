@@ -38,7 +38,7 @@ void writeConfiguration(const Recording& recording) {
 // from its texts while they are alive; the answers still come from the recording.
 void showTextOnScreen(world::World& world, RecordedAnswers& answers) {
     world::installScreenNatives(world);
-    for (const recorder::NativeShape& shape : recorder::nativeShapes) {
+    for (const game::NativeShape& shape : game::nativeShapes) {
         if (host::NativeHandler screen = host::nativeHandler(shape.hash)) {
             host::setNativeHandler(shape.hash, [screen, &answers](host::NativeCall& call) {
                 screen(call);

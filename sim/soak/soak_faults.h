@@ -2,12 +2,14 @@
 // Wrong answers from the game. Each native the world answers is wrapped: its
 // answer goes wrong now and then, or, for a few natives at a time, every time.
 // A wrong answer is NaN, an infinity, a huge, negative or zero value, or the
-// handle of someone else in the world; model dimensions and the aimed-at
-// entity, answered through pointers, go wrong too.
+// handle of someone else in the world; what a native writes through an address
+// it is given (model dimensions, the aimed-at entity) goes wrong too.
 
+#include "game/native_shapes.h"
 #include "host/world/world.h"
 #include "sim/soak/soak_random.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 
@@ -26,16 +28,18 @@ class NativeFaults {
     std::uint64_t brokenNatives() const { return broken; }
 
   private:
-    struct WrongAnswer {
+    struct WrongValue {
         std::uint32_t scalar = 0; // an int, a handle or a float's bits
         Vector3 vector;
-        Vector3 minimum;
-        Vector3 maximum;
-        Entity aimedAt = 0;
+    };
+    struct WrongAnswer {
+        WrongValue result;
+        std::array<WrongValue, game::maximumSlots> written; // through the address in slot i
     };
 
-    WrongAnswer wrongAnswer(std::uint64_t hash);
-    void give(const WrongAnswer& answer, std::uint64_t hash, host::NativeCall& call);
+    WrongAnswer wrongAnswer(const game::NativeShape& shape);
+    WrongValue wrongValue(game::Value kind);
+    void give(const WrongAnswer& answer, const game::NativeShape& shape, host::NativeCall& call);
     float wrongFloat();
     std::uint32_t wrongInt();
     Vector3 wrongVector();

@@ -1,4 +1,3 @@
-#include "game/natives.h"
 #include "host/stand_in.h"
 #include "host/world/natives.h"
 #include "sim/soak/soak_faults.h"
@@ -6,52 +5,21 @@
 #include <bit>
 #include <climits>
 #include <limits>
-#include <type_traits>
 
 namespace sim {
 namespace {
 
-enum class AnswerKind { None, Int, Float, Vector };
-
-template <typename R> constexpr AnswerKind answerKindOf() {
-    if constexpr (std::is_void_v<R>) {
-        return AnswerKind::None;
-    } else if constexpr (std::is_same_v<R, float>) {
-        return AnswerKind::Float;
-    } else if constexpr (std::is_same_v<R, Vector3>) {
-        return AnswerKind::Vector;
-    } else {
-        static_assert(std::is_integral_v<R>);
-        return AnswerKind::Int;
+// A native that neither answers nor writes through an address has nothing to get wrong.
+bool answersSomething(const game::NativeShape& shape) {
+    if (shape.result != game::Value::None) {
+        return true;
     }
-}
-
-struct NativeAnswer {
-    std::uint64_t hash;
-    AnswerKind kind;
-};
-
-// What each native answers, from the same rows as the plugin's typed natives.
-constexpr NativeAnswer nativeAnswers[] = {
-#define VOLMIRA_NATIVE(name, hash, result, ...) {hash, answerKindOf<result>()},
-#define VOLMIRA_NATIVE_BY_HASH VOLMIRA_NATIVE
-#include "game/natives.def"
-#undef VOLMIRA_NATIVE_BY_HASH
-#undef VOLMIRA_NATIVE
-};
-
-AnswerKind answerKind(std::uint64_t hash) {
-    for (const NativeAnswer& answer : nativeAnswers) {
-        if (answer.hash == hash) {
-            return answer.kind;
+    for (std::size_t slot = 0; slot < shape.slotCount; ++slot) {
+        if (shape.written[slot] != game::Value::None) {
+            return true;
         }
     }
-    return AnswerKind::None;
-}
-
-bool answersThroughPointer(std::uint64_t hash) {
-    return hash == natives::GET_MODEL_DIMENSIONS.hash ||
-           hash == natives::GET_ENTITY_PLAYER_IS_FREE_AIMING_AT.hash;
+    return false;
 }
 
 template <typename T> void writeThrough(const host::NativeCall& call, std::size_t slot, T value) {
@@ -91,71 +59,84 @@ constexpr std::array<std::uint32_t, 9> wrongInts = {
 
 void NativeFaults::install(double probability, double brokenChance) {
     for (const std::uint64_t hash : world::answeredNatives()) {
-        if (answerKind(hash) == AnswerKind::None && !answersThroughPointer(hash)) {
+        const game::NativeShape* shape = game::findShape(hash);
+        if (shape == nullptr || !answersSomething(*shape)) {
             continue;
         }
         const host::NativeHandler answer = host::nativeHandler(hash);
         if (random.chance(brokenChance)) {
             ++broken;
             host::setNativeHandler(
-                hash, [this, hash, answer, always = wrongAnswer(hash)](host::NativeCall& call) {
+                hash, [this, shape, answer, always = wrongAnswer(*shape)](host::NativeCall& call) {
                     answer(call);
-                    give(always, hash, call);
+                    give(always, *shape, call);
                 });
         } else {
-            host::setNativeHandler(hash, [this, hash, answer, probability](host::NativeCall& call) {
-                answer(call);
-                if (probability > 0.0 && random.chance(probability)) {
-                    give(wrongAnswer(hash), hash, call);
-                }
-            });
+            host::setNativeHandler(hash,
+                                   [this, shape, answer, probability](host::NativeCall& call) {
+                                       answer(call);
+                                       if (probability > 0.0 && random.chance(probability)) {
+                                           give(wrongAnswer(*shape), *shape, call);
+                                       }
+                                   });
         }
     }
 }
 
-NativeFaults::WrongAnswer NativeFaults::wrongAnswer(std::uint64_t hash) {
-    WrongAnswer answer;
-    switch (answerKind(hash)) {
-    case AnswerKind::Int:
-        answer.scalar = wrongInt();
+NativeFaults::WrongValue NativeFaults::wrongValue(game::Value kind) {
+    WrongValue value;
+    switch (kind) {
+    case game::Value::Int:
+        value.scalar = wrongInt();
         break;
-    case AnswerKind::Float:
-        answer.scalar = std::bit_cast<std::uint32_t>(wrongFloat());
+    case game::Value::Float:
+        value.scalar = std::bit_cast<std::uint32_t>(wrongFloat());
         break;
-    case AnswerKind::Vector:
-        answer.vector = wrongVector();
+    case game::Value::Vector:
+        value.vector = wrongVector();
         break;
-    case AnswerKind::None:
+    case game::Value::None:
         break;
     }
-    if (hash == natives::GET_MODEL_DIMENSIONS.hash) {
-        answer.minimum = wrongVector();
-        answer.maximum = wrongVector();
-    } else if (hash == natives::GET_ENTITY_PLAYER_IS_FREE_AIMING_AT.hash) {
-        answer.aimedAt = wrongInt();
+    return value;
+}
+
+NativeFaults::WrongAnswer NativeFaults::wrongAnswer(const game::NativeShape& shape) {
+    WrongAnswer answer;
+    answer.result = wrongValue(shape.result);
+    for (std::size_t slot = 0; slot < shape.slotCount; ++slot) {
+        answer.written[slot] = wrongValue(shape.written[slot]);
     }
     return answer;
 }
 
-void NativeFaults::give(const WrongAnswer& answer, std::uint64_t hash, host::NativeCall& call) {
-    switch (answerKind(hash)) {
-    case AnswerKind::Int:
-    case AnswerKind::Float:
-        call.returnHandle(answer.scalar);
+void NativeFaults::give(const WrongAnswer& answer, const game::NativeShape& shape,
+                        host::NativeCall& call) {
+    switch (shape.result) {
+    case game::Value::Int:
+    case game::Value::Float:
+        call.returnHandle(answer.result.scalar);
         break;
-    case AnswerKind::Vector:
-        call.returnVector(answer.vector);
+    case game::Value::Vector:
+        call.returnVector(answer.result.vector);
         break;
-    case AnswerKind::None:
+    case game::Value::None:
         break;
     }
-    if (hash == natives::GET_MODEL_DIMENSIONS.hash) {
-        writeThrough(call, 1, answer.minimum);
-        writeThrough(call, 2, answer.maximum);
-    } else if (hash == natives::GET_ENTITY_PLAYER_IS_FREE_AIMING_AT.hash) {
-        writeThrough(call, 1, answer.aimedAt);
+    for (std::size_t slot = 0; slot < shape.slotCount; ++slot) {
+        switch (shape.written[slot]) {
+        case game::Value::Int:
+        case game::Value::Float:
+            writeThrough(call, slot, answer.written[slot].scalar);
+            break;
+        case game::Value::Vector:
+            writeThrough(call, slot, answer.written[slot].vector);
+            break;
+        case game::Value::None:
+            break;
+        }
     }
-    ++wrong[hash];
+    ++wrong[shape.hash];
 }
 
 float NativeFaults::wrongFloat() {

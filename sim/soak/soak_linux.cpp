@@ -53,7 +53,7 @@ std::string custodyState() {
 }
 
 std::string nativeName(std::uint64_t hash) {
-    const std::string_view name = game::findNative(hash)->name;
+    const std::string_view name = game::nativeName(hash);
     if (name != "-") {
         return std::string(name);
     }

@@ -27,7 +27,7 @@ template <typename T> void putSlot(unsigned char*& out, T value) {
 }
 
 template <typename T> void putWrite(unsigned char*& out, T value) {
-    constexpr std::size_t size = writeSize<T>();
+    constexpr std::size_t size = game::bytesOf(game::writtenThrough<T>());
     if constexpr (size != 0) {
         if (value != nullptr) {
             std::memcpy(out, value, size);
@@ -40,8 +40,9 @@ template <typename T> void putWrite(unsigned char*& out, T value) {
 
 template <typename R, typename... Args>
 void recordCall(std::uint64_t hash, const HookSlot* result, Args... args) {
-    constexpr std::size_t size = 1 + sizeof hash + (slotBytes<Args>() + ... + 0) + resultSize<R>() +
-                                 (writeSize<Args>() + ... + 0);
+    constexpr std::size_t resultSize = game::bytesOf(game::valueOf<R>());
+    constexpr std::size_t size = 1 + sizeof hash + (slotBytes<Args>() + ... + 0) + resultSize +
+                                 (game::bytesOf(game::writtenThrough<Args>()) + ... + 0);
     unsigned char* out = reserve(size);
     if (out == nullptr) {
         return;
@@ -50,8 +51,8 @@ void recordCall(std::uint64_t hash, const HookSlot* result, Args... args) {
     std::memcpy(out, &hash, sizeof hash);
     out += sizeof hash;
     (putSlot(out, args), ...);
-    std::memcpy(out, result, resultSize<R>());
-    out += resultSize<R>();
+    std::memcpy(out, result, resultSize);
+    out += resultSize;
     (putWrite(out, args), ...);
 }
 

@@ -189,7 +189,7 @@ TEST_F(SwapOrderTest, TheNewDriverIsLiftedFirstThePlayerSeatedSecondTheNewDriver
         if (call.hash == natives::CLONE_PED.hash || call.hash == natives::SET_ENTITY_COORDS.hash ||
             call.hash == natives::SET_PED_INTO_VEHICLE.hash ||
             call.hash == natives::TASK_COMBAT_HATED_TARGETS_AROUND_PED.hash) {
-            moves.emplace_back(game::findNative(call.hash)->name, call.slots);
+            moves.emplace_back(game::nativeName(call.hash), call.slots);
         }
     }
     const decltype(moves) expected = {

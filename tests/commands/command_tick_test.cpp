@@ -162,7 +162,7 @@ TEST_F(SnapshotTest, EveryTickBeginsWithThePlayerSnapshotAlsoWithThePollClosed) 
         std::vector<std::pair<std::string, std::vector<std::uint64_t>>> firstCalls;
         for (const host::NativeCall& call : host::recordedCalls()) {
             if (call.frame == frame && firstCalls.size() < 4) {
-                firstCalls.emplace_back(game::findNative(call.hash)->name, call.slots);
+                firstCalls.emplace_back(game::nativeName(call.hash), call.slots);
             }
         }
         SCOPED_TRACE(frame);

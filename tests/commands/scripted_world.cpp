@@ -10,9 +10,9 @@ namespace command_testing {
 namespace {
 
 std::string nameOf(std::uint64_t hash) {
-    const game::NativeInfo* info = game::findNative(hash);
-    if (info != nullptr && info->name != "-") {
-        return std::string(info->name);
+    const std::string_view name = game::nativeName(hash);
+    if (!name.empty() && name != "-") {
+        return std::string(name);
     }
     char text[24];
     std::snprintf(text, sizeof text, "0x%016llX", static_cast<unsigned long long>(hash));

@@ -225,7 +225,7 @@ TEST_P(RefusedCloneTest, Ped0IsSeatedAndTaskedInTheClonesPlace) {
           natives::TASK_SET_BLOCKING_OF_NON_TEMPORARY_EVENTS.hash, row.task,
           natives::SET_PED_KEEP_TASK.hash}) {
         const auto calls = callsTo(hash);
-        const std::string_view name = game::findNative(hash)->name;
+        const std::string_view name = game::nativeName(hash);
         ASSERT_EQ(calls.size(), 1u) << name << " is not called once for the refused clone";
         EXPECT_EQ(calls[0].handleArg(0), 0u) << name << " is given the ped CLONE_PED answered";
     }

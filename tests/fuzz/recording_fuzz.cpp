@@ -44,23 +44,23 @@ void sealBlocks(std::vector<unsigned char>& bytes) {
 }
 
 void checkCall(const sim::RecordedEvent& event) {
-    const recorder::NativeShape* shape = recorder::findShape(event.value);
+    const game::NativeShape* shape = game::findShape(event.value);
     if (shape == nullptr) {
         fail("a call of a native not in the catalogue");
     }
     std::size_t values = 0;
     std::size_t writes = 0;
     for (std::size_t slot = 0; slot < shape->slotCount; ++slot) {
-        values += (shape->addressSlots >> slot & 1u) == 0 ? 1 : 0;
-        if (shape->writeSizes[slot] != 0) {
+        values += shape->isAddress(slot) ? 0 : 1;
+        if (shape->writeSize(slot) != 0) {
             if (writes >= event.writes.size() ||
-                event.writes[writes].size() != shape->writeSizes[slot]) {
+                event.writes[writes].size() != shape->writeSize(slot)) {
                 fail("a write of the wrong size");
             }
             ++writes;
         }
     }
-    if (event.slots.size() != values || event.result.size() != shape->resultSize ||
+    if (event.slots.size() != values || event.result.size() != shape->resultSize() ||
         event.writes.size() != writes) {
         fail("a call whose fields do not match its native");
     }

@@ -5,6 +5,7 @@
 // only the game would notice; this table is the one place that does not.
 
 #include "game/native_catalogue.h"
+#include "game/native_shapes.h"
 #include "game/natives.h"
 
 #include <algorithm>
@@ -108,12 +109,13 @@ TEST(NativeHashes, EveryCatalogueEntryCallsTheGamesHashForItsName) {
             << std::hex << std::uppercase << "natives.def calls " << row.entry << " by 0x"
             << row.catalogueHash << ", the game knows it by 0x" << row.gameHash;
     }
-    for (const game::NativeInfo& info : game::nativeCatalogue()) {
+    for (const game::NativeShape& shape : game::nativeShapes) {
         const bool pinned =
             std::any_of(std::begin(pinnedHashes), std::end(pinnedHashes),
-                        [&](const PinnedHash& row) { return row.catalogueHash == info.hash; });
-        EXPECT_TRUE(pinned) << "natives.def row " << info.name << " (0x" << std::hex
-                            << std::uppercase << info.hash << ") has no hash pinned here";
+                        [&](const PinnedHash& row) { return row.catalogueHash == shape.hash; });
+        EXPECT_TRUE(pinned) << "natives.def row " << game::nativeName(shape.hash) << " (0x"
+                            << std::hex << std::uppercase << shape.hash
+                            << ") has no hash pinned here";
     }
 }
 

@@ -5,6 +5,7 @@
 // study runs.
 
 #include "game/native_catalogue.h"
+#include "game/native_shapes.h"
 #include "host/world/assumptions.h"
 
 #include <cstdio>
@@ -26,10 +27,10 @@ std::string readSource(const char* path) {
 
 TEST(NativesPage, NamesEveryNativeOfTheCatalogue) {
     const std::string page = readSource("docs/natives.md");
-    for (const game::NativeInfo& native : game::nativeCatalogue()) {
+    for (const game::NativeShape& native : game::nativeShapes) {
         char hash[24];
         std::snprintf(hash, sizeof hash, "0x%016llX", static_cast<unsigned long long>(native.hash));
-        EXPECT_NE(page.find(hash), std::string::npos) << native.name;
+        EXPECT_NE(page.find(hash), std::string::npos) << game::nativeName(native.hash);
     }
 }
 

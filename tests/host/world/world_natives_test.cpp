@@ -2,6 +2,7 @@
 // behaving a particular way.
 
 #include "game/native_catalogue.h"
+#include "game/native_shapes.h"
 #include "game/natives.h"
 #include "host/stand_in.h"
 #include "tests/host/world/world_test.h"
@@ -15,9 +16,9 @@ using WorldNativesTest = sim_testing::WorldTest;
 
 TEST_F(WorldNativesTest, EveryNativeOfTheCatalogueIsAnswered) {
     const std::vector<std::uint64_t> answered = world::answeredNatives();
-    for (const game::NativeInfo& native : game::nativeCatalogue()) {
+    for (const game::NativeShape& native : game::nativeShapes) {
         EXPECT_NE(std::find(answered.begin(), answered.end(), native.hash), answered.end())
-            << native.name;
+            << game::nativeName(native.hash);
     }
 }
 
