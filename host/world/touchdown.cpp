@@ -87,12 +87,18 @@ Contact judgeContact(const Entity& plane, bool onWater, const Terrain& terrain,
     Contact contact;
     contact.at = plane.position;
     double closest = -1.0;
+    double closestSideways = 0.0;
     for (const Runway& runway : runways()) {
         double height = 0.0;
         const double off =
             distanceFromSurface(runway, plane.position.x, plane.position.y, assumed, height);
-        if (closest < 0.0 || off < closest) {
+        // Where wide surfaces overlap (runways 2 and 3 lie end to end, 45 m
+        // apart), the plane is on the one whose centre line is nearest.
+        const double sideways =
+            std::fabs(positionOnRunway(runway, plane.position.x, plane.position.y).sideways);
+        if (closest < 0.0 || off < closest || (off == closest && sideways < closestSideways)) {
             closest = off;
+            closestSideways = sideways;
             contact.runway = runway.id;
         }
     }

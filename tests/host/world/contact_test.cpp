@@ -234,3 +234,21 @@ TEST_F(WreckTest, StaysWhereItCameDownWhateverItsTask) {
 }
 
 } // namespace
+
+// With no runway aimed at (a plane flown by velocity, not by a task) and
+// surfaces wide enough to overlap, a contact is on the runway whose centre
+// line is nearest: a point on runway 3's centre line is runway 3's, though
+// runway 2's surface, 45 m to the side, reaches it too.
+TEST(ContactRunway, WhereWideSurfacesOverlapIsTheNearestCentreLine) {
+    const world::Runway& three = *world::findRunway(3);
+    world::Entity plane;
+    plane.position = {three.end.x + (three.start.x - three.end.x) * 0.05,
+                      three.end.y + (three.start.y - three.end.y) * 0.05, three.end.z};
+    plane.gear.setDown(true);
+    world::Assumptions wide;
+    wide.runwayHalfWidth = 55.0;
+    const world::Terrain terrain(wide);
+    const world::Contact contact = world::judgeContact(plane, false, terrain, wide);
+    EXPECT_EQ(contact.runway, 3);
+    EXPECT_NEAR(contact.sideways, 0.0, 1e-6);
+}
