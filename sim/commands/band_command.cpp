@@ -33,12 +33,9 @@ class BandCommand final : public Command {
         resolved.sweep = withSettings(band.sweep, settings);
         resolved.held = heldGuesses(settings, resolved.sweep.settings);
         checkBand(resolved);
-        Declaration declared{"band",
-                             resolved.sweep.out,
-                             {},
-                             {resolved.sweep.ground, resolved.sweep.assumptionsFile},
-                             {},
-                             {}};
+        Declaration declared{"band", resolved.sweep.out,
+                             {},     {resolved.sweep.ground, resolved.sweep.assumptionsFile},
+                             {},     {}};
         for (const std::string_view name : bandWrites) {
             declared.writes.push_back({name, true});
         }

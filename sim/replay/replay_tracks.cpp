@@ -122,7 +122,8 @@ void ReplayTracks::place(world::Entity& shadow, const Read& from, const Read& to
         double level = 0.0;
         const bool onWater =
             shadows.terrain().waterLevel(to.at.x, to.at.y, level) && shadow.bottom() <= level;
-        world::applyContact(shadow, world::judgeContact(shadow, onWater, shadows.terrain(), shadows.assumed()));
+        world::applyContact(
+            shadow, world::judgeContact(shadow, onWater, shadows.terrain(), shadows.assumed()));
     }
 }
 

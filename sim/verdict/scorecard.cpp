@@ -11,9 +11,9 @@ namespace {
 
 FirstContact contactOn(const world::Contact& contact, const world::Runway& runway) {
     const world::RunwayPosition on = world::positionOnRunway(runway, contact.at.x, contact.at.y);
-    return {contact.seconds,    runway.id,          on.pastLandingEnd, on.sideways,
-            contact.onSurface,  contact.onWater,    contact.sink,      contact.slope,
-            contact.headingOff, contact.groundSpeed, contact.bank,     contact.pitch,
+    return {contact.seconds,    runway.id,           on.pastLandingEnd, on.sideways,
+            contact.onSurface,  contact.onWater,     contact.sink,      contact.slope,
+            contact.headingOff, contact.groundSpeed, contact.bank,      contact.pitch,
             contact.gearDown,   contact.damage};
 }
 
@@ -191,11 +191,13 @@ std::string scorecardCsvLine(int airstrip, int run, const Scorecard& card) {
     if (const auto& first = card.contact) {
         const bool wrecked = world::wrecks(first->damage);
         char text[256];
-        std::snprintf(text, sizeof text, "%.2f,%d,%.1f,%.1f,%d,%d,%.2f,%.1f,%.1f,%.2f,%.1f,%.1f,%d,%d,%s",
+        std::snprintf(text, sizeof text,
+                      "%.2f,%d,%.1f,%.1f,%d,%d,%.2f,%.1f,%.1f,%.2f,%.1f,%.1f,%d,%d,%s",
                       first->seconds, first->runway, first->pastLandingEnd, first->sideways,
                       first->onSurface ? 1 : 0, first->onWater ? 1 : 0, first->sink, first->slope,
-                      first->headingOff, first->groundSpeed, first->bank, first->pitch, first->gearDown ? 1 : 0,
-                      wrecked ? 1 : 0, wrecked ? world::damageName(first->damage) : "");
+                      first->headingOff, first->groundSpeed, first->bank, first->pitch,
+                      first->gearDown ? 1 : 0, wrecked ? 1 : 0,
+                      wrecked ? world::damageName(first->damage) : "");
         contact = text;
     }
     char line[512];

@@ -83,7 +83,8 @@ Scorecard readScorecard(const nlohmann::ordered_json& card, const std::string& f
 // scorecard.csv: its header, and one run's line (without the line's end).
 inline constexpr const char* scorecardCsvHeader =
     "airstrip,run,verdict,lowest_clearance,contact_seconds,contact_runway,past_landing_end,"
-    "sideways,on_surface,on_water,sink,slope,heading_off,ground_speed,bank,pitch,gear_down,wrecked,wreck_cause,"
+    "sideways,on_surface,on_water,sink,slope,heading_off,ground_speed,bank,pitch,gear_down,wrecked,"
+    "wreck_cause,"
     "rest_seconds,rest_distance,left_rest";
 std::string scorecardCsvLine(int airstrip, int run, const Scorecard& card);
 

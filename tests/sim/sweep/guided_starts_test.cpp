@@ -100,7 +100,8 @@ TEST_F(GuidedStartsTest, EveryStartLandsAtEveryFrameRateInTheSamePlace) {
         const sim::SweepResult& result = results[i];
         const std::string name = requests[i].out.filename().string();
         ASSERT_TRUE(result.finished) << name;
-        EXPECT_EQ(result.card.verdict, sim::Verdict::Landed) << sim::verdictName(result.card.verdict) << " " << name;
+        EXPECT_EQ(result.card.verdict, sim::Verdict::Landed)
+            << sim::verdictName(result.card.verdict) << " " << name;
         ASSERT_TRUE(result.card.contact) << name;
         const sim::FirstContact& contact = *result.card.contact;
         const world::Runway& runway = *world::findRunway(result.run.airstrip);

@@ -254,8 +254,8 @@ TEST(ScorecardCsv, PutsEachFigureInItsColumn) {
     const std::string verdict = sim::verdictName(Verdict::WreckedShort);
     const std::string damage = world::damageName(Damage::Sink);
     const std::vector<std::string> expected = {
-        "7",    "3",     verdict, "3.50", "60.00", "4", "-150.0", "20.0",  "1",    "1",   "4.20",
-        "12.5", "-8.2",  "30.00", "-2.5", "-3.0",  "1", "1",      damage,  "90.00", "30.0", "1"};
+        "7",    "3",    verdict, "3.50", "60.00", "4", "-150.0", "20.0", "1",     "1",    "4.20",
+        "12.5", "-8.2", "30.00", "-2.5", "-3.0",  "1", "1",      damage, "90.00", "30.0", "1"};
     for (std::size_t i = 0; i < header.size(); ++i) {
         EXPECT_EQ(line[i], expected[i]) << header[i];
     }
