@@ -36,16 +36,18 @@ void checkTaken(const sim::WorldSettings& settings) {
     }
 }
 
-void checkRefusal(const sim::SettingError& error) {
+void checkRefusal(const sim::SettingError& error, const std::string& input) {
     const std::string message = error.what();
     if (message.find('\n') != std::string::npos) {
         fail("refusal of more than one line", message);
     }
-    // Short, whatever the input, and in our words, never the JSON library's.
+    // Short, whatever the input, and in our words, never the JSON library's
+    // (a refusal quoting the input may of course repeat what the input says).
     if (message.size() > 600) {
         fail("refusal longer than 600 bytes", message);
     }
-    if (message.find("json.exception") != std::string::npos) {
+    if (message.find("json.exception") != std::string::npos &&
+        input.find("json.exception") == std::string::npos) {
         fail("refusal in the library's words", message);
     }
 }
@@ -59,14 +61,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         sim::assumeJson(fromFile, text, "fuzz.json");
         checkTaken(fromFile);
     } catch (const sim::SettingError& error) {
-        checkRefusal(error);
+        checkRefusal(error, text);
     }
     sim::WorldSettings fromArgument;
     try {
         sim::assume(fromArgument, text);
         checkTaken(fromArgument);
     } catch (const sim::SettingError& error) {
-        checkRefusal(error);
+        checkRefusal(error, text);
     }
     return 0;
 }

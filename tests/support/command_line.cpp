@@ -6,11 +6,7 @@
 #include <string_view>
 
 namespace testing_support {
-namespace {
 
-// AddressSanitizer's runtime notes, once a process, that it follows fibre
-// switches only as far as they are announced (they are); the note is the
-// runtime's, not the program's, and says nothing of what the command did.
 std::string withoutFibreNote(std::string said) {
     constexpr std::string_view note =
         "WARNING: ASan doesn't fully support makecontext/swapcontext functions";
@@ -24,8 +20,6 @@ std::string withoutFibreNote(std::string said) {
     return said.erase(lineStart,
                       end == std::string::npos ? std::string::npos : end - lineStart + 1);
 }
-
-} // namespace
 
 Ended runVolmiraSim(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), "volmira-sim");

@@ -17,4 +17,9 @@ struct Ended {
 // `arguments` after the program's name.
 Ended runVolmiraSim(std::vector<std::string> arguments);
 
+// What a command said without AddressSanitizer's runtime note, given once a
+// process, that it follows fibre switches only as far as they are announced
+// (they are): the runtime's words, not the program's.
+std::string withoutFibreNote(std::string said);
+
 } // namespace testing_support

@@ -5,6 +5,7 @@
 // the signal always comes in its middle.
 
 #include "sim/commands/command_line.h"
+#include "tests/support/command_line.h"
 #include "tests/support/plugin_fixture.h"
 
 #include <chrono>
@@ -66,7 +67,7 @@ TEST_P(InterruptionTest, StopsCleanlyWithOneLineAndTheSignalsStatus) {
 
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 128 + row.signal);
-    const std::string said = readFile("said.txt");
+    const std::string said = testing_support::withoutFibreNote(readFile("said.txt"));
     EXPECT_EQ(said, std::string("volmira-sim: ") + row.said +
                         "; its child processes stopped, its work folders and unfinished files "
                         "removed\n");
