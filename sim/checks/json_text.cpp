@@ -120,11 +120,13 @@ nlohmann::json parseJsonText(const std::string& text, const std::string& file) {
     try {
         nlohmann::json::sax_parse(text, &parser, nlohmann::json::input_format_t::json, true, true);
     } catch (const nlohmann::json::parse_error& error) {
-        // what() reads "[json.exception.parse_error.101] parse error at line L, column C: ..."
+        // what() reads "[json.exception.parse_error.101] parse error at line L,
+        // column C: <the library's account, quoting the input>": only where.
         std::string message = error.what();
         const std::size_t start = message.find("] ");
-        throw InputError(shortText(file) + ": not valid JSON: " +
-                         (start == std::string::npos ? message : message.substr(start + 2)));
+        message = start == std::string::npos ? message : message.substr(start + 2);
+        message = message.substr(0, message.find(": "));
+        throw InputError(shortText(file) + ": not valid JSON: " + shortText(message));
     }
     return document;
 }
