@@ -31,6 +31,13 @@ const Row rows[] = {
     {"PointOfTwo",
      R"({ "seconds": 10, "vehicles": [ { "id": "car", "model": "sedan", "at": [0, 0] } ] })",
      "test.json: vehicles[0].at: expected [x, y, z]"},
+    // A null is a value where it stands, not one left out.
+    {"NullVehicle", R"({ "seconds": 10, "vehicles": [ null ] })",
+     "test.json: vehicles[0]: expected an object"},
+    {"TrueVehicle", R"({ "seconds": 10, "vehicles": [ true ] })",
+     "test.json: vehicles[0]: expected an object"},
+    {"NamedVehicle", R"({ "seconds": 10, "vehicles": [ "car" ] })",
+     "test.json: vehicles[0]: expected an object"},
     {"UnknownModel",
      R"({ "seconds": 10, "vehicles": [ { "id": "z", "model": "zeppelin", "at": [0, 0, 0] } ] })",
      "test.json: vehicles[0].model: unknown model \"zeppelin\"; the models are airliner, fighter, "
