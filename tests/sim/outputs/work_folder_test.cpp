@@ -3,13 +3,13 @@
 
 #include "sim/outputs/run_folder.h"
 
-#include <filesystem>
+#include <stdexcept>
 #include <gtest/gtest.h>
 
 namespace {
 
 TEST(WorkFolder, ThatCannotBeMadeIsAnErrorNotAnotherTry) {
-    EXPECT_THROW(sim::WorkFolder("/proc", "volmira-runs"), std::filesystem::filesystem_error);
+    EXPECT_THROW(sim::WorkFolder("/proc", "volmira-runs"), std::runtime_error);
 }
 
 } // namespace
