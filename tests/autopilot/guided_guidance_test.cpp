@@ -10,9 +10,8 @@ constexpr double degreesPerRadian = 57.29577951308232;
 // Slopes on both sides of each reduction's edge (22.5 and 67.5 degrees), the
 // flight's own (a 3-degree glide path, a 25-degree bank), level, and the far
 // ends; each also negated.
-constexpr float slopes[] = {0.0f,       1.0e-6f,    0.0524078f, 0.2679492f, 0.41421350f,
-                            0.41421360f, 0.4663077f, 1.0f,       2.4142130f, 2.4142140f,
-                            30.0f,       1.0e6f};
+constexpr float slopes[] = {0.0f,       1.0e-6f, 0.0524078f, 0.2679492f, 0.41421350f, 0.41421360f,
+                            0.4663077f, 1.0f,    2.4142130f, 2.4142140f, 30.0f,       1.0e6f};
 
 TEST(GuidedArctangent, AgreesWithTheExactAngleToAFewUnitsInTheLastPlace) {
     for (const float slope : slopes) {
