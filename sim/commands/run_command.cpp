@@ -1,6 +1,6 @@
 // volmira-sim run SCENARIO --out DIR [--record FILE] [--plugin MODULE]
-// [--landing default|guided] [--ground FILE] [SETTINGS]: one scenario, the plugin against the
-// world.
+// [--landing default|guided] [--ground FILE] [--beside RUN] [SETTINGS]: one scenario, the
+// plugin against the world.
 
 #include "sim/assumptions/settings_options.h"
 #include "sim/checks/option_checks.h"
@@ -8,6 +8,7 @@
 #include "sim/checks/short_text.h"
 #include "sim/commands/command.h"
 #include "sim/commands/shared_options.h"
+#include "sim/outputs/beside_run.h"
 #include "sim/outputs/run_folder.h"
 #include "sim/outputs/summary.h"
 #include "sim/process/plugin_loader.h"
@@ -21,6 +22,8 @@
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 namespace sim {
 namespace {
@@ -39,6 +42,11 @@ class RunCommand final : public Command {
         addPluginOption(command, options.plugin);
         addLandingOption(command, landing);
         addGround(command, options.ground);
+        command
+            .add("--beside", besideFolder,
+                 "draw in flight.svg, with this run's landing, the landing of another run of "
+                 "the same scenario in this folder")
+            .check(notEmpty());
         command.flag("--trace", traceAsked,
                      "write natives.trace however long the scenario (unasked, up to an hour)");
         command.flag("--no-trace", traceRefused, "write no natives.trace");
@@ -70,6 +78,9 @@ class RunCommand final : public Command {
             loadGroundGrid(options.ground);
             options.ground = std::filesystem::absolute(options.ground);
         }
+        if (!besideFolder.empty()) {
+            options.beside = readBesideRun(besideFolder, shownVehicle(scenario));
+        }
         options.plugin = checkedPlugin(options.plugin);
         std::filesystem::path module = options.plugin;
         if (!options.record.empty()) {
@@ -80,9 +91,14 @@ class RunCommand final : public Command {
                                   "everything else, not with volmira-sim alone");
             }
         }
-        Declaration declared{"run", out,
-                             {},    {scenarioFile, options.ground, settings.file, options.plugin},
-                             {},    module};
+        std::vector<std::filesystem::path> reads{scenarioFile, options.ground, settings.file,
+                                                 options.plugin};
+        if (options.beside) {
+            for (const char* name : {"track.csv", "summary.json", "Volmira.log"}) {
+                reads.push_back(besideFolder / name);
+            }
+        }
+        Declaration declared{"run", out, {}, reads, {}, module};
         for (const std::string_view name : runFolderFiles()) {
             // The working files are the run's, not what it reports.
             declared.writes.push_back({name, name != "Volmira.ini" && name != "Volmira.vrec"});
@@ -102,6 +118,18 @@ class RunCommand final : public Command {
     }
 
   private:
+    // The plane a second landing is drawn for: the one the player sits in,
+    // else the scenario's first vehicle.
+    static std::string shownVehicle(const Scenario& scenario) {
+        if (scenario.player.seating) {
+            return scenario.player.seating->vehicle;
+        }
+        if (scenario.vehicles.empty()) {
+            throw InputError("--beside: " + shortPath(scenario.file) + " has no vehicle to draw");
+        }
+        return scenario.vehicles.front().id;
+    }
+
     // The longest scenario whose trace is written unasked: a simulated hour.
     static constexpr double longestTracedUnasked = 3600.0;
 
@@ -110,6 +138,7 @@ class RunCommand final : public Command {
     bool traceRefused = false;
     std::filesystem::path scenarioFile;
     std::filesystem::path out;
+    std::filesystem::path besideFolder;
     RunOptions options;
     SettingsOptions settings;
     std::string landing = defaultLanding;

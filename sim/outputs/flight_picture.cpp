@@ -1,6 +1,7 @@
 #include "sim/outputs/flight_picture.h"
 
 #include "host/world/runways.h"
+#include "sim/outputs/beside_run.h"
 #include "sim/outputs/map_drawing.h"
 #include "sim/outputs/output_file.h"
 #include "sim/outputs/plot.h"
@@ -17,10 +18,15 @@ namespace {
 constexpr double approachShown = 6000.0; // metres of path before touch-down
 constexpr double rollShown = 1500.0;     // metres of path after it
 constexpr double closeUpBeyondEnd = 1300.0;
+// Two landings side by side: each in a colour of its own.
+constexpr const char* thisLandingColour = "#d35400";
+constexpr const char* besideLandingColour = "#1f5fbf";
 
 struct Track {
-    const world::Entity* vehicle;
+    std::string name;
+    bool plane = false;
     std::vector<TrackSample> samples;
+    std::string colour; // none: coloured by height
 };
 
 // A plane's first contact with the ground, and the judge's verdict on its landing.
@@ -31,6 +37,10 @@ struct Landing {
 
 bool isPlane(const world::Entity& vehicle) {
     return vehicle.vehicleModel->vehicleClass == world::VehicleClass::Plane;
+}
+
+std::string landingLabel(const std::string& name, const std::string& landing) {
+    return name + ", " + landing + " landing";
 }
 
 // The sample at which the track last went from flying to the ground; the last
@@ -106,7 +116,11 @@ void keepTracksClear(Labels& labels, const MapView& view, const std::vector<Trac
 void drawTracks(Svg& svg, const MapView& view, Labels& labels, const std::vector<Track>& tracks,
                 const std::vector<Landing>& landings, double top, bool figures) {
     for (const Track& track : tracks) {
-        drawTrackByHeight(svg, view, track.samples, top, 2.0);
+        if (track.colour.empty()) {
+            drawTrackByHeight(svg, view, track.samples, top, 2.0);
+        } else {
+            drawTrack(svg, view, track.samples, track.colour, 2.0);
+        }
     }
     for (const Track& track : tracks) {
         const world::Vec3& start = track.samples.front().position;
@@ -139,7 +153,7 @@ void drawTracks(Svg& svg, const MapView& view, Labels& labels, const std::vector
     }
     for (const Track& track : tracks) {
         const world::Vec3& end = track.samples.back().position;
-        labels.place(view.x(end.x), view.y(end.y), {track.vehicle->name}, 11);
+        labels.place(view.x(end.x), view.y(end.y), {track.name}, 11);
     }
 }
 
@@ -213,7 +227,7 @@ void drawProfiles(Svg& svg, const world::World& world, const std::vector<Track>&
                     {-approachShown / 1000.0, rollShown / 1000.0, "km"}, {0.0, top, "m"});
     int row = 0;
     for (const Track& track : tracks) {
-        if (!isPlane(*track.vehicle)) {
+        if (!track.plane) {
             continue;
         }
         const std::vector<TrackSample>& samples = track.samples;
@@ -239,10 +253,11 @@ void drawProfiles(Svg& svg, const world::World& world, const std::vector<Track>&
                                 plot.y(world.terrain().groundHeight(at.x, at.y)));
         }
         svg.polyline(ground, "#aaa", 1.5, "stroke-dasharray=\"4 3\"");
-        const std::string colour = heightColour(0.15 + 0.7 * (row % 4) / 3.0);
+        const std::string colour =
+            track.colour.empty() ? heightColour(0.15 + 0.7 * (row % 4) / 3.0) : track.colour;
         svg.polyline(flight, colour, 2.0);
-        svg.haloText(panel.left + panel.width - 20, panel.top + 46 + 14 * row, track.vehicle->name,
-                     11, "end", colour);
+        svg.haloText(panel.left + panel.width - 20, panel.top + 46 + 14 * row, track.name, 11,
+                     "end", colour);
         ++row;
     }
     svg.text(panel.left + panel.width / 2, panel.top + panel.height - 8,
@@ -250,8 +265,10 @@ void drawProfiles(Svg& svg, const world::World& world, const std::vector<Track>&
              "middle", "#666");
 }
 
-// What the marks mean, in a row under the map.
-void drawLegend(Svg& svg, double x, double y, double topHeight) {
+// What the marks mean, in a row under the map; with two landings, their
+// colours in place of the heights'.
+void drawLegend(Svg& svg, double x, double y, double topHeight,
+                const std::vector<std::pair<std::string, std::string>>& landingColours) {
     svg.circle(x + 5, y + 5, 3.5, "white", "#222");
     svg.text(x + 14, y + 9, "start", 11);
     svg.circle(x + 60, y + 5, 3.5, "#222");
@@ -262,16 +279,27 @@ void drawLegend(Svg& svg, double x, double y, double topHeight) {
     svg.line(x + 380, y - 2, x + 380, y + 12, "#111", 2.5);
     svg.text(x + 388, y + 9, "runway, barred at its landing end", 11);
     drawGroundLegend(svg, x + 590, y);
-    drawHeightLegend(svg, x + 1010, y, 210, topHeight);
+    if (landingColours.empty()) {
+        drawHeightLegend(svg, x + 1010, y, 210, topHeight);
+        return;
+    }
+    double at = x + 1010;
+    for (const auto& [label, colour] : landingColours) {
+        svg.line(at, y + 5, at + 22, y + 5, colour, 3);
+        svg.text(at + 28, y + 9, label, 11);
+        at += 34 + textWidth(label, 11);
+    }
 }
 
 } // namespace
 
 void writeFlightPicture(const std::filesystem::path& file, const world::World& world,
-                        const TrackRecorder& track, const std::string& title) {
+                        const TrackRecorder& track, const std::string& title,
+                        const std::optional<SecondLanding>& second) {
     std::vector<Track> tracks;
     std::vector<TrackSample> everything;
     std::vector<Landing> landings;
+    const world::Entity* plane = nullptr;
     for (const world::Entity& entity : world.entities()) {
         if (!entity.isVehicle()) {
             continue;
@@ -279,19 +307,36 @@ void writeFlightPicture(const std::filesystem::path& file, const world::World& w
         std::vector<TrackSample> samples = track.of(entity.handle);
         if (samples.size() >= 2) {
             everything.insert(everything.end(), samples.begin(), samples.end());
-            tracks.push_back({&entity, std::move(samples)});
+            tracks.push_back({entity.name, isPlane(entity), std::move(samples), ""});
+            if (plane == nullptr && isPlane(entity)) {
+                plane = &entity;
+            }
         }
         if (entity.flight.firstContact) {
             landings.push_back({*entity.flight.firstContact, landingVerdict(world, entity)});
         }
     }
+    std::vector<std::pair<std::string, std::string>> landingColours;
+    if (second) {
+        for (Track& shown : tracks) {
+            shown.colour = thisLandingColour;
+            shown.name = landingLabel(shown.name, second->thisLanding);
+        }
+        const BesideRun& beside = second->beside;
+        everything.insert(everything.end(), beside.track.begin(), beside.track.end());
+        tracks.push_back({landingLabel(beside.vehicle, beside.landing), true, beside.track,
+                          besideLandingColour});
+        if (beside.contact) {
+            landings.push_back({*beside.contact, beside.verdict});
+        }
+        landingColours = {{second->thisLanding + " landing", thisLandingColour},
+                          {beside.landing + " landing", besideLandingColour}};
+    }
     const double top = topHeightOf(everything);
     world::Vec3 focus = world.record(world.playerPed()).position;
-    const world::Entity* plane = nullptr;
-    const auto firstPlane = std::find_if(tracks.begin(), tracks.end(),
-                                         [](const Track& t) { return isPlane(*t.vehicle); });
+    const auto firstPlane =
+        std::find_if(tracks.begin(), tracks.end(), [](const Track& t) { return t.plane; });
     if (firstPlane != tracks.end()) {
-        plane = firstPlane->vehicle;
         focus = firstPlane->samples[lastTouchdown(firstPlane->samples)].position;
     } else if (!tracks.empty()) {
         focus = tracks.front().samples.back().position;
@@ -303,7 +348,7 @@ void writeFlightPicture(const std::filesystem::path& file, const world::World& w
     drawCloseUp(svg, world, tracks, landings, closeUpRunway(plane, focus), top,
                 {740, 45, 520, 340});
     drawProfiles(svg, world, tracks, top, {740, 405, 520, 340});
-    drawLegend(svg, 24, 760, top);
+    drawLegend(svg, 24, 760, top, landingColours);
     OutputFile(file).write(svg.finish());
 }
 

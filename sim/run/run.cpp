@@ -72,6 +72,14 @@ std::string pictureTitle(const Scenario& scenario, const nlohmann::ordered_json&
     return title;
 }
 
+// As the title gives this run's: the verdict, and the runway of the first contact.
+std::string besideVerdict(const BesideRun& beside) {
+    if (!beside.contact) {
+        return "no touch-down";
+    }
+    return beside.verdict + " at runway " + std::to_string(beside.contact->runway);
+}
+
 nlohmann::ordered_json runScenarioIn(const Scenario& scenario, const std::filesystem::path& out,
                                      const RunOptions& options) {
     // Read before the working directory changes, so that a relative path works.
@@ -168,7 +176,14 @@ nlohmann::ordered_json runScenarioIn(const Scenario& scenario, const std::filesy
     writeTrackCsv("track.csv", track, world);
     nlohmann::ordered_json summary = summarize(world, scenario, ended);
     writeSummary("summary.json", summary);
-    if (options.picture) {
+    if (options.picture && options.beside) {
+        const std::string landing = landingOfLog("Volmira.log");
+        const std::string title = pictureTitle(scenario, summary) + " (" + landing +
+                                  " landing); its " + options.beside->landing +
+                                  " landing: " + besideVerdict(*options.beside);
+        writeFlightPicture("flight.svg", world, track, title,
+                           SecondLanding{landing, *options.beside});
+    } else if (options.picture) {
         writeFlightPicture("flight.svg", world, track, pictureTitle(scenario, summary));
     }
     return summary;

@@ -122,6 +122,8 @@ struct Flight {
     float courseX = 0.0f;
     float courseY = 1.0f;
     float bank = 0.0f;
+    // The bank's tangent, kept with it: a held bank turns every frame.
+    float bankSlope = 0.0f;
     float pitch = 0.0f;
     float speed = 0.0f;
     float verticalSpeed = 0.0f;
@@ -256,11 +258,14 @@ void steer(float wanted, float bankLimitSlope, float seconds) {
     const float error = wrapDegrees(wanted - flight.course);
     const float mostRate = turnRateFor(flight.speed, bankLimitSlope);
     const float rate = clampFloat(courseGain * error, -mostRate, mostRate);
-    flight.bank = stepToward(flight.bank, bankFor(flight.speed, rate), attitudeRate, seconds);
+    const float bank = stepToward(flight.bank, bankFor(flight.speed, rate), attitudeRate, seconds);
+    if (bank != flight.bank) {
+        flight.bank = bank;
+        flight.bankSlope = tanDegrees(bank);
+    }
     if (flight.bank != 0.0f) {
-        const float turned =
-            flight.course + turnRateFor(flight.speed, tanDegrees(flight.bank)) * seconds;
-        setCourse(std::fmod(wrapDegrees(turned) + 360.0f, 360.0f));
+        const float turned = flight.course + turnRateFor(flight.speed, flight.bankSlope) * seconds;
+        setCourse(headingFrom(wrapDegrees(turned)));
     }
 }
 
@@ -271,7 +276,7 @@ void climbAt(float wanted, float steepestDown, float steepestUp, float seconds) 
     flight.verticalSpeed =
         stepToward(flight.verticalSpeed, clampFloat(wanted, -sinkLimit, climbLimit),
                    verticalAcceleration, seconds);
-    const float pathAngle = std::atan(flight.verticalSpeed / flight.speed) * degreesPerRadian;
+    const float pathAngle = atanDegrees(flight.verticalSpeed / flight.speed);
     flight.pitch = stepToward(flight.pitch, pathAngle, attitudeRate, seconds);
 }
 

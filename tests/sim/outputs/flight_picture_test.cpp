@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -41,6 +42,45 @@ TEST_F(FlightPictureTest, ShowsTheFirstContactAsTheSummaryJudgesIt) {
           std::string(where), std::string(sink)}) {
         EXPECT_NE(picture.find(text), std::string::npos) << text;
     }
+}
+
+// The demo flies its trainer with each landing and draws both in one picture:
+// each track and first contact, and a legend that tells them apart.
+TEST_F(FlightPictureTest, BesideAnotherRunDrawsBothLandingsAndSaysWhichIsWhich) {
+    const std::string scenario = VOLMIRA_SOURCE_DIR "/scenarios/land-at-closest.json";
+    const std::string guided = (workDirectory / "demo/guided").string();
+    ASSERT_EQ(
+        testing_support::runVolmiraSim({"run", scenario, "--landing", "guided", "--out", guided})
+            .status,
+        sim::ExitStatus::done);
+    const testing_support::Ended ended = testing_support::runVolmiraSim(
+        {"run", scenario, "--out", (workDirectory / "demo").string(), "--beside", guided});
+    ASSERT_EQ(ended.status, sim::ExitStatus::done) << ended.said;
+    EXPECT_RENDERS(workDirectory / "demo/flight.svg");
+
+    const std::string picture = readFile("demo/flight.svg");
+    for (const char* run : {"demo", "demo/guided"}) {
+        const nlohmann::json flight = nlohmann::json::parse(
+            readFile(std::string(run) + "/summary.json"))["entities"]["plane"]["flight"];
+        const std::string verdict = flight["verdict"];
+        EXPECT_NE(picture.find(">first contact: " + verdict + "<"), std::string::npos) << run;
+    }
+    for (const char* text : {">default landing<", ">guided landing<", ">plane, default landing<",
+                             ">plane, guided landing<"}) {
+        EXPECT_NE(picture.find(text), std::string::npos) << text;
+    }
+}
+
+// A folder that holds no run of the scenario is refused before the run, in
+// one line that names the file missing.
+TEST_F(FlightPictureTest, BesideAFolderWithoutARunIsRefused) {
+    std::filesystem::create_directories(workDirectory / "empty");
+    const testing_support::Ended ended = testing_support::runVolmiraSim(
+        {"run", VOLMIRA_SOURCE_DIR "/scenarios/land-at-closest.json", "--out",
+         (workDirectory / "demo").string(), "--beside", (workDirectory / "empty").string()});
+    EXPECT_EQ(ended.status, sim::ExitStatus::badInput);
+    EXPECT_NE(ended.said.find("Volmira.log"), std::string::npos) << ended.said;
+    EXPECT_FALSE(std::filesystem::exists(workDirectory / "demo/flight.svg"));
 }
 
 } // namespace
