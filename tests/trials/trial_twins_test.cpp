@@ -20,8 +20,7 @@ std::filesystem::path twins() {
 
 std::filesystem::path twinOf(int number) {
     const std::string prefix = std::to_string(number) + "-";
-    for (const auto& entry :
-         std::filesystem::directory_iterator(twins())) {
+    for (const auto& entry : std::filesystem::directory_iterator(twins())) {
         if (entry.path().filename().string().starts_with(prefix)) {
             return entry.path();
         }
@@ -67,8 +66,7 @@ TEST(TrialTwins, EveryTrialStartsAsItsTwin) {
 }
 
 TEST(TrialTwins, EveryTwinIsATrial) {
-    for (const auto& entry :
-         std::filesystem::directory_iterator(twins())) {
+    for (const auto& entry : std::filesystem::directory_iterator(twins())) {
         const std::string name = entry.path().filename().string();
         EXPECT_NE(trials::findTrial(std::stoi(name)), nullptr) << name;
     }
