@@ -13,8 +13,6 @@ namespace host {
 
 inline constexpr std::uint64_t clockStartMs = 1'000'000;
 inline constexpr int defaultFramesPerSecond = 60;
-inline constexpr int lowestFramesPerSecond = 10;
-inline constexpr int highestFramesPerSecond = 240;
 
 using ModuleNotification = int (*)(HINSTANCE module, unsigned long reason);
 using NativeHandler = std::function<void(NativeCall&)>;
@@ -37,7 +35,7 @@ int unloadModule();
 void restartScript();
 
 // Frames a simulated second; set before the first frame of a run, within
-// lowest..highestFramesPerSecond.
+// the range world::frameRate accepts.
 int framesPerSecond();
 void setFramesPerSecond(int frames);
 

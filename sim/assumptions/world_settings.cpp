@@ -14,8 +14,6 @@
 namespace sim {
 namespace {
 
-constexpr std::string_view framesName = "framesPerSecond";
-
 [[noreturn]] void refuse(const std::string& what) { throw SettingError(what); }
 
 std::string lowerCase(std::string_view text) {
@@ -40,7 +38,9 @@ std::string lowerCase(std::string_view text) {
     for (const world::ReadingAssumption& reading : world::readingAssumptions()) {
         names.emplace_back(reading.name);
     }
-    names.emplace_back(framesName);
+    for (const world::WholeNumberSetting& whole : world::wholeNumberSettings) {
+        names.emplace_back(whole.name);
+    }
     const std::string wanted = lowerCase(name);
     const auto sharedStart = [&wanted](const std::string& candidate) {
         const std::string lower = lowerCase(candidate);
@@ -90,6 +90,15 @@ const world::NumberAssumption* findNumber(std::string_view name) {
     return nullptr;
 }
 
+const world::WholeNumberSetting* findWholeNumber(std::string_view name) {
+    for (const world::WholeNumberSetting& whole : world::wholeNumberSettings) {
+        if (whole.name == name) {
+            return &whole;
+        }
+    }
+    return nullptr;
+}
+
 const world::ReadingAssumption* findReading(std::string_view name) {
     for (const world::ReadingAssumption& reading : world::readingAssumptions()) {
         if (reading.name == name) {
@@ -105,14 +114,14 @@ void setNumber(WorldSettings& settings, const world::NumberAssumption& number, d
         refuse(what + ": out of range " + numberText(number.lowest) + " to " +
                numberText(number.highest));
     }
-    settings.assumptions.*number.field = value;
+    settings.definition.assumptions.*number.field = value;
 }
 
 void setReading(WorldSettings& settings, const world::ReadingAssumption& reading,
                 std::string_view value, const std::string& what) {
     for (std::size_t i = 0; i < reading.values.size(); ++i) {
         if (reading.values[i] == value) {
-            reading.set(settings.assumptions, static_cast<int>(i));
+            reading.set(settings.definition.assumptions, static_cast<int>(i));
             return;
         }
     }
@@ -120,16 +129,18 @@ void setReading(WorldSettings& settings, const world::ReadingAssumption& reading
            std::string(reading.values[1]));
 }
 
-void setFrames(WorldSettings& settings, double value, const std::string& what) {
-    if (!(value == std::floor(value) && value >= host::lowestFramesPerSecond &&
-          value <= host::highestFramesPerSecond)) {
+void setWholeNumber(WorldSettings& settings, const world::WholeNumberSetting& whole, double value,
+                    const std::string& what) {
+    if (!(value == std::floor(value) && value >= whole.lowest && value <= whole.highest)) {
         // The range is what matters here, not the names of the guesses.
-        throw SettingError(what + ": frames a second must be a whole number from " +
-                           std::to_string(host::lowestFramesPerSecond) + " to " +
-                           std::to_string(host::highestFramesPerSecond));
+        throw SettingError(what + ": " + std::string(whole.counts) +
+                           " must be a whole number from " + std::to_string(whole.lowest) + " to " +
+                           std::to_string(whole.highest));
     }
-    settings.framesPerSecond = static_cast<int>(value);
-    settings.framesPerSecondChosen = true;
+    settings.definition.*whole.field = static_cast<int>(value);
+    if (whole.field == world::frameRate.field) {
+        settings.framesPerSecondChosen = true;
+    }
 }
 
 } // namespace
@@ -147,15 +158,16 @@ void assume(WorldSettings& settings, std::string_view setting) {
         return;
     }
     const world::NumberAssumption* number = findNumber(name);
-    if (number == nullptr && name != framesName) {
+    const world::WholeNumberSetting* whole = findWholeNumber(name);
+    if (number == nullptr && whole == nullptr) {
         refuseUnknownName(what, name);
     }
     const std::optional<double> parsed = numberFrom(value);
     if (!parsed) {
         refuse(what + ": not a number");
     }
-    if (number == nullptr) {
-        setFrames(settings, *parsed, what);
+    if (whole != nullptr) {
+        setWholeNumber(settings, *whole, *parsed, what);
     } else {
         setNumber(settings, *number, *parsed, what);
     }
@@ -187,14 +199,15 @@ void assumeJson(WorldSettings& settings, const std::string& text, const std::str
             continue;
         }
         const world::NumberAssumption* number = findNumber(name);
-        if (number == nullptr && name != framesName) {
+        const world::WholeNumberSetting* whole = findWholeNumber(name);
+        if (number == nullptr && whole == nullptr) {
             refuseUnknownName(what, name);
         }
         if (!value.is_number()) {
             refuse(what + ": expected a number");
         }
-        if (number == nullptr) {
-            setFrames(settings, value.get<double>(), what);
+        if (whole != nullptr) {
+            setWholeNumber(settings, *whole, value.get<double>(), what);
         } else {
             setNumber(settings, *number, value.get<double>(), what);
         }
@@ -209,12 +222,15 @@ void assumeFile(WorldSettings& settings, const std::filesystem::path& file) {
 
 void setFramesPerSecond(WorldSettings& settings, std::string_view text) {
     const std::string what = "--fps " + shortText(printable(text));
-    setFrames(settings, numberFrom(text).value_or(std::nan("")), text.empty() ? "--fps ''" : what);
+    setWholeNumber(settings, world::frameRate, numberFrom(text).value_or(std::nan("")),
+                   text.empty() ? "--fps ''" : what);
 }
 
 nlohmann::ordered_json describeSettings(const world::Definition& settings) {
     nlohmann::ordered_json described;
-    described[std::string(framesName)] = settings.framesPerSecond;
+    for (const world::WholeNumberSetting& whole : world::wholeNumberSettings) {
+        described[std::string(whole.name)] = settings.*whole.field;
+    }
     for (const world::NumberAssumption& number : world::numberAssumptions()) {
         described[std::string(number.name)] = settings.assumptions.*number.field;
     }
@@ -227,8 +243,11 @@ nlohmann::ordered_json describeSettings(const world::Definition& settings) {
 
 std::vector<std::string> changedSettings(const world::Definition& settings) {
     std::vector<std::string> changed;
-    if (settings.framesPerSecond != host::defaultFramesPerSecond) {
-        changed.push_back(std::string(framesName) + "=" + std::to_string(settings.framesPerSecond));
+    for (const world::WholeNumberSetting& whole : world::wholeNumberSettings) {
+        if (settings.*whole.field != whole.defaultValue) {
+            changed.push_back(std::string(whole.name) + "=" +
+                              std::to_string(settings.*whole.field));
+        }
     }
     for (const world::NumberAssumption& number : world::numberAssumptions()) {
         const double value = settings.assumptions.*number.field;

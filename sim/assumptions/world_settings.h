@@ -17,9 +17,12 @@
 
 namespace sim {
 
-// What the world is made with, and whether the frame rate was asked for.
-struct WorldSettings : world::Definition {
-    // Set by --fps or a settings file: it then wins over a scenario's own rate.
+// What the world is made with, and whether the frame rate was asked for: the
+// world never needs to know who chose its rate, so the flag stays out of it.
+struct WorldSettings {
+    world::Definition definition;
+    // Set by --fps, --assume or a settings file: it then wins over a
+    // scenario's own rate.
     bool framesPerSecondChosen = false;
 };
 
@@ -31,15 +34,15 @@ class SettingError : public InputError {
 
 // "NAME=VALUE": a number within the name's range, or a reading's value name.
 void assume(WorldSettings& settings, std::string_view setting);
-// A JSON object of the same names (numbers for numbers, value names for
-// readings), and optionally "framesPerSecond"; `source` names it in errors.
+// A JSON object of the same names (numbers for numbers and whole numbers,
+// value names for readings); `source` names it in errors.
 void assumeJson(WorldSettings& settings, const std::string& text, const std::string& source);
 void assumeFile(WorldSettings& settings, const std::filesystem::path& file);
 void setFramesPerSecond(WorldSettings& settings, std::string_view text);
 
-// Every name with its value and framesPerSecond: what assumeJson reads back.
+// Every name with its value, the whole numbers first: what assumeJson reads back.
 nlohmann::ordered_json describeSettings(const world::Definition& settings);
-// The settings away from the defaults as "NAME=VALUE" (framesPerSecond too).
+// The settings away from the defaults as "NAME=VALUE", the whole numbers first.
 std::vector<std::string> changedSettings(const world::Definition& settings);
 
 // A number as settings write it: the shortest text that reads back to the

@@ -183,7 +183,7 @@ ExitStatus runBand(const BandOptions& options) {
                   options.worlds, static_cast<unsigned long long>(options.worldSeed), runsPerWorld,
                   options.sweep.model.c_str(), static_cast<unsigned long long>(options.sweep.seed));
     writeBandPicture(out / "band.svg", draw, worlds, report, title);
-    writeAssumptionsFile(out / "assumptions.json", options.sweep.settings);
+    writeAssumptionsFile(out / "assumptions.json", options.sweep.settings.definition);
     std::printf("%s\n\n", title);
     printBand(options, draw, report);
     return ExitStatus::done;

@@ -1,5 +1,6 @@
 #include "sim/band/band_worlds.h"
 
+#include "host/world/definition.h"
 #include "sim/sweep/split_mix.h"
 
 #include <algorithm>
@@ -60,9 +61,9 @@ std::vector<std::string> heldGuesses(const SettingsOptions& given, const WorldSe
         named.push_back(nameOf(setting));
     }
     if (given.framesPerSecond) {
-        named.emplace_back("framesPerSecond");
+        named.emplace_back(world::frameRate.name);
     }
-    for (const std::string& setting : changedSettings(settings)) {
+    for (const std::string& setting : changedSettings(settings.definition)) {
         named.push_back(nameOf(setting));
     }
     std::vector<std::string> held;

@@ -44,7 +44,7 @@ void writeFittedAssumptions(const std::filesystem::path& file, const Calibration
         names.emplace_back(reading.guess.name);
         assume(fitted, names.back() + "=" + reading.value);
     }
-    writeAssumptionsFile(file, fitted, names);
+    writeAssumptionsFile(file, fitted.definition, names);
 }
 
 std::optional<std::size_t>

@@ -18,12 +18,13 @@ namespace {
 std::vector<double> runError(const FitRecording& recording, const Settings& changes,
                              const std::filesystem::path& folder) {
     WorldSettings settings;
-    settings.framesPerSecond = recordedFramesPerSecond(recording.game);
+    settings.definition.framesPerSecond = recordedFramesPerSecond(recording.game);
     for (const Setting& setting : changes) {
         assume(settings, setting.name + "=" + setting.value);
     }
-    const Scenario scenario = scenarioFromRecording(recording.game, recording.configuration,
-                                                    recording.name, settings.framesPerSecond);
+    const Scenario scenario =
+        scenarioFromRecording(recording.game, recording.configuration, recording.name,
+                              settings.definition.framesPerSecond);
     const WorldFlight world = flyInWorld(scenario, folder, settings, false);
     const Comparison comparison = compareFlights(recording.game, world.reads, world.positions);
     // Every recorded frame counts, those on which the world's vehicle was gone

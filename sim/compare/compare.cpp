@@ -38,10 +38,11 @@ ComparisonStart startComparison(const std::filesystem::path& file, WorldSettings
     const Recording recording = readRecording(file);
     FlightReads game = readFlight(recording);
     if (!keepFrameRate) {
-        settings.framesPerSecond = recordedFramesPerSecond(game);
+        settings.definition.framesPerSecond = recordedFramesPerSecond(game);
     }
-    Scenario scenario = scenarioFromRecording(game, recording.configuration,
-                                              file.filename().string(), settings.framesPerSecond);
+    Scenario scenario =
+        scenarioFromRecording(game, recording.configuration, file.filename().string(),
+                              settings.definition.framesPerSecond);
     return {file, std::move(game), std::move(scenario), settings};
 }
 
@@ -49,13 +50,14 @@ ExitStatus compareRecording(const ComparisonStart& start, const std::filesystem:
     const WorldSettings& settings = start.settings;
     const WorldFlight world = flyInWorld(start.scenario, out / "world", settings, true);
     const Comparison comparison = compareFlights(start.game, world.reads, world.positions);
-    writeComparisonCsv(out / "compare.csv", comparison, settings.frameSeconds());
+    writeComparisonCsv(out / "compare.csv", comparison, settings.definition.frameSeconds());
     writeComparisonPicture(out / "compare.svg", comparison, start.game, world.reads,
-                           "compare: " + start.file.filename().string(), settings.frameSeconds());
+                           "compare: " + start.file.filename().string(),
+                           settings.definition.frameSeconds());
 
     std::printf("%s held against the world\n", start.file.string().c_str());
-    printStart(start.game, start.scenario, settings.framesPerSecond);
-    std::printf("%s", describeComparison(comparison, settings.frameSeconds()).c_str());
+    printStart(start.game, start.scenario, settings.definition.framesPerSecond);
+    std::printf("%s", describeComparison(comparison, settings.definition.frameSeconds()).c_str());
     return ExitStatus::done;
 }
 

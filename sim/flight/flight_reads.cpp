@@ -3,6 +3,7 @@
 #include "game/native_catalogue.h"
 #include "game/natives.h"
 #include "host/stand_in.h"
+#include "host/world/definition.h"
 #include "sim/recording/recorded_calls.h"
 
 #include <algorithm>
@@ -129,12 +130,12 @@ FlightReads FlightReader::finish() const {
 
 int recordedFramesPerSecond(const FlightReads& reads) {
     if (reads.tickFrames == 0 || reads.lastTick <= reads.firstTick) {
-        return host::defaultFramesPerSecond;
+        return world::frameRate.defaultValue;
     }
     const double rate = 1000.0 * static_cast<double>(reads.tickFrames) /
                         static_cast<double>(reads.lastTick - reads.firstTick);
-    return std::clamp(static_cast<int>(std::lround(rate)), host::lowestFramesPerSecond,
-                      host::highestFramesPerSecond);
+    return std::clamp(static_cast<int>(std::lround(rate)), world::frameRate.lowest,
+                      world::frameRate.highest);
 }
 
 FlightReads readFlight(const Recording& recording) {

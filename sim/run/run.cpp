@@ -95,9 +95,9 @@ nlohmann::ordered_json runScenarioIn(const Scenario& scenario, const std::filesy
 
     WorldSettings settings = options.settings;
     if (scenario.framesPerSecond && !settings.framesPerSecondChosen) {
-        settings.framesPerSecond = *scenario.framesPerSecond;
+        settings.definition.framesPerSecond = *scenario.framesPerSecond;
     }
-    world::World world(settings);
+    world::World world(settings.definition);
     if (ground) {
         world.terrain().useGrid(*ground);
     }

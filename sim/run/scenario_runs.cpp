@@ -34,7 +34,7 @@ ChildArguments runArguments(const RunRequest& request) {
         arguments.push_back(Argument("--ground").native());
         arguments.push_back(request.options.ground.native());
     }
-    for (const std::string& setting : changedSettings(request.options.settings)) {
+    for (const std::string& setting : changedSettings(request.options.settings.definition)) {
         arguments.push_back(Argument("--assume").native());
         arguments.push_back(Argument(setting).native()); // names and values are plain ASCII
     }

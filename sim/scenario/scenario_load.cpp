@@ -1,7 +1,7 @@
 // The scenario schema: which keys exist, what they hold, and that every id a
 // scenario mentions names something it defines.
 
-#include "host/stand_in.h"
+#include "host/world/definition.h"
 #include "sim/checks/path_checks.h"
 #include "sim/scenario/json_reader.h"
 #include "sim/scenario/scenario.h"
@@ -240,11 +240,11 @@ Scenario readScenario(const JsonNode& root, const std::string& file) {
     }
     if (auto frames = root.optional("framesPerSecond")) {
         scenario.framesPerSecond = frames->integer();
-        if (*scenario.framesPerSecond < host::lowestFramesPerSecond ||
-            *scenario.framesPerSecond > host::highestFramesPerSecond) {
+        if (*scenario.framesPerSecond < world::frameRate.lowest ||
+            *scenario.framesPerSecond > world::frameRate.highest) {
             frames->fail("frames a second must be a whole number from " +
-                         std::to_string(host::lowestFramesPerSecond) + " to " +
-                         std::to_string(host::highestFramesPerSecond));
+                         std::to_string(world::frameRate.lowest) + " to " +
+                         std::to_string(world::frameRate.highest));
         }
     }
     world::ModelCatalogue models;

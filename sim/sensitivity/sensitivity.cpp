@@ -103,7 +103,7 @@ ExitStatus runSensitivity(const SweepOptions& options) {
                   static_cast<unsigned long long>(options.seed), outcomes.front().landed,
                   outcomes.front().runs);
     writeTornadoChart(options.out / "sensitivity.svg", outcomes, title);
-    writeAssumptionsFile(options.out / "assumptions.json", options.settings);
+    writeAssumptionsFile(options.out / "assumptions.json", options.settings.definition);
     printTable(outcomes);
     return ExitStatus::done;
 }

@@ -1,11 +1,10 @@
 #include "sim/sensitivity/sensitivity_plan.h"
 
 #include "host/world/assumptions.h"
+#include "host/world/definition.h"
 
 namespace sim {
 namespace {
-
-constexpr int frameRates[] = {30, 60, 144};
 
 StudySetting varied(const WorldSettings& base, const std::string& name, const std::string& value,
                     const std::string& label) {
@@ -33,16 +32,18 @@ std::vector<StudiedGuess> studiedGuesses() {
             guesses.back().choices.emplace_back(value);
         }
     }
-    guesses.push_back({"framesPerSecond", 0.0, 0.0, 0.0, {}});
-    for (const int frames : frameRates) {
-        guesses.back().choices.push_back(std::to_string(frames));
+    for (const world::WholeNumberSetting& whole : world::wholeNumberSettings) {
+        guesses.push_back({std::string(whole.name), 0.0, 0.0, 0.0, {}});
+        for (const int value : whole.studied) {
+            guesses.back().choices.push_back(std::to_string(value));
+        }
     }
     return guesses;
 }
 
 std::vector<StudySetting> planStudy(const WorldSettings& base) {
     std::vector<StudySetting> study{{"base", "base", "", base}};
-    const std::vector<std::string> inBase = changedSettings(base);
+    const std::vector<std::string> inBase = changedSettings(base.definition);
     for (const StudiedGuess& guess : studiedGuesses()) {
         if (guess.choices.empty()) {
             study.push_back(varied(base, guess.name, numberText(guess.low), guess.name + "-low"));
@@ -52,7 +53,7 @@ std::vector<StudySetting> planStudy(const WorldSettings& base) {
         for (const std::string& value : guess.choices) {
             StudySetting setting = varied(base, guess.name, value, guess.name + "-" + value);
             // The base's own choice would only run the base again.
-            if (changedSettings(setting.settings) != inBase) {
+            if (changedSettings(setting.settings.definition) != inBase) {
                 study.push_back(std::move(setting));
             }
         }

@@ -23,7 +23,7 @@ namespace {
 // The settings away from the defaults, "NAME=VALUE;...", or "defaults".
 std::string settingsColumn(const WorldSettings& settings) {
     std::string column;
-    for (const std::string& setting : changedSettings(settings)) {
+    for (const std::string& setting : changedSettings(settings.definition)) {
         column += (column.empty() ? "" : ";") + setting;
     }
     return column.empty() ? "defaults" : column;
@@ -40,7 +40,7 @@ void writeCsv(const std::filesystem::path& file, const std::vector<SweepResult>&
         csv.format("%d,%d,%.1f,%.1f,%.1f,%.1f,%s,%.2f,%.1f,%d,%s\n", run.airstrip, run.index,
                    run.start.x, run.start.y, run.start.z, run.heading,
                    verdictName(result.card.verdict), result.seconds, result.distance,
-                   settings.framesPerSecond, assumptions.c_str());
+                   settings.definition.framesPerSecond, assumptions.c_str());
     }
 }
 
@@ -146,7 +146,7 @@ ExitStatus runSweep(const SweepOptions& options, const PlannedSweep& sweep) {
     writeCsv(options.out / "sweep.csv", results, options.settings);
     writeScorecardCsv(options.out / "scorecard.csv", results);
     writeScorecardJson(options.out / "scorecard.json", results);
-    writeAssumptionsFile(options.out / "assumptions.json", options.settings);
+    writeAssumptionsFile(options.out / "assumptions.json", options.settings.definition);
     char title[128];
     std::snprintf(title, sizeof title, "sweep: %s, %d runs per airstrip, seed %llu",
                   options.model.c_str(), options.runs,

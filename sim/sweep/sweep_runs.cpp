@@ -65,7 +65,7 @@ void writeSweepRuns(const PlannedSweep& sweep) {
         noteWrittenBy(sweep.requests[i].out, "run");
         OutputFile(sweep.requests[i].scenario)
             .write(sweepScenario(sweep.plan[i], sweep.model,
-                                 sweep.requests[i].options.settings.framesPerSecond,
+                                 sweep.requests[i].options.settings.definition.framesPerSecond,
                                  sweep.landing));
     }
 }

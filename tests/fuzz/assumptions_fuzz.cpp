@@ -25,9 +25,9 @@ void checkTaken(const sim::WorldSettings& settings) {
             fail("taken out of range", std::string(number.name));
         }
     }
-    if (settings.framesPerSecond < host::lowestFramesPerSecond ||
-        settings.framesPerSecond > host::highestFramesPerSecond) {
-        fail("frame rate taken out of range", std::to_string(settings.framesPerSecond));
+    if (settings.definition.framesPerSecond < world::frameRate.lowest ||
+        settings.definition.framesPerSecond > world::frameRate.highest) {
+        fail("frame rate taken out of range", std::to_string(settings.definition.framesPerSecond));
     }
     sim::WorldSettings readBack;
     sim::assumeJson(readBack, sim::describeSettings(settings).dump(), "described");

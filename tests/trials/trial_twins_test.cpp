@@ -5,7 +5,6 @@
 #include "host/world/entity.h"
 #include "host/world/models.h"
 #include "sim/scenario/scenario.h"
-#include "tests/sim/scenario_test.h"
 #include "trials/trial_table.h"
 
 #include <filesystem>
@@ -14,10 +13,14 @@
 
 namespace {
 
+// The twins, read from the repository without running them.
+std::filesystem::path twins() {
+    return std::filesystem::path(VOLMIRA_SOURCE_DIR) / "scenarios" / "trials";
+}
+
 std::filesystem::path twinOf(int number) {
     const std::string prefix = std::to_string(number) + "-";
-    for (const auto& entry :
-         std::filesystem::directory_iterator(sim_testing::exampleScenarios() / "trials")) {
+    for (const auto& entry : std::filesystem::directory_iterator(twins())) {
         if (entry.path().filename().string().starts_with(prefix)) {
             return entry.path();
         }
@@ -63,8 +66,7 @@ TEST(TrialTwins, EveryTrialStartsAsItsTwin) {
 }
 
 TEST(TrialTwins, EveryTwinIsATrial) {
-    for (const auto& entry :
-         std::filesystem::directory_iterator(sim_testing::exampleScenarios() / "trials")) {
+    for (const auto& entry : std::filesystem::directory_iterator(twins())) {
         const std::string name = entry.path().filename().string();
         EXPECT_NE(trials::findTrial(std::stoi(name)), nullptr) << name;
     }

@@ -25,13 +25,14 @@ TEST(WorldSettings, AssumeTakesNumbersReadingsAndTheFrameRate) {
     sim::assume(settings, "pilotCeiling=1e3");
     sim::assume(settings, "parkInAir=waitForGround");
     sim::assume(settings, "framesPerSecond=144");
-    EXPECT_EQ(settings.assumptions.planeVerticalResponse, 0.25);
-    EXPECT_EQ(settings.assumptions.pilotCeiling, 1000.0);
-    EXPECT_EQ(settings.assumptions.parkInAir, world::ParkInAir::waitForGround);
-    EXPECT_EQ(settings.framesPerSecond, 144);
+    EXPECT_EQ(settings.definition.assumptions.planeVerticalResponse, 0.25);
+    EXPECT_EQ(settings.definition.assumptions.pilotCeiling, 1000.0);
+    EXPECT_EQ(settings.definition.assumptions.parkInAir, world::ParkInAir::waitForGround);
+    EXPECT_EQ(settings.definition.framesPerSecond, 144);
     // Untouched names keep their defaults.
-    EXPECT_EQ(settings.assumptions.planeClimbShare, world::Assumptions{}.planeClimbShare);
-    EXPECT_EQ(settings.assumptions.planeMissionHeight,
+    EXPECT_EQ(settings.definition.assumptions.planeClimbShare,
+              world::Assumptions{}.planeClimbShare);
+    EXPECT_EQ(settings.definition.assumptions.planeMissionHeight,
               world::PlaneMissionHeight::climbTowardCeiling);
 }
 
@@ -42,7 +43,7 @@ TEST(WorldSettings, RangeEndsAreAccepted) {
             char text[96];
             std::snprintf(text, sizeof text, "%s=%.17g", std::string(number.name).c_str(), value);
             sim::assume(settings, text);
-            EXPECT_EQ(settings.assumptions.*number.field, value) << text;
+            EXPECT_EQ(settings.definition.assumptions.*number.field, value) << text;
         }
     }
 }
@@ -79,9 +80,9 @@ TEST_P(AssumeRefuses, NamingItInOneShortLine) {
         EXPECT_LT(message.size(), 200U) << message;
     }
     // Nothing half-set.
-    EXPECT_EQ(settings.assumptions.planeVerticalResponse,
+    EXPECT_EQ(settings.definition.assumptions.planeVerticalResponse,
               world::Assumptions{}.planeVerticalResponse);
-    EXPECT_EQ(settings.framesPerSecond, host::defaultFramesPerSecond);
+    EXPECT_EQ(settings.definition.framesPerSecond, host::defaultFramesPerSecond);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -151,10 +152,11 @@ TEST(WorldSettings, FileTakesTheSameNames) {
                     R"({"planeClimbShare": 0.12, "planeMissionHeight": "holdTargetHeight",
                         "framesPerSecond": 30, "taxiSpeed": 8})",
                     "file.json");
-    EXPECT_EQ(settings.assumptions.planeClimbShare, 0.12);
-    EXPECT_EQ(settings.assumptions.planeMissionHeight, world::PlaneMissionHeight::holdTargetHeight);
-    EXPECT_EQ(settings.assumptions.taxiSpeed, 8.0);
-    EXPECT_EQ(settings.framesPerSecond, 30);
+    EXPECT_EQ(settings.definition.assumptions.planeClimbShare, 0.12);
+    EXPECT_EQ(settings.definition.assumptions.planeMissionHeight,
+              world::PlaneMissionHeight::holdTargetHeight);
+    EXPECT_EQ(settings.definition.assumptions.taxiSpeed, 8.0);
+    EXPECT_EQ(settings.definition.framesPerSecond, 30);
 }
 
 class FileRefuses : public testing::TestWithParam<Refused> {};
@@ -196,8 +198,8 @@ TEST(WorldSettings, ARunsSummaryLoadsAsItsSettings) {
                     R"({"scenario": "s.json", "entities": {},
                         "assumptions": {"pilotCeiling": 1200, "framesPerSecond": 30}})",
                     "summary.json");
-    EXPECT_EQ(settings.assumptions.pilotCeiling, 1200.0);
-    EXPECT_EQ(settings.framesPerSecond, 30);
+    EXPECT_EQ(settings.definition.assumptions.pilotCeiling, 1200.0);
+    EXPECT_EQ(settings.definition.framesPerSecond, 30);
 }
 
 TEST(WorldSettings, AMissingFileIsRefused) {
@@ -213,18 +215,18 @@ TEST(WorldSettings, WhatIsRecordedReadsBackAsTheSameSettings) {
     sim::assume(changed, "framesPerSecond=30");
 
     WorldSettings read;
-    sim::assumeJson(read, sim::describeSettings(changed).dump(), "summary");
-    EXPECT_EQ(sim::describeSettings(read), sim::describeSettings(changed));
-    EXPECT_EQ(sim::changedSettings(read),
+    sim::assumeJson(read, sim::describeSettings(changed.definition).dump(), "summary");
+    EXPECT_EQ(sim::describeSettings(read.definition), sim::describeSettings(changed.definition));
+    EXPECT_EQ(sim::changedSettings(read.definition),
               (std::vector<std::string>{"framesPerSecond=30", "planeVerticalResponse=0.4",
                                         "planeSettleBelow=0.1", "parkInAir=waitForGround"}));
-    EXPECT_TRUE(sim::changedSettings(WorldSettings{}).empty());
+    EXPECT_TRUE(sim::changedSettings(world::Definition{}).empty());
     // Each changed setting, given back as --assume, makes the same settings.
     WorldSettings again;
-    for (const std::string& setting : sim::changedSettings(changed)) {
+    for (const std::string& setting : sim::changedSettings(changed.definition)) {
         sim::assume(again, setting);
     }
-    EXPECT_EQ(sim::describeSettings(again), sim::describeSettings(changed));
+    EXPECT_EQ(sim::describeSettings(again.definition), sim::describeSettings(changed.definition));
 }
 
 // Numbers as settings write them for a child process or a file read back to
@@ -254,22 +256,22 @@ TEST(WorldSettings, NumberTextReadsBackBitForBit) {
 // children and the Windows pool take them) and assumptions.json unchanged.
 TEST(WorldSettings, AwkwardSettingsCrossTheCommandLineAndTheFileUnchanged) {
     WorldSettings awkward;
-    awkward.assumptions.planeClimbShare = 1.0 / 3.0;
-    awkward.assumptions.planeHeightGain = 0.1 + 0.2;
-    awkward.assumptions.pilotCeiling = std::nextafter(2700.0, 0.0);
-    awkward.assumptions.runwaySurfaceShift = -1.0 / 7.0;
-    awkward.framesPerSecond = 144;
+    awkward.definition.assumptions.planeClimbShare = 1.0 / 3.0;
+    awkward.definition.assumptions.planeHeightGain = 0.1 + 0.2;
+    awkward.definition.assumptions.pilotCeiling = std::nextafter(2700.0, 0.0);
+    awkward.definition.assumptions.runwaySurfaceShift = -1.0 / 7.0;
+    awkward.definition.framesPerSecond = 144;
     const auto same = [&awkward](const WorldSettings& read) {
         for (const world::NumberAssumption& number : world::numberAssumptions()) {
-            EXPECT_EQ(std::bit_cast<std::uint64_t>(read.assumptions.*number.field),
-                      std::bit_cast<std::uint64_t>(awkward.assumptions.*number.field))
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(read.definition.assumptions.*number.field),
+                      std::bit_cast<std::uint64_t>(awkward.definition.assumptions.*number.field))
                 << number.name;
         }
-        EXPECT_EQ(read.framesPerSecond, awkward.framesPerSecond);
+        EXPECT_EQ(read.definition.framesPerSecond, awkward.definition.framesPerSecond);
     };
 
     WorldSettings fromCommandLine;
-    for (const std::string& setting : sim::changedSettings(awkward)) {
+    for (const std::string& setting : sim::changedSettings(awkward.definition)) {
         sim::assume(fromCommandLine, setting);
     }
     same(fromCommandLine);
@@ -278,7 +280,7 @@ TEST(WorldSettings, AwkwardSettingsCrossTheCommandLineAndTheFileUnchanged) {
         (std::filesystem::temp_directory_path() / "volmira-settings-XXXXXX").string();
     ASSERT_NE(mkdtemp(folder.data()), nullptr);
     const std::filesystem::path file = std::filesystem::path(folder) / "assumptions.json";
-    sim::writeAssumptionsFile(file, awkward);
+    sim::writeAssumptionsFile(file, awkward.definition);
     WorldSettings fromFile;
     sim::assumeFile(fromFile, file);
     same(fromFile);

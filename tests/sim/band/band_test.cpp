@@ -91,8 +91,9 @@ TEST(BandWorlds, DrawEachGuessWithinItsRangeHalfOnEitherSideOfTheDefaultAndRunUn
             // The world runs with exactly the value reported for it.
             sim::WorldSettings alone;
             sim::assume(alone, studied.name + "=" + sim::drawnText(studied, drawn));
-            const std::vector<std::string> changed = sim::changedSettings(world.settings);
-            for (const std::string& setting : sim::changedSettings(alone)) {
+            const std::vector<std::string> changed =
+                sim::changedSettings(world.settings.definition);
+            for (const std::string& setting : sim::changedSettings(alone.definition)) {
                 EXPECT_EQ(std::count(changed.begin(), changed.end(), setting), 1) << setting;
             }
             if (studied.choices.empty()) {
@@ -132,8 +133,8 @@ TEST(BandWorlds, AWorldsDrawsDependOnTheSeedAndItsNumberAloneAndHeldGuessesStay)
         }
     }
     for (const sim::BandWorld& world : held.worlds) {
-        EXPECT_EQ(world.settings.assumptions.planeHeightGain, 0.3);
-        EXPECT_EQ(world.settings.assumptions.spawnGear, world::SpawnGear::down);
+        EXPECT_EQ(world.settings.definition.assumptions.planeHeightGain, 0.3);
+        EXPECT_EQ(world.settings.definition.assumptions.spawnGear, world::SpawnGear::down);
     }
     EXPECT_NE(sim::drawWorlds(base, {}, 1, 8).worlds[0].drawn, free.worlds[0].drawn);
 }

@@ -117,11 +117,11 @@ TEST(SensitivityPlan, VariesAroundTheBaseAndSkipsWhatTheBaseAlreadyIs) {
     for (const sim::StudySetting& setting : study) {
         labels.insert(setting.label);
         // Only the varied setting differs from the base.
-        const std::vector<std::string> changed = sim::changedSettings(setting.settings);
+        const std::vector<std::string> changed = sim::changedSettings(setting.settings.definition);
         if (setting.group != "base" && setting.group != "framesPerSecond" &&
             setting.group != "parkInAir") {
             EXPECT_EQ(changed.size(), 3U) << setting.label;
-            EXPECT_EQ(setting.settings.framesPerSecond, 30) << setting.label;
+            EXPECT_EQ(setting.settings.definition.framesPerSecond, 30) << setting.label;
         }
     }
     EXPECT_EQ(labels.count("framesPerSecond-60"), 1U);
@@ -143,7 +143,7 @@ TEST(SensitivityPlan, EachRangeRunsFromBelowTheDefaultToAboveIt) {
         if (number == world::numberAssumptions().end()) {
             continue;
         }
-        const double value = setting.settings.assumptions.*number->field;
+        const double value = setting.settings.definition.assumptions.*number->field;
         if (setting.label == setting.group + "-low") {
             ends[setting.group].first = value;
             EXPECT_LT(value, defaults.*number->field) << setting.label;

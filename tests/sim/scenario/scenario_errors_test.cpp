@@ -1,8 +1,8 @@
 // A scenario that cannot be used is refused with the file and the key path
-// named; tests/sim/command_line_test.cpp shows that nothing is written.
+// named; tests/sim/commands/command_line_test.cpp shows that nothing is written.
 
 #include "sim/scenario/scenario.h"
-#include "tests/sim/scenario_test.h"
+#include "tests/sim/run/scenario_test.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

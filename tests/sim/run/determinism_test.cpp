@@ -2,7 +2,7 @@
 // fresh process, is compared.
 
 #include "sim/run/scenario_runs.h"
-#include "tests/sim/scenario_test.h"
+#include "tests/sim/run/scenario_test.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

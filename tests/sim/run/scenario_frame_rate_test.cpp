@@ -4,7 +4,7 @@
 #include "sim/assumptions/world_settings.h"
 #include "sim/run/run.h"
 #include "sim/scenario/scenario.h"
-#include "tests/sim/scenario_test.h"
+#include "tests/sim/run/scenario_test.h"
 
 #include <gtest/gtest.h>
 #include <optional>

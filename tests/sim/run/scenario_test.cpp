@@ -1,4 +1,4 @@
-#include "tests/sim/scenario_test.h"
+#include "tests/sim/run/scenario_test.h"
 
 #include "sim/run/run.h"
 #include "sim/scenario/scenario.h"

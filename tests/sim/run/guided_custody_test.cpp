@@ -2,7 +2,7 @@
 // is not flown, taking the controls back ends it, an aircraft gone ends it, and
 // once at rest the plane is left alone.
 
-#include "tests/sim/scenario_test.h"
+#include "tests/sim/run/scenario_test.h"
 
 #include <gtest/gtest.h>
 #include <string>

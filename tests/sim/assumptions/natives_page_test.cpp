@@ -7,6 +7,7 @@
 #include "game/native_catalogue.h"
 #include "game/native_shapes.h"
 #include "host/world/assumptions.h"
+#include "host/world/definition.h"
 
 #include <cstdio>
 #include <fstream>
@@ -76,6 +77,22 @@ TEST(NativesPage, ListsEveryReadingWithItsDefault) {
         EXPECT_NE(page.find(row), std::string::npos) << row;
     }
     EXPECT_GT(found, 0) << "no readings read from host/world/assumptions.h";
+}
+
+// "| `framesPerSecond` | 60 | 10 to 240 | 30, 60, 144 |": the row as the code holds it.
+TEST(NativesPage, ListsEveryWholeNumberSettingWithItsRanges) {
+    const std::string page = readSource("docs/natives.md");
+    for (const world::WholeNumberSetting& whole : world::wholeNumberSettings) {
+        std::string studied;
+        for (const int value : whole.studied) {
+            studied += (studied.empty() ? "" : ", ") + std::to_string(value);
+        }
+        const std::string row = "| `" + std::string(whole.name) + "` | " +
+                                std::to_string(whole.defaultValue) + " | " +
+                                std::to_string(whole.lowest) + " to " +
+                                std::to_string(whole.highest) + " | " + studied + " |";
+        EXPECT_NE(page.find(row), std::string::npos) << row;
+    }
 }
 
 // "| `wreckBank` | 8° | 20° | why |", a minus sign written as U+2212.

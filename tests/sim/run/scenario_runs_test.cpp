@@ -4,7 +4,7 @@
 #include "host/world/flight_log.h"
 #include "host/world/runways.h"
 #include "sim/verdict/verdict.h"
-#include "tests/sim/scenario_test.h"
+#include "tests/sim/run/scenario_test.h"
 
 #include <algorithm>
 #include <cmath>
