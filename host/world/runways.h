@@ -30,6 +30,10 @@ struct RunwayPosition {
 };
 RunwayPosition positionOnRunway(const Runway& runway, double x, double y);
 
+// How far either side of its centre line the runway's surface reaches: the
+// game's own figure where its scripts give one, `runwayHalfWidth` elsewhere.
+double halfWidth(const Runway& runway, double whereUnknown);
+
 // How far (x, y) lies outside the runway's surface, 0 on it, with the height of
 // the surface at its closest point along the runway.
 double distanceFromSurface(const Runway& runway, double x, double y, const Assumptions& assumed,

@@ -2,6 +2,7 @@
 
 #include "sim/checks/input_error.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -9,21 +10,38 @@
 namespace sim {
 namespace {
 
-FirstContact contactOn(const world::Contact& contact, const world::Runway& runway) {
-    const world::RunwayPosition on = world::positionOnRunway(runway, contact.at.x, contact.at.y);
-    return {contact.seconds,    runway.id,           on.pastLandingEnd, on.sideways,
-            contact.onSurface,  contact.onWater,     contact.sink,      contact.slope,
-            contact.headingOff, contact.groundSpeed, contact.bank,      contact.pitch,
-            contact.gearDown,   contact.damage};
+// The world notes the heading against the runway it saw the plane landing at;
+// judged against another, the plane's own heading is measured against that.
+double headingOffOn(const world::Contact& contact, const world::Runway& runway) {
+    const world::Runway* noted = world::findRunway(contact.runway);
+    if (noted == nullptr || noted->id == runway.id) {
+        return contact.headingOff;
+    }
+    const double heading = world::headingTo(noted->end, noted->start) + contact.headingOff;
+    return world::headingDifference(world::headingTo(runway.end, runway.start), heading);
 }
 
-enum class Where { Short, OnRunway, OffRunway };
+FirstContact contactOn(const world::Contact& contact, const world::Runway& runway) {
+    const world::RunwayPosition on = world::positionOnRunway(runway, contact.at.x, contact.at.y);
+    return {contact.seconds,     runway.id,         on.pastLandingEnd,
+            on.sideways,         contact.onSurface, contact.onWater,
+            contact.sink,        contact.slope,     headingOffOn(contact, runway),
+            contact.groundSpeed, contact.bank,      contact.pitch,
+            contact.gearDown,    contact.damage};
+}
 
-// Short is anywhere before the landing end.
+enum class Where { Short, Overrun, OffRunway, OnRunway };
+
+// Short is anywhere before the landing end and an overrun anywhere past the
+// far end, however far to the side; between them, off the runway is beyond
+// the pass limit.
 Where whereOnRunway(const FirstContact& contact, const world::Runway& runway,
                     const JudgingLimits& limits) {
     if (contact.pastLandingEnd < 0.0) {
         return Where::Short;
+    }
+    if (contact.pastLandingEnd > world::horizontalDistance(runway.start, runway.end)) {
+        return Where::Overrun;
     }
     return onRunway(contact.pastLandingEnd, contact.sideways, runway, limits) ? Where::OnRunway
                                                                               : Where::OffRunway;
@@ -36,20 +54,30 @@ Verdict verdictOf(const Scorecard& card, const world::Runway& runway, const Judg
         switch (where) {
         case Where::Short:
             return Verdict::WreckedShort;
+        case Where::Overrun:
+            return Verdict::WreckedOverrun;
         case Where::OffRunway:
             return Verdict::WreckedOffRunway;
         case Where::OnRunway:
             return contact.damage == world::Damage::GearUp ? Verdict::Belly : Verdict::WreckedHard;
         }
     }
-    if (where == Where::Short) {
+    switch (where) {
+    case Where::Short:
         return Verdict::Short;
-    }
-    if (where == Where::OffRunway) {
+    case Where::Overrun:
+        return Verdict::Overrun;
+    case Where::OffRunway:
         return Verdict::OffRunway;
+    case Where::OnRunway:
+        break;
     }
     if (contact.sink > limits.hardSink) {
         return Verdict::Hard;
+    }
+    // A plane touching down the wrong way round is 180 degrees off: crabbed too.
+    if (std::abs(contact.headingOff) > sideslipLimit) {
+        return Verdict::Crabbed;
     }
     const bool parked = card.restDistance && *card.restDistance <= limits.parkedWithin;
     return parked ? Verdict::Landed : Verdict::NotAtRest;
@@ -85,16 +113,19 @@ T named(std::optional<T> (*lookup)(std::string_view), const nlohmann::ordered_js
 
 } // namespace
 
+double passLimit(const world::Runway& runway, const JudgingLimits& limits) {
+    return std::min(centreLineLimit, world::halfWidth(runway, limits.runwayHalfWidth));
+}
+
 bool onRunway(double pastLandingEnd, double sideways, const world::Runway& runway,
               const JudgingLimits& limits) {
     const double length = world::horizontalDistance(runway.start, runway.end);
-    return pastLandingEnd >= 0.0 && pastLandingEnd <= length + limits.runwayOverrun &&
-           std::abs(sideways) <= limits.runwayHalfWidth;
+    return pastLandingEnd >= 0.0 && pastLandingEnd <= length &&
+           std::abs(sideways) <= passLimit(runway, limits);
 }
 
 JudgingLimits judgingLimits(const world::Assumptions& assumptions, double parkedWithin) {
-    return {assumptions.hardSink, assumptions.runwayHalfWidth, assumptions.runwayOverrun,
-            parkedWithin};
+    return {assumptions.hardSink, assumptions.runwayHalfWidth, parkedWithin};
 }
 
 Scorecard scoreLanding(const world::FlightLog& log, const world::Runway& runway,
