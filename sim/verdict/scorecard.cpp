@@ -32,19 +32,21 @@ FirstContact contactOn(const world::Contact& contact, const world::Runway& runwa
 
 enum class Where { Short, Overrun, OffRunway, OnRunway };
 
-// Short is anywhere before the landing end and an overrun anywhere past the
-// far end, however far to the side; between them, off the runway is beyond
-// the pass limit.
+// Short is anywhere before the landing end, however far to the side; past it,
+// off the runway is beyond the pass limit, and an overrun within it past the
+// far end (a plane coming down kilometres beyond and beside the runway never
+// ran off its end).
 Where whereOnRunway(const FirstContact& contact, const world::Runway& runway,
                     const JudgingLimits& limits) {
     if (contact.pastLandingEnd < 0.0) {
         return Where::Short;
     }
-    if (contact.pastLandingEnd > world::horizontalDistance(runway.start, runway.end)) {
-        return Where::Overrun;
+    if (std::abs(contact.sideways) > passLimit(runway, limits)) {
+        return Where::OffRunway;
     }
-    return onRunway(contact.pastLandingEnd, contact.sideways, runway, limits) ? Where::OnRunway
-                                                                              : Where::OffRunway;
+    return contact.pastLandingEnd > world::horizontalDistance(runway.start, runway.end)
+               ? Where::Overrun
+               : Where::OnRunway;
 }
 
 Verdict verdictOf(const Scorecard& card, const world::Runway& runway, const JudgingLimits& limits) {

@@ -18,16 +18,17 @@
     X(Crabbed, "crabbed", false, "#a8b83a",                                                       \
       "met the runway heading more than the sideslip limit off the runway's way, unwrecked")     \
     X(Short, "short", false, "#e8d030", "met the ground before the landing end, unwrecked")       \
-    X(Overrun, "overrun", false, "#a8743c", "met the ground past the runway's far end, unwrecked") \
     X(OffRunway, "off-runway", false, "#8a5cc0",                                                  \
-      "met the ground beside the runway, farther from its centre line than the pass limit, "      \
+      "met the ground past the landing end, farther from the centre line than the pass limit, "   \
       "unwrecked")                                                                                \
+    X(Overrun, "overrun", false, "#a8743c",                                                       \
+      "met the ground past the runway's far end, within the pass limit, unwrecked")               \
     X(WreckedShort, "wrecked-short", true, "#d23a2a",                                             \
       "was wrecked by its first contact, before the landing end")                                 \
-    X(WreckedOverrun, "wrecked-overrun", true, "#5e3a1c",                                         \
-      "was wrecked by it past the runway's far end")                                              \
     X(WreckedOffRunway, "wrecked-off-runway", true, "#8c1d1d",                                    \
-      "was wrecked by it beside the runway")                                                      \
+      "was wrecked by it past the landing end, beyond the pass limit")                            \
+    X(WreckedOverrun, "wrecked-overrun", true, "#5e3a1c",                                         \
+      "was wrecked by it past the runway's far end, within the pass limit")                       \
     X(WreckedHard, "wrecked-hard", true, "#e0701b", "was wrecked by it on the runway")            \
     X(Belly, "belly", true, "#c03c9c", "met the runway with its gear not down")                   \
     X(NoTouchdown, "no-touchdown", false, "#4a78c8", "never met the ground after flying")         \

@@ -14,7 +14,7 @@ struct Width {
     double halfWidth; // m either side of the centre line; 0 where no script gives it
 };
 
-const Width widths[] = {{1, 0.0}, {2, 0.0}, {3, 0.0},  {4, 0.0}, {5, 0.0},
+const Width widths[] = {{1, 0.0},  {2, 0.0},  {3, 0.0}, {4, 0.0}, {5, 0.0},
                         {6, 25.0}, {7, 12.5}, {8, 0.0}, {9, 17.0}};
 
 class RunwayWidthTest : public testing::TestWithParam<Width> {};
