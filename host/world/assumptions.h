@@ -184,10 +184,8 @@
        few tenths of a metre, and lie 1.3 to 2.6 m under the catalogue's points. */              \
     X(runwaySurfaceShift, 0.0, -100.0, 100.0, studied(-1.3, 1.3), notFitted) /* m */             \
     /* Each runway's surface: flat at the runway's height, this wide either side of              \
-       its axis where the game's scripts give no width (they give runways 6, 7 and               \
-       9's, runways.cpp), and this much longer than the runway at each end; from                 \
-       its edge the ground passes smoothly to the ground around it over the blend                \
-       distance. */                                                                              \
+       its axis and this much longer than the runway at each end; from its edge the              \
+       ground passes smoothly to the ground around it over the blend distance. */                \
     X(runwayHalfWidth, 40.0, 1.0, 1000.0, studied(25.0, 55.0), notFitted)   /* m */              \
     X(runwayOverrun, 120.0, 0.0, 10000.0, studied(0.0, 240.0), notFitted)   /* m */              \
     X(runwayBlend, 400.0, 1.0, 10000.0, notStudied, notFitted)                          /* m */ \

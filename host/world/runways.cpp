@@ -46,7 +46,8 @@ static_assert(std::size(surfaces) == airstrips::runwayCount,
 // 2 m over the ground is on the runway (trevor2.c's area there is 26 m,
 // finale_heist2b.c's 24.2 m). Runway 9: michael1.c, 34 m wide over the whole
 // runway, where a plane slower than 10 m/s and lower than 2 m has landed.
-// No script read gives the others' (docs/natives.md).
+// No script read gives the others' (docs/natives.md). The ground around a
+// runway lies flat farther out (runwayHalfWidth): the width is the verdict's.
 struct RunwayWidth {
     int id;
     double halfWidth;
@@ -84,13 +85,13 @@ RunwayPosition positionOnRunway(const Runway& runway, double x, double y) {
     return {past, left, length};
 }
 
-double halfWidth(const Runway& runway, double whereUnknown) {
+std::optional<double> pavedHalfWidth(const Runway& runway) {
     for (const RunwayWidth& width : widths) {
         if (width.id == runway.id) {
             return width.halfWidth;
         }
     }
-    return whereUnknown;
+    return std::nullopt;
 }
 
 int runwayAlong(const Vec3& target) {
@@ -112,8 +113,7 @@ double distanceFromSurface(const Runway& runway, double x, double y, const Assum
     const double beyondEnds =
         std::max({-assumed.runwayOverrun - at.pastLandingEnd,
                   at.pastLandingEnd - at.length - assumed.runwayOverrun, 0.0});
-    const double beyondSides =
-        std::max(std::abs(at.sideways) - halfWidth(runway, assumed.runwayHalfWidth), 0.0);
+    const double beyondSides = std::max(std::abs(at.sideways) - assumed.runwayHalfWidth, 0.0);
     const double share = std::clamp(at.pastLandingEnd / at.length, 0.0, 1.0);
     const RunwaySurface& surface = surfaceOf(runway);
     height = surface.end + (surface.start - surface.end) * share + assumed.runwaySurfaceShift;

@@ -7,6 +7,7 @@
 #include "host/world/assumptions.h"
 #include "host/world/geometry.h"
 
+#include <optional>
 #include <span>
 
 namespace world {
@@ -30,9 +31,9 @@ struct RunwayPosition {
 };
 RunwayPosition positionOnRunway(const Runway& runway, double x, double y);
 
-// How far either side of its centre line the runway's surface reaches: the
-// game's own figure where its scripts give one, `runwayHalfWidth` elsewhere.
-double halfWidth(const Runway& runway, double whereUnknown);
+// How far either side of its centre line the runway itself reaches, where the
+// game's scripts say: narrower than the flat ground around it.
+std::optional<double> pavedHalfWidth(const Runway& runway);
 
 // How far (x, y) lies outside the runway's surface, 0 on it, with the height of
 // the surface at its closest point along the runway.

@@ -36,12 +36,11 @@ enum class Where { Short, Overrun, OffRunway, OnRunway };
 // off the runway is beyond the pass limit, and an overrun within it past the
 // far end (a plane coming down kilometres beyond and beside the runway never
 // ran off its end).
-Where whereOnRunway(const FirstContact& contact, const world::Runway& runway,
-                    const JudgingLimits& limits) {
+Where whereOnRunway(const FirstContact& contact, const world::Runway& runway) {
     if (contact.pastLandingEnd < 0.0) {
         return Where::Short;
     }
-    if (std::abs(contact.sideways) > passLimit(runway, limits)) {
+    if (std::abs(contact.sideways) > passLimit(runway)) {
         return Where::OffRunway;
     }
     return contact.pastLandingEnd > world::horizontalDistance(runway.start, runway.end)
@@ -51,7 +50,7 @@ Where whereOnRunway(const FirstContact& contact, const world::Runway& runway,
 
 Verdict verdictOf(const Scorecard& card, const world::Runway& runway, const JudgingLimits& limits) {
     const FirstContact& contact = *card.contact;
-    const Where where = whereOnRunway(contact, runway, limits);
+    const Where where = whereOnRunway(contact, runway);
     if (world::wrecks(contact.damage)) {
         switch (where) {
         case Where::Short:
@@ -115,19 +114,18 @@ T named(std::optional<T> (*lookup)(std::string_view), const nlohmann::ordered_js
 
 } // namespace
 
-double passLimit(const world::Runway& runway, const JudgingLimits& limits) {
-    return std::min(centreLineLimit, world::halfWidth(runway, limits.runwayHalfWidth));
+double passLimit(const world::Runway& runway) {
+    return std::min(centreLineLimit, world::pavedHalfWidth(runway).value_or(centreLineLimit));
 }
 
-bool onRunway(double pastLandingEnd, double sideways, const world::Runway& runway,
-              const JudgingLimits& limits) {
+bool onRunway(double pastLandingEnd, double sideways, const world::Runway& runway) {
     const double length = world::horizontalDistance(runway.start, runway.end);
     return pastLandingEnd >= 0.0 && pastLandingEnd <= length &&
-           std::abs(sideways) <= passLimit(runway, limits);
+           std::abs(sideways) <= passLimit(runway);
 }
 
 JudgingLimits judgingLimits(const world::Assumptions& assumptions, double parkedWithin) {
-    return {assumptions.hardSink, assumptions.runwayHalfWidth, parkedWithin};
+    return {assumptions.hardSink, parkedWithin};
 }
 
 Scorecard scoreLanding(const world::FlightLog& log, const world::Runway& runway,

@@ -19,14 +19,14 @@ using world::Damage;
 const world::Runway& runway = *world::findRunway(4);
 const double length = world::horizontalDistance(runway.start, runway.end);
 
-// The limits the defaults give, spelt out so that a table row reads alone:
-// runway 4's width is the guess's, so the centre line's limit decides.
+// The limits the defaults give, spelt out so that a table row reads alone: no
+// game script gives runway 4's width, so the centre line's limit decides.
 constexpr double hardSink = 3.05;
-constexpr double guessedHalfWidth = 40.0;
 constexpr double parkedWithin = 50.0;
 constexpr double passAt = 15.0;
 constexpr double sideslip = 14.0;
-const sim::JudgingLimits limits{hardSink, guessedHalfWidth, parkedWithin};
+constexpr double flatGroundHalfWidth = 40.0; // runwayHalfWidth: the world's, not the verdict's
+const sim::JudgingLimits limits{hardSink, parkedWithin};
 
 // A point `past` metres along a runway from its landing end and `left` to the
 // left of its centre line.
@@ -112,8 +112,8 @@ const Case cases[] = {
      {300, -passAt - 0.1, 1.0, Damage::None},
      10,
      Verdict::OffRunway},
-    {"OnTheSurfaceBeyondThePassLimit",
-     {300, guessedHalfWidth - 1, 1.0, Damage::None},
+    {"OnTheFlatGroundBeyondThePassLimit",
+     {300, flatGroundHalfWidth - 1, 1.0, Damage::None},
      10,
      Verdict::OffRunway},
     {"OnTheFarEnd", {length, 0, 1.0, Damage::None}, 10, Verdict::Landed},
@@ -162,41 +162,38 @@ INSTANTIATE_TEST_SUITE_P(Verdicts, VerdictTest, testing::ValuesIn(cases),
 
 struct PassLimit {
     int runway;
-    double guessedHalfWidth; // the guess in force for runways no script measures
-    double passAt;           // m either side of the centre line
+    double passAt; // m either side of the centre line
 };
 
 class PassLimitTest : public testing::TestWithParam<PassLimit> {};
 
-// The centre line's limit or the runway's own half-width, whichever is less:
-// a touchdown halfway along the runway at the limit lands, just beyond it does
-// not.
+// The centre line's limit or the runway's own half-width where the game's
+// scripts give it, whichever is less: a touchdown halfway along the runway
+// within the limit lands, just beyond it does not.
 TEST_P(PassLimitTest, IsTheLesserOfTheCentreLineLimitAndTheHalfWidth) {
     const PassLimit& row = GetParam();
     const world::Runway& on = *world::findRunway(row.runway);
-    const sim::JudgingLimits judging{hardSink, row.guessedHalfWidth, parkedWithin};
-    EXPECT_EQ(sim::passLimit(on, judging), row.passAt);
+    EXPECT_EQ(sim::passLimit(on), row.passAt);
     const double along = world::horizontalDistance(on.start, on.end);
     const auto verdictAt = [&](double left) {
         return sim::judge(flightWith({along / 2, left, 1.0, Damage::None}, along - 10, true, on),
-                          on, judging);
+                          on, limits);
     };
     EXPECT_EQ(verdictAt(row.passAt - 0.01), Verdict::Landed);
     EXPECT_EQ(verdictAt(-row.passAt - 0.1), Verdict::OffRunway);
 }
 
 const PassLimit passLimits[] = {
-    {4, guessedHalfWidth, passAt}, // no script gives its width: the centre line's limit
-    {4, 10.0, 10.0},               // ... unless the guess is narrower still
-    {6, 10.0, passAt},             // 25 m either side in the game's scripts
-    {7, guessedHalfWidth, 12.5},   // McKenzie Field, narrower than the limit
-    {9, 10.0, passAt},             // 17 m either side
+    {1, passAt}, {2, passAt}, {3, passAt}, {4, passAt}, {5, passAt}, // no script gives theirs
+    {6, passAt},                                                     // 25 m either side
+    {7, 12.5},                                                       // McKenzie Field
+    {8, passAt},                                                     // no script gives it
+    {9, passAt},                                                     // 17 m either side
 };
 
-INSTANTIATE_TEST_SUITE_P(Runways, PassLimitTest, testing::ValuesIn(passLimits),
+INSTANTIATE_TEST_SUITE_P(EveryRunway, PassLimitTest, testing::ValuesIn(passLimits),
                          [](const testing::TestParamInfo<PassLimit>& info) {
-                             return "Runway" + std::to_string(info.param.runway) + "Guess" +
-                                    std::to_string(static_cast<int>(info.param.guessedHalfWidth));
+                             return "Runway" + std::to_string(info.param.runway);
                          });
 
 // The contact is measured against the runway the judge is given, not the one
@@ -222,10 +219,8 @@ TEST(Verdict, MeasuresTheContactOnTheRunwayItIsGiven) {
 TEST(Verdict, IsJudgedByTheGuessesInForce) {
     world::Assumptions assumptions;
     assumptions.hardSink = 1.0;
-    assumptions.runwayHalfWidth = 2.0;
     const sim::JudgingLimits judged = sim::judgingLimits(assumptions, 4.0);
     EXPECT_EQ(judged.hardSink, 1.0);
-    EXPECT_EQ(judged.runwayHalfWidth, 2.0);
     EXPECT_EQ(judged.parkedWithin, 4.0);
 }
 
