@@ -38,6 +38,22 @@ constexpr RunwaySurface surfaces[] = {
 static_assert(std::size(surfaces) == airstrips::runwayCount,
               "a surface for every runway of runways.def");
 
+// The runways whose width the game's own scripts give, each from the area a
+// script lays along the runway's centre line to tell whether a vehicle is on
+// it; the half-width is half the area's width (Primexz/GTA-1.58_Scripts).
+// Runway 6: extreme2.c, 50 m wide from the landing end to past the far end.
+// Runway 7, McKenzie Field: traffick_air.c, 25 m wide, where a plane lower than
+// 2 m over the ground is on the runway (trevor2.c's area there is 26 m,
+// finale_heist2b.c's 24.2 m). Runway 9: michael1.c, 34 m wide over the whole
+// runway, where a plane slower than 10 m/s and lower than 2 m has landed.
+// No script read gives the others' (docs/natives.md). The ground around a
+// runway lies flat farther out (runwayHalfWidth): the width is the verdict's.
+struct RunwayWidth {
+    int id;
+    double halfWidth;
+};
+constexpr RunwayWidth widths[] = {{6, 25.0}, {7, 12.5}, {9, 17.0}};
+
 const RunwaySurface& surfaceOf(const Runway& runway) {
     for (const RunwaySurface& surface : surfaces) {
         if (surface.id == runway.id) {
@@ -67,6 +83,15 @@ RunwayPosition positionOnRunway(const Runway& runway, double x, double y) {
     const double past = ((x - runway.end.x) * axisX + (y - runway.end.y) * axisY) / length;
     const double left = ((y - runway.end.y) * axisX - (x - runway.end.x) * axisY) / length;
     return {past, left, length};
+}
+
+std::optional<double> pavedHalfWidth(const Runway& runway) {
+    for (const RunwayWidth& width : widths) {
+        if (width.id == runway.id) {
+            return width.halfWidth;
+        }
+    }
+    return std::nullopt;
 }
 
 int runwayAlong(const Vec3& target) {

@@ -7,6 +7,7 @@
 #include "host/world/assumptions.h"
 #include "host/world/geometry.h"
 
+#include <optional>
 #include <span>
 
 namespace world {
@@ -29,6 +30,10 @@ struct RunwayPosition {
     double length;
 };
 RunwayPosition positionOnRunway(const Runway& runway, double x, double y);
+
+// How far either side of its centre line the runway itself reaches, where the
+// game's scripts say: narrower than the flat ground around it.
+std::optional<double> pavedHalfWidth(const Runway& runway);
 
 // How far (x, y) lies outside the runway's surface, 0 on it, with the height of
 // the surface at its closest point along the runway.

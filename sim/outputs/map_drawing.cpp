@@ -248,24 +248,7 @@ double topHeightOf(const std::vector<TrackSample>& samples) {
     return std::ceil(top / 50.0) * 50.0;
 }
 
-std::string verdictColour(Verdict verdict) {
-    // In the order of the verdict table's rows.
-    static constexpr const char* colours[] = {
-        "#2e9d4a", // landed
-        "#f0a020", // hard
-        "#e8d030", // short
-        "#8a5cc0", // off-runway
-        "#d23a2a", // wrecked-short
-        "#8c1d1d", // wrecked-off-runway
-        "#e0701b", // wrecked-hard
-        "#c03c9c", // belly
-        "#4a78c8", // no-touchdown
-        "#40b0c0", // not-at-rest
-        "#999999", // not-started
-    };
-    static_assert(std::size(colours) == std::size(verdictRows), "one colour a verdict");
-    return colours[static_cast<std::size_t>(verdict)];
-}
+std::string verdictColour(Verdict verdict) { return verdictRow(verdict).colour; }
 
 std::string verdictColour(std::string_view verdict) {
     const std::optional<Verdict> named = verdictNamed(verdict);

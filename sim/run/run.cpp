@@ -51,8 +51,7 @@ bool touchedDownOffRunway(const world::World& world, const Cast& cast, const Sto
     }
     const world::Contact& contact = *vehicle->flight.firstContact;
     const world::Runway* runway = world::findRunway(contact.runway);
-    return runway != nullptr && !onRunway(contact.pastLandingEnd, contact.sideways, *runway,
-                                          judgingLimits(world.assumed(), parkedWithin));
+    return runway != nullptr && !onRunway(contact.pastLandingEnd, contact.sideways, *runway);
 }
 
 // The scenario by its file's name (where it lies says nothing of the flight),

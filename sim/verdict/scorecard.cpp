@@ -2,6 +2,7 @@
 
 #include "sim/checks/input_error.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -9,47 +10,75 @@
 namespace sim {
 namespace {
 
-FirstContact contactOn(const world::Contact& contact, const world::Runway& runway) {
-    const world::RunwayPosition on = world::positionOnRunway(runway, contact.at.x, contact.at.y);
-    return {contact.seconds,    runway.id,           on.pastLandingEnd, on.sideways,
-            contact.onSurface,  contact.onWater,     contact.sink,      contact.slope,
-            contact.headingOff, contact.groundSpeed, contact.bank,      contact.pitch,
-            contact.gearDown,   contact.damage};
+// The world notes the heading against the runway it saw the plane landing at;
+// judged against another, the plane's own heading is measured against that.
+double headingOffOn(const world::Contact& contact, const world::Runway& runway) {
+    const world::Runway* noted = world::findRunway(contact.runway);
+    if (noted == nullptr || noted->id == runway.id) {
+        return contact.headingOff;
+    }
+    const double heading = world::headingTo(noted->end, noted->start) + contact.headingOff;
+    return world::headingDifference(world::headingTo(runway.end, runway.start), heading);
 }
 
-enum class Where { Short, OnRunway, OffRunway };
+FirstContact contactOn(const world::Contact& contact, const world::Runway& runway) {
+    const world::RunwayPosition on = world::positionOnRunway(runway, contact.at.x, contact.at.y);
+    return {contact.seconds,     runway.id,         on.pastLandingEnd,
+            on.sideways,         contact.onSurface, contact.onWater,
+            contact.sink,        contact.slope,     headingOffOn(contact, runway),
+            contact.groundSpeed, contact.bank,      contact.pitch,
+            contact.gearDown,    contact.damage};
+}
 
-// Short is anywhere before the landing end.
-Where whereOnRunway(const FirstContact& contact, const world::Runway& runway,
-                    const JudgingLimits& limits) {
+enum class Where { Short, Overrun, OffRunway, OnRunway };
+
+// Short is anywhere before the landing end, however far to the side; past it,
+// off the runway is beyond the pass limit, and an overrun within it past the
+// far end (a plane coming down kilometres beyond and beside the runway never
+// ran off its end).
+Where whereOnRunway(const FirstContact& contact, const world::Runway& runway) {
     if (contact.pastLandingEnd < 0.0) {
         return Where::Short;
     }
-    return onRunway(contact.pastLandingEnd, contact.sideways, runway, limits) ? Where::OnRunway
-                                                                              : Where::OffRunway;
+    if (std::abs(contact.sideways) > passLimit(runway)) {
+        return Where::OffRunway;
+    }
+    return contact.pastLandingEnd > world::horizontalDistance(runway.start, runway.end)
+               ? Where::Overrun
+               : Where::OnRunway;
 }
 
 Verdict verdictOf(const Scorecard& card, const world::Runway& runway, const JudgingLimits& limits) {
     const FirstContact& contact = *card.contact;
-    const Where where = whereOnRunway(contact, runway, limits);
+    const Where where = whereOnRunway(contact, runway);
     if (world::wrecks(contact.damage)) {
         switch (where) {
         case Where::Short:
             return Verdict::WreckedShort;
+        case Where::Overrun:
+            return Verdict::WreckedOverrun;
         case Where::OffRunway:
             return Verdict::WreckedOffRunway;
         case Where::OnRunway:
             return contact.damage == world::Damage::GearUp ? Verdict::Belly : Verdict::WreckedHard;
         }
     }
-    if (where == Where::Short) {
+    switch (where) {
+    case Where::Short:
         return Verdict::Short;
-    }
-    if (where == Where::OffRunway) {
+    case Where::Overrun:
+        return Verdict::Overrun;
+    case Where::OffRunway:
         return Verdict::OffRunway;
+    case Where::OnRunway:
+        break;
     }
     if (contact.sink > limits.hardSink) {
         return Verdict::Hard;
+    }
+    // A plane touching down the wrong way round is 180 degrees off: crabbed too.
+    if (std::abs(contact.headingOff) > sideslipLimit) {
+        return Verdict::Crabbed;
     }
     const bool parked = card.restDistance && *card.restDistance <= limits.parkedWithin;
     return parked ? Verdict::Landed : Verdict::NotAtRest;
@@ -85,16 +114,18 @@ T named(std::optional<T> (*lookup)(std::string_view), const nlohmann::ordered_js
 
 } // namespace
 
-bool onRunway(double pastLandingEnd, double sideways, const world::Runway& runway,
-              const JudgingLimits& limits) {
+double passLimit(const world::Runway& runway) {
+    return std::min(centreLineLimit, world::pavedHalfWidth(runway).value_or(centreLineLimit));
+}
+
+bool onRunway(double pastLandingEnd, double sideways, const world::Runway& runway) {
     const double length = world::horizontalDistance(runway.start, runway.end);
-    return pastLandingEnd >= 0.0 && pastLandingEnd <= length + limits.runwayOverrun &&
-           std::abs(sideways) <= limits.runwayHalfWidth;
+    return pastLandingEnd >= 0.0 && pastLandingEnd <= length &&
+           std::abs(sideways) <= passLimit(runway);
 }
 
 JudgingLimits judgingLimits(const world::Assumptions& assumptions, double parkedWithin) {
-    return {assumptions.hardSink, assumptions.runwayHalfWidth, assumptions.runwayOverrun,
-            parkedWithin};
+    return {assumptions.hardSink, parkedWithin};
 }
 
 Scorecard scoreLanding(const world::FlightLog& log, const world::Runway& runway,

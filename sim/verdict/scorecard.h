@@ -20,21 +20,29 @@ namespace sim {
 // a landing must come to rest to count as landed.
 inline constexpr double parkedWithin = 50.0;
 
+// The lateral and sideslip limits of ONERA's automatic-landing benchmark
+// (ruidaidev/CALC): a touchdown farther than this from the centre line fails,
+// and so does one heading farther than this off the runway's way.
+inline constexpr double centreLineLimit = 15.0; // m
+inline constexpr double sideslipLimit = 14.0;   // degrees
+
 // What the verdict is judged by: the world's guesses in force for the run, and
 // how close to the runway's start point a landing roll is to end.
 struct JudgingLimits {
     double hardSink;
-    double runwayHalfWidth;
-    double runwayOverrun;
     double parkedWithin;
 };
 JudgingLimits judgingLimits(const world::Assumptions& assumptions, double parkedWithin);
 
+// How far from a runway's centre line a touchdown passes: the centre-line limit
+// or the runway's own half-width where the game's scripts give it, whichever
+// is less.
+double passLimit(const world::Runway& runway);
+
 // Whether a point `pastLandingEnd` metres past a runway's landing end and
 // `sideways` off its centre line is on that runway: from the landing end to
-// the far end and the overrun beyond it, within the half-width either side.
-bool onRunway(double pastLandingEnd, double sideways, const world::Runway& runway,
-              const JudgingLimits& limits);
+// the far end, within the pass limit either side.
+bool onRunway(double pastLandingEnd, double sideways, const world::Runway& runway);
 
 // Where and how the plane first met the ground: distances are from the landing
 // end of the runway being landed at.

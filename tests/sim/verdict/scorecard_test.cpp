@@ -19,20 +19,22 @@ using world::Damage;
 const world::Runway& runway = *world::findRunway(4);
 const double length = world::horizontalDistance(runway.start, runway.end);
 
-// The limits the defaults give, spelt out so that a table row reads alone.
+// The limits the defaults give, spelt out so that a table row reads alone: no
+// game script gives runway 4's width, so the centre line's limit decides.
 constexpr double hardSink = 3.05;
-constexpr double halfWidth = 40.0;
-constexpr double overrun = 120.0;
 constexpr double parkedWithin = 50.0;
-const sim::JudgingLimits limits{hardSink, halfWidth, overrun, parkedWithin};
+constexpr double passAt = 15.0;
+constexpr double sideslip = 14.0;
+constexpr double flatGroundHalfWidth = 40.0; // runwayHalfWidth: the world's, not the verdict's
+const sim::JudgingLimits limits{hardSink, parkedWithin};
 
-// A point `past` metres along runway 4 from its landing end and `left` to the
+// A point `past` metres along a runway from its landing end and `left` to the
 // left of its centre line.
-world::Vec3 pointOn(double past, double left) {
-    const double ux = (runway.start.x - runway.end.x) / length;
-    const double uy = (runway.start.y - runway.end.y) / length;
-    return {runway.end.x + ux * past - uy * left, runway.end.y + uy * past + ux * left,
-            runway.end.z};
+world::Vec3 pointOn(double past, double left, const world::Runway& on = runway) {
+    const double along = world::horizontalDistance(on.start, on.end);
+    const double ux = (on.start.x - on.end.x) / along;
+    const double uy = (on.start.y - on.end.y) / along;
+    return {on.end.x + ux * past - uy * left, on.end.y + uy * past + ux * left, on.end.z};
 }
 
 struct Contact {
@@ -40,13 +42,16 @@ struct Contact {
     double left;
     double sink;
     world::Damage damage;
+    double headingOff = 0.0; // degrees off the runway's way, as the world noted it
 };
 
-world::FlightLog flightWith(const Contact& at, double restPast, bool tasked = true) {
+world::FlightLog flightWith(const Contact& at, double restPast, bool tasked = true,
+                            const world::Runway& on = runway) {
     world::Contact contact;
     contact.seconds = 60.0;
-    contact.at = pointOn(at.past, at.left);
-    contact.runway = 4;
+    contact.at = pointOn(at.past, at.left, on);
+    contact.runway = on.id;
+    contact.headingOff = at.headingOff;
     contact.onSurface = true;
     contact.sink = at.sink;
     contact.groundSpeed = 30.0;
@@ -59,7 +64,7 @@ world::FlightLog flightWith(const Contact& at, double restPast, bool tasked = tr
     log.tasked = tasked;
     log.lowestClearance = 0.0;
     log.firstContact = contact;
-    log.firstRest = world::Rest{90.0, pointOn(restPast, 0.0)};
+    log.firstRest = world::Rest{90.0, pointOn(restPast, 0.0, on)};
     log.leftRest = true;
     return log;
 }
@@ -100,16 +105,52 @@ const Case cases[] = {
     {"OnTheLandingEnd", {0, 0, 1.0, Damage::None}, 10, Verdict::Landed},
     {"JustBeforeTheLandingEnd", {-0.1, 0, 1.0, Damage::None}, 10, Verdict::Short},
     {"FarShortAndBeside", {-500, 300, 1.0, Damage::None}, 10, Verdict::Short},
-    {"AtTheLeftEdge", {300, halfWidth, 1.0, Damage::None}, 10, Verdict::Landed},
-    {"AtTheRightEdge", {300, -halfWidth, 1.0, Damage::None}, 10, Verdict::Landed},
-    {"JustBeyondTheLeftEdge", {300, halfWidth + 0.1, 1.0, Damage::None}, 10, Verdict::OffRunway},
-    {"JustBeyondTheRightEdge", {300, -halfWidth - 0.1, 1.0, Damage::None}, 10, Verdict::OffRunway},
+    {"JustInsideTheLeftPassLimit", {300, passAt - 0.01, 1.0, Damage::None}, 10, Verdict::Landed},
+    {"JustInsideTheRightPassLimit", {300, -passAt + 0.01, 1.0, Damage::None}, 10, Verdict::Landed},
+    {"JustBeyondTheLeftPassLimit", {300, passAt + 0.1, 1.0, Damage::None}, 10, Verdict::OffRunway},
+    {"JustBeyondTheRightPassLimit",
+     {300, -passAt - 0.1, 1.0, Damage::None},
+     10,
+     Verdict::OffRunway},
+    {"OnTheFlatGroundBeyondThePassLimit",
+     {300, flatGroundHalfWidth - 1, 1.0, Damage::None},
+     10,
+     Verdict::OffRunway},
+    {"OnTheFarEnd", {length, 0, 1.0, Damage::None}, 10, Verdict::Landed},
+    {"JustPastTheFarEnd", {length + 0.1, 0, 1.0, Damage::None}, 10, Verdict::Overrun},
+    {"FarPastTheFarEndWithinThePassLimit",
+     {length + 400, -passAt + 0.01, 1.0, Damage::None},
+     10,
+     Verdict::Overrun},
+    {"PastTheFarEndBeyondThePassLimit",
+     {length + 1, passAt + 0.1, 1.0, Damage::None},
+     10,
+     Verdict::OffRunway},
+    {"FarPastTheFarEndAndBesideWrecked",
+     {length + 2000, 1500, 20.0, Damage::Sink},
+     10,
+     Verdict::WreckedOffRunway},
+    {"WreckedJustPastTheFarEnd", {length + 0.1, 0, 4.0, Damage::Sink}, 10, Verdict::WreckedOverrun},
+    {"AtTheSideslipLimit", {300, 0, 1.0, Damage::None, sideslip}, 10, Verdict::Landed},
+    {"JustBeyondTheSideslipLimitLeft",
+     {300, 0, 1.0, Damage::None, sideslip + 0.1},
+     10,
+     Verdict::Crabbed},
+    {"JustBeyondTheSideslipLimitRight",
+     {300, 0, 1.0, Damage::None, -sideslip - 0.1},
+     10,
+     Verdict::Crabbed},
+    {"TheWrongWayRound", {300, 0, 1.0, Damage::None, 180}, 10, Verdict::Crabbed},
+    {"CrabbedAndHardIsHard", {300, 0, 3.5, Damage::None, 30}, 10, Verdict::Hard},
+    {"CrabbedAndWreckedIsWrecked", {300, 0, 1.0, Damage::Bank, 30}, 10, Verdict::WreckedHard},
+    {"CrabbedBesideIsOffRunway", {300, 20, 1.0, Damage::None, 30}, 10, Verdict::OffRunway},
+    {"CrabbedShortIsShort", {-10, 0, 1.0, Damage::None, 30}, 10, Verdict::Short},
     {"WreckedBySinkOnTheRunway", {300, 0, 4.0, Damage::Sink}, 10, Verdict::WreckedHard},
     {"WreckedByBankOnTheRunway", {300, 0, 1.0, Damage::Bank}, 10, Verdict::WreckedHard},
     {"GearUpOnTheRunway", {300, 0, 1.0, Damage::GearUp}, 10, Verdict::Belly},
     {"GearUpShort", {-50, 0, 1.0, Damage::GearUp}, 10, Verdict::WreckedShort},
     {"WreckedShort", {-0.1, 0, 4.0, Damage::Sink}, 10, Verdict::WreckedShort},
-    {"WreckedBeside", {300, halfWidth + 0.1, 4.0, Damage::Sink}, 10, Verdict::WreckedOffRunway},
+    {"WreckedBeside", {300, passAt + 0.1, 4.0, Damage::Sink}, 10, Verdict::WreckedOffRunway},
     {"OnWaterBeside", {300, 900, 1.0, Damage::Water}, 10, Verdict::WreckedOffRunway},
     {"RoughGroundBeside", {300, -60, 1.0, Damage::RoughGround}, 10, Verdict::WreckedOffRunway},
 };
@@ -119,23 +160,41 @@ INSTANTIATE_TEST_SUITE_P(Verdicts, VerdictTest, testing::ValuesIn(cases),
                              return std::string(info.param.name);
                          });
 
-// The far end of the runway's length with the overrun, which depends on the
-// runway: on it, and just beyond it, gentle and wrecked.
-TEST(Verdict, EndsWhereTheOverrunEnds) {
-    const double end = length + overrun;
-    const auto verdictAt = [](double past, Damage damage) {
-        return sim::judge(flightWith({past, 0, 1.0, damage}, length - 10), runway, limits);
+struct PassLimit {
+    int runway;
+    double passAt; // m either side of the centre line
+};
+
+class PassLimitTest : public testing::TestWithParam<PassLimit> {};
+
+// The centre line's limit or the runway's own half-width where the game's
+// scripts give it, whichever is less: a touchdown halfway along the runway
+// within the limit lands, just beyond it does not.
+TEST_P(PassLimitTest, IsTheLesserOfTheCentreLineLimitAndTheHalfWidth) {
+    const PassLimit& row = GetParam();
+    const world::Runway& on = *world::findRunway(row.runway);
+    EXPECT_EQ(sim::passLimit(on), row.passAt);
+    const double along = world::horizontalDistance(on.start, on.end);
+    const auto verdictAt = [&](double left) {
+        return sim::judge(flightWith({along / 2, left, 1.0, Damage::None}, along - 10, true, on),
+                          on, limits);
     };
-    EXPECT_EQ(verdictAt(end, Damage::None), Verdict::Landed);
-    EXPECT_EQ(verdictAt(end + 0.1, Damage::None), Verdict::OffRunway);
-    EXPECT_EQ(verdictAt(end, Damage::Sink), Verdict::WreckedHard);
-    EXPECT_EQ(verdictAt(end + 0.1, Damage::Sink), Verdict::WreckedOffRunway);
-    // The limits in force decide, not the defaults.
-    const sim::JudgingLimits noOverrun{hardSink, halfWidth, 0.0, parkedWithin};
-    EXPECT_EQ(
-        sim::judge(flightWith({length + 1, 0, 1.0, Damage::None}, length - 10), runway, noOverrun),
-        Verdict::OffRunway);
+    EXPECT_EQ(verdictAt(row.passAt - 0.01), Verdict::Landed);
+    EXPECT_EQ(verdictAt(-row.passAt - 0.1), Verdict::OffRunway);
 }
+
+const PassLimit passLimits[] = {
+    {1, passAt}, {2, passAt}, {3, passAt}, {4, passAt}, {5, passAt}, // no script gives theirs
+    {6, passAt},                                                     // 25 m either side
+    {7, 12.5},                                                       // McKenzie Field
+    {8, passAt},                                                     // no script gives it
+    {9, passAt},                                                     // 17 m either side
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryRunway, PassLimitTest, testing::ValuesIn(passLimits),
+                         [](const testing::TestParamInfo<PassLimit>& info) {
+                             return "Runway" + std::to_string(info.param.runway);
+                         });
 
 // The contact is measured against the runway the judge is given, not the one
 // the world noted: a gentle landing on runway 4 is nowhere near runway 7.
@@ -150,17 +209,18 @@ TEST(Verdict, MeasuresTheContactOnTheRunwayItIsGiven) {
         world::positionOnRunway(other, log.firstContact->at.x, log.firstContact->at.y);
     EXPECT_EQ(card.contact->pastLandingEnd, on.pastLandingEnd);
     EXPECT_EQ(card.contact->sideways, on.sideways);
+    // Heading along runway 4, the plane is as far off runway 7's way as the two
+    // runways' ways lie apart.
+    const double apart = world::headingDifference(world::headingTo(other.end, other.start),
+                                                  world::headingTo(runway.end, runway.start));
+    EXPECT_NEAR(card.contact->headingOff, apart, 1e-9);
 }
 
 TEST(Verdict, IsJudgedByTheGuessesInForce) {
     world::Assumptions assumptions;
     assumptions.hardSink = 1.0;
-    assumptions.runwayHalfWidth = 2.0;
-    assumptions.runwayOverrun = 3.0;
     const sim::JudgingLimits judged = sim::judgingLimits(assumptions, 4.0);
     EXPECT_EQ(judged.hardSink, 1.0);
-    EXPECT_EQ(judged.runwayHalfWidth, 2.0);
-    EXPECT_EQ(judged.runwayOverrun, 3.0);
     EXPECT_EQ(judged.parkedWithin, 4.0);
 }
 
