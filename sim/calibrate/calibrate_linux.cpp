@@ -36,6 +36,11 @@ double valueAt(const NumberGuess& guess, double share) {
 
 } // namespace
 
+ScreeningValues screeningValues(const NumberGuess& guess) {
+    const double middle = shareOf(guess, guess.defaultValue);
+    return {valueAt(guess, middle - screenShare), valueAt(guess, middle + screenShare)};
+}
+
 std::vector<FitRecording>
 loadCalibrationRecordings(const std::vector<std::filesystem::path>& files) {
     std::vector<FitRecording> recordings;
@@ -71,11 +76,9 @@ void screen(const std::vector<FitRecording>& recordings, const std::filesystem::
             Calibration& calibration) {
     std::vector<Settings> numberPoints; // two a guess, below and above its default
     for (const NumberGuess& guess : numberGuesses()) {
-        const double middle = shareOf(guess, guess.defaultValue);
-        numberPoints.push_back(
-            with({}, guess.name, numberText(valueAt(guess, middle - screenShare))));
-        numberPoints.push_back(
-            with({}, guess.name, numberText(valueAt(guess, middle + screenShare))));
+        const ScreeningValues values = screeningValues(guess);
+        numberPoints.push_back(with({}, guess.name, numberText(values.below)));
+        numberPoints.push_back(with({}, guess.name, numberText(values.above)));
     }
     std::vector<Settings> readingPoints; // each reading's choices but its default
     std::vector<std::size_t> readingOf;

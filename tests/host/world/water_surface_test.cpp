@@ -50,6 +50,29 @@ TEST_F(WaterSurfaceTest, TheHighestSurfaceWins) {
     }
 }
 
+// A water area holds its edges: a scenario's pond from x 100 to 200 is its
+// water at 100 and at 200, and not a centimetre beyond.
+TEST(WaterSurface, AnAreaHoldsItsEdgesAndNothingBeyond) {
+    // Far from every airfield, where the sea's surface is at 0.
+    const double x0 = 20000, y0 = 0;
+    world::Terrain terrain;
+    terrain.addWater({x0 + 100, y0 + 100, x0 + 200, y0 + 300, 7.0});
+    struct Point {
+        double x, y;
+        bool inArea;
+    };
+    const Point points[] = {
+        {100, 200, true},    {200, 200, true},     {150, 100, true},    {150, 300, true},
+        {100, 100, true},    {200, 300, true},     {99.99, 200, false}, {200.01, 200, false},
+        {150, 99.99, false}, {150, 300.01, false},
+    };
+    for (const Point& point : points) {
+        double level = 0.0;
+        const bool water = terrain.waterLevel(x0 + point.x, y0 + point.y, level);
+        EXPECT_EQ(water && level == 7.0, point.inArea) << point.x << ", " << point.y;
+    }
+}
+
 // The soak feeds NaN and infinite coordinates: no place on the map.
 TEST(WaterSurface, NoneWhereTheCoordinatesAreNoPlace) {
     const world::Terrain terrain;

@@ -39,6 +39,19 @@ TEST_F(RunFolderTest, AClaimIsRefusedWhileHeldAndFreeOnceItsHolderEnds) {
     EXPECT_NO_THROW(sim::claimOutputFolder(out, "sweep", {}, {}));
 }
 
+// The claim's mark stays in the user's folder: a plain file its owner reads
+// and writes (the umask may take more away), nothing executable or sticky.
+TEST_F(RunFolderTest, TheClaimsMarkIsAPlainFileItsOwnerReadsAndWrites) {
+    const fs::path out = workDirectory / "out";
+    { const sim::FolderClaim claim = sim::claimOutputFolder(out, "sweep", {}, {}); }
+    const fs::perms mode = fs::status(out / ".volmira-sim").permissions();
+    EXPECT_EQ(mode & (fs::perms::owner_read | fs::perms::owner_write),
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(mode & ~(fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                       fs::perms::others_read),
+              fs::perms::none);
+}
+
 TEST_F(RunFolderTest, AFolderTheSameCommandWroteIsItsOwnAnotherCommandsIsNot) {
     const fs::path out = workDirectory / "out";
     fs::create_directories(out / "runs");
