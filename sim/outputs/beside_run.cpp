@@ -39,8 +39,12 @@ std::vector<TrackSample> readTrack(const std::filesystem::path& file, const std:
         std::getline(fields, heading, ',');
         std::getline(fields, speed, ',');
         try {
-            track.push_back({std::stod(time), 0, {std::stod(x), std::stod(y), std::stod(z)},
-                             std::stod(heading), std::stod(speed), true});
+            track.push_back({std::stod(time),
+                             0,
+                             {std::stod(x), std::stod(y), std::stod(z)},
+                             std::stod(heading),
+                             std::stod(speed),
+                             true});
         } catch (const std::logic_error&) {
             throw InputError(file.string() + ": line " + std::to_string(row) +
                              " is not a track's line");
@@ -72,7 +76,8 @@ BesideRun readBesideRun(const std::filesystem::path& folder, const std::string& 
     run.landing = landingOfLog(folder / "Volmira.log");
     run.track = readTrack(folder / "track.csv", vehicle);
     const std::filesystem::path file = folder / "summary.json";
-    const nlohmann::json summary = parseJsonText(readInputFile(file, largestSummary), file.string());
+    const nlohmann::json summary =
+        parseJsonText(readInputFile(file, largestSummary), file.string());
     try {
         const nlohmann::json& flight = summary.at("entities").at(vehicle).at("flight");
         if (flight.contains("first_contact")) {

@@ -4,6 +4,7 @@
 
 #include "game/natives.h"
 #include "host/world/terrain.h"
+#include "host/world/water_map.h"
 #include "tests/host/world/world_test.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,22 @@ TEST(WaterSurface, AnAreaHoldsItsEdgesAndNothingBeyond) {
         double level = 0.0;
         const bool water = terrain.waterLevel(x0 + point.x, y0 + point.y, level);
         EXPECT_EQ(water && level == 7.0, point.inArea) << point.x << ", " << point.y;
+    }
+}
+
+// A river falls from square to square (west of the Alamo Sea: 30, 17.9, 14.7
+// and 9.8 m within a kilometre, in the game's water map): in the middle of one of its
+// squares the water stands at that square's height, not at the average of
+// the river within reach, which would lift the lowest by nine metres.
+TEST(WaterSurface, AFallingRiverStandsAtItsOwnSquaresHeight) {
+    struct Square {
+        double x, y, surface;
+    };
+    const Square squares[] = {{-850, 4350, 9.8}, {-650, 4450, 14.7}, {-750, 4450, 14.7}};
+    for (const Square& square : squares) {
+        const world::Shore shore = world::shoreAt(square.x, square.y, 1000.0);
+        ASSERT_TRUE(shore.wet) << square.x << ", " << square.y;
+        EXPECT_NEAR(shore.level, square.surface, 2.0) << square.x << ", " << square.y;
     }
 }
 
