@@ -20,7 +20,7 @@ namespace {
 
 void checkTaken(const sim::WorldSettings& settings) {
     for (const world::NumberAssumption& number : world::numberAssumptions()) {
-        const double value = settings.assumptions.*number.field;
+        const double value = settings.definition.assumptions.*number.field;
         if (!(value >= number.lowest && value <= number.highest)) {
             fail("taken out of range", std::string(number.name));
         }
@@ -30,9 +30,9 @@ void checkTaken(const sim::WorldSettings& settings) {
         fail("frame rate taken out of range", std::to_string(settings.definition.framesPerSecond));
     }
     sim::WorldSettings readBack;
-    sim::assumeJson(readBack, sim::describeSettings(settings).dump(), "described");
-    if (sim::describeSettings(readBack) != sim::describeSettings(settings)) {
-        fail("read back differently", sim::describeSettings(settings).dump());
+    sim::assumeJson(readBack, sim::describeSettings(settings.definition).dump(), "described");
+    if (sim::describeSettings(readBack.definition) != sim::describeSettings(settings.definition)) {
+        fail("read back differently", sim::describeSettings(settings.definition).dump());
     }
 }
 
