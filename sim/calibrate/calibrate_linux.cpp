@@ -1,6 +1,7 @@
 #include "sim/assumptions/world_settings.h"
 #include "sim/calibrate/calibrate.h"
 #include "sim/calibrate/calibration_report.h"
+#include "sim/calibrate/fitting_ranges.h"
 #include "sim/calibrate/search.h"
 #include "sim/calibrate/world_errors.h"
 #include "sim/flight/recorded_start.h"
@@ -17,11 +18,6 @@ namespace {
 // How far either side of its default each guess is tried when screening, as a
 // share of its range.
 constexpr double screenShare = 0.25;
-// Finding what fits about as well: from the fit each way, steps that double from
-// this share of the range until one fits worse, then the edge narrowed by
-// halving the gap between the last step within and the first beyond.
-constexpr double firstRangeStep = 1.0 / 1024.0;
-constexpr int edgeHalvings = 4;
 
 // Shares of a range go by ratio: every guess is a rate, a time or a gain, whose
 // effect doubles with it, so a scan tries as many values under the default as
@@ -165,84 +161,23 @@ GuessPoint search(const std::vector<FitRecording>& recordings, const std::filesy
 }
 
 // For each fitted number, the values around its fit (the others at their fit)
-// whose error stays within what fits about as well: an interval, from the fit
-// outward each way to the first value that fits worse. Every value it reports
-// was run and fits.
+// whose error stays within what fits about as well.
 void findRanges(const std::vector<FitRecording>& recordings, const std::filesystem::path& scratch,
                 Calibration& calibration, const std::vector<double>& best,
                 const std::vector<std::string>& choices) {
-    // Per number, below its fit and above: the farthest offset (in shares of
-    // the range) known to fit, and the nearest known not to.
-    struct Edge {
-        std::size_t number = 0;
-        double direction = 1.0;
-        double within = 0.0;
-        std::optional<double> beyond;
-    };
-    std::vector<Edge> edges;
-    for (std::size_t i = 0; i < calibration.numbers.size(); ++i) {
-        edges.push_back({i, -1.0, 0.0, {}});
-        edges.push_back({i, 1.0, 0.0, {}});
-    }
-    const double limit = aboutAsWell(calibration.after);
-    const auto settingsAt = [&](const Edge& edge, double offset) {
-        std::vector<double> shares = best;
-        shares[edge.number] += edge.direction * offset;
-        return settingsOf(calibration, shares, choices);
-    };
-    // Outward: doubling steps, the last one the range's end.
-    std::vector<std::vector<double>> steps;
-    std::vector<Settings> batch;
-    for (const Edge& edge : edges) {
-        const double room = edge.direction > 0.0 ? 1.0 - best[edge.number] : best[edge.number];
-        steps.emplace_back();
-        for (double offset = firstRangeStep; offset < room; offset *= 2.0) {
-            steps.back().push_back(offset);
-        }
-        if (room > 0.0) {
-            steps.back().push_back(room);
-        }
-        for (double offset : steps.back()) {
-            batch.push_back(settingsAt(edge, offset));
-        }
-    }
-    std::vector<double> errors = worldErrors(recordings, batch, scratch);
-    std::size_t next = 0;
-    for (std::size_t e = 0; e < edges.size(); ++e) {
-        for (double offset : steps[e]) {
-            const double error = errors[next++];
-            if (edges[e].beyond) {
-                continue;
+    const std::vector<ShareRange> ranges = fittingRanges(
+        best, aboutAsWell(calibration.after), [&](const std::vector<std::vector<double>>& points) {
+            std::vector<Settings> batch;
+            batch.reserve(points.size());
+            for (const std::vector<double>& shares : points) {
+                batch.push_back(settingsOf(calibration, shares, choices));
             }
-            if (error <= limit) {
-                edges[e].within = offset;
-            } else {
-                edges[e].beyond = offset;
-            }
-        }
-    }
-    std::vector<Edge*> open;
-    for (Edge& edge : edges) {
-        if (edge.beyond) {
-            open.push_back(&edge);
-        }
-    }
-    for (int halving = 0; halving < edgeHalvings && !open.empty(); ++halving) {
-        batch.clear();
-        for (const Edge* edge : open) {
-            batch.push_back(settingsAt(*edge, (edge->within + *edge->beyond) / 2.0));
-        }
-        errors = worldErrors(recordings, batch, scratch);
-        for (std::size_t e = 0; e < open.size(); ++e) {
-            const double middle = (open[e]->within + *open[e]->beyond) / 2.0;
-            (errors[e] <= limit ? open[e]->within : *open[e]->beyond) = middle;
-        }
-    }
-    for (const Edge& edge : edges) {
-        FittedNumber& number = calibration.numbers[edge.number];
-        const double value =
-            valueAt(number.guess, best[edge.number] + edge.direction * edge.within);
-        (edge.direction < 0.0 ? number.fitsFrom : number.fitsTo) = value;
+            return worldErrors(recordings, batch, scratch);
+        });
+    for (std::size_t i = 0; i < ranges.size(); ++i) {
+        FittedNumber& number = calibration.numbers[i];
+        number.fitsFrom = valueAt(number.guess, ranges[i].from);
+        number.fitsTo = valueAt(number.guess, ranges[i].to);
     }
 }
 

@@ -1,11 +1,12 @@
 # cmake -DSIM=volmira-sim -DRECORDING=file.vrec -DOUT=dir -DMOST_ERROR=metres
 #       -DPLANTED=name=low=high,name=choice,... -DMADE_WITH=name=value,...
-#       -P calibrate_recovers.cmake
+#       [-DPINNED=name=low=high,...] -P calibrate_recovers.cmake
 # calibrate, from the defaults, must find every guess the recording was made
 # with: a number between low and high, a reading exactly, and nothing more;
 # at its fit the world's track within MOST_ERROR metres of the recorded one;
 # and each number's range that fits about as well must hold the value the
-# recording was made with (MADE_WITH).
+# recording was made with (MADE_WITH), and lie strictly inside each PINNED
+# interval, whose ends are known to fit far worse than the fit.
 file(REMOVE_RECURSE ${OUT})
 execute_process(COMMAND ${SIM} calibrate ${RECORDING} --out ${OUT}
     RESULT_VARIABLE status OUTPUT_VARIABLE said)
@@ -47,16 +48,34 @@ foreach(guess ${planted})
         endif()
     endif()
 endforeach()
+# The stretch that fits about as well, as calibrate said it for `name`.
+function(fitting_range name)
+    if(NOT said MATCHES "  ${name} +[^ ]+  \\(fits about as well: ([^ ]+) to ([^;]+);")
+        message(FATAL_ERROR "calibrate gave no range that fits about as well for ${name}")
+    endif()
+    set(from ${CMAKE_MATCH_1} PARENT_SCOPE)
+    set(to ${CMAKE_MATCH_2} PARENT_SCOPE)
+endfunction()
 string(REPLACE "," ";" made "${MADE_WITH}")
 foreach(guess ${made})
     string(REPLACE "=" ";" guess "${guess}")
     list(GET guess 0 name)
     list(GET guess 1 value)
-    if(NOT said MATCHES "  ${name} +[^ ]+  \\(fits about as well: ([^ ]+) to ([^;]+);")
-        message(FATAL_ERROR "calibrate gave no range that fits about as well for ${name}")
-    endif()
-    if(value LESS CMAKE_MATCH_1 OR value GREATER CMAKE_MATCH_2)
+    fitting_range(${name})
+    if(value LESS from OR value GREATER to)
         message(FATAL_ERROR "${name}: made with ${value}, outside what fits about as well: "
-                            "${CMAKE_MATCH_1} to ${CMAKE_MATCH_2}")
+                            "${from} to ${to}")
+    endif()
+endforeach()
+string(REPLACE "," ";" pinned "${PINNED}")
+foreach(guess ${pinned})
+    string(REPLACE "=" ";" guess "${guess}")
+    list(GET guess 0 name)
+    list(GET guess 1 low)
+    list(GET guess 2 high)
+    fitting_range(${name})
+    if(NOT from GREATER low OR NOT to LESS high)
+        message(FATAL_ERROR "${name}: ${from} to ${to} said to fit about as well, reaching "
+                            "${low} or ${high}, which fit far worse")
     endif()
 endforeach()
