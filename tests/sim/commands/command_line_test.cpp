@@ -33,7 +33,8 @@ const std::string hugeKeyScenario =
 // files every row has, a player's report (report/ with a recording, a copy of
 // it in report/world/, its Volmira.ini and Volmira.log, an assumptions.json of
 // the user's and the user's notes in report/runs/), an out/ another command
-// is writing into, a ground grid far too large.
+// is writing into, a ground grid far too large, a run to draw beside whose
+// summary.json is a byte past the most that is read of one.
 // An out/sub another command is writing into, or an out whose .volmira-sim is
 // a link to the user's file.
 enum class Setup {
@@ -44,7 +45,8 @@ enum class Setup {
     OutInUse,
     InnerOutInUse,
     ClaimFileALink,
-    HugeGround
+    HugeGround,
+    BesideSummaryTooLarge
 };
 
 struct Row {
@@ -135,6 +137,15 @@ TEST_P(CommandLineTest, RefusesWithOneLineAndItsStatusAndWritesNothing) {
         fs::create_symlink(workDirectory / "file", workDirectory / "out/.volmira-sim");
     } else if (row.setup == Setup::HugeGround) {
         writeFile("ground.txt", "origin 0 0\nspacing 1\nsize 5000 5000\n");
+    } else if (row.setup == Setup::BesideSummaryTooLarge) {
+        // Sound JSON padded with spaces: refused for its size alone.
+        fs::create_directory(workDirectory / "beside");
+        writeFile("beside/Volmira.log", "landing default\n");
+        writeFile("beside/track.csv", "time,id,x,y,z,heading,speed\n0.0,plane,0,0,500,0,50\n"
+                                      "0.1,plane,0,5,500,0,50\n");
+        std::string summary = R"({ "entities": { "plane": { "flight": {} } } })";
+        summary.resize((std::size_t{16} << 20) + 1, ' ');
+        writeFile("beside/summary.json", summary);
     } else if (row.setup == Setup::UnreadableScenario) {
         fs::permissions(workDirectory / "scenario.json", fs::perms::none);
         if (!permissionsHold(workDirectory / "scenario.json", {})) {
@@ -451,6 +462,13 @@ const Row rows[] = {
      refused,
      "ground.txt: at most 4000000 heights (columns x rows); 5000 x 5000 is more",
      Setup::HugeGround},
+    {"BesideRunsSummaryTooLarge",
+     {"run", "{dir}/scenario.json", "--out", "{dir}/out", "--beside", "{dir}/beside"},
+     refused,
+     "beside/summary.json: larger than 16 MiB, the most this file is read up to",
+     Setup::BesideSummaryTooLarge,
+     R"({ "seconds": 1,
+          "vehicles": [ { "id": "plane", "model": "trainer", "at": [0, 0, 500] } ] })"},
     {"PassengersBeyondAnyVehicle",
      {"run", "{dir}/scenario.json", "--out", "{dir}/out"},
      refused,

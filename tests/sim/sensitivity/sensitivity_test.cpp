@@ -106,6 +106,35 @@ TEST_F(SensitivityTest, TheSameOptionsWriteTheSameBytesAndEachSettingRunsUnderIt
     }
 }
 
+// A setting under which no plane touched the ground has no median sink: an
+// empty field in sensitivity.csv and a dash in the table, not a figure. The
+// start at airstrip 5 with seed 2 flies on without touching down when a park
+// task leaves the plane flying until it is on the ground.
+TEST_F(SensitivityTest, ASettingWithoutAContactHasNoMedianSink) {
+    const std::filesystem::path out = workDirectory / "study";
+    const testing_support::Ended ended = testing_support::runVolmiraSim(
+        {"sensitivity", "--out", out.string(), "--runs", "1", "--airstrip", "5", "--seed", "2"});
+    ASSERT_EQ(ended.status, sim::ExitStatus::done) << ended.said;
+    const std::string label = "parkInAir-waitForGround";
+    std::istringstream csv(readFile((out / "sensitivity.csv").string()));
+    std::string row;
+    for (std::string line; std::getline(csv, line);) {
+        if (line.find("," + label + ",") != std::string::npos) {
+            row = line;
+        }
+    }
+    ASSERT_FALSE(row.empty()) << "no " << label << " in sensitivity.csv";
+    EXPECT_TRUE(row.ends_with(",1,0,0.0000,0,0,")) << row;
+    std::istringstream table(ended.out);
+    std::string printed;
+    for (std::string line; std::getline(table, line);) {
+        if (line.starts_with(label + " ")) {
+            printed = line;
+        }
+    }
+    EXPECT_TRUE(printed.ends_with(" -")) << printed;
+}
+
 TEST(SensitivityPlan, VariesAroundTheBaseAndSkipsWhatTheBaseAlreadyIs) {
     sim::WorldSettings base;
     sim::assume(base, "framesPerSecond=30");
