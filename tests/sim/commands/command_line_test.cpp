@@ -257,6 +257,12 @@ const Row rows[] = {
      {"run", "{dir}/scenario.json", "--out", "{dir}/out", "--record", "/proc/a.vrec"},
      refused,
      "/proc/a.vrec: cannot be written: "},
+    // Linux will not write a program while it runs: the system's own reason,
+    // not a generic one.
+    {"RecordOverARunningProgram",
+     {"run", "{dir}/scenario.json", "--out", "{dir}/out", "--record", "/proc/self/exe"},
+     refused,
+     "/proc/self/exe: cannot be written: Text file busy"},
     {"PluginMissing",
      {"run", "{dir}/scenario.json", "--out", "{dir}/out", "--plugin", "{dir}/absent.so"},
      refused,
