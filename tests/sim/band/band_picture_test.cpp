@@ -128,6 +128,9 @@ TEST_F(BandPictureTest, EachCorrelationIsABarFromZeroWithItsValueBeyondItsEnd) {
     const TickAxis landed{lows[0].x, -1.0, highs[0].x, 1.0};
     const TickAxis wrecked{lows[1].x, -1.0, highs[1].x, 1.0};
     ASSERT_LT(landed.lastAt, wrecked.firstAt);
+    // The strongest correlation with the landed count on top, none last.
+    EXPECT_LT(picture.text("steep").y, picture.text("gentle").y);
+    EXPECT_LT(picture.text("gentle").y, picture.text("flat").y);
 
     std::vector<testing_support::SvgRect> bars = picture.rectsFilled("#fc9272");
     const std::vector<testing_support::SvgRect> rising = picture.rectsFilled("#a1d99b");
