@@ -31,8 +31,8 @@ std::string unclipped(const std::string& svg, std::vector<SvgRect>& clips) {
                              clip)) {
         const std::size_t begins = from + static_cast<std::size_t>(match.position(0));
         outside += svg.substr(from, begins - from);
-        clips.push_back({number(match[1]), number(match[2]), number(match[3]), number(match[4]),
-                         "clip"});
+        clips.push_back(
+            {number(match[1]), number(match[2]), number(match[3]), number(match[4]), "clip"});
         // To the group's own end, past any group within it.
         std::size_t at = begins + static_cast<std::size_t>(match.length(0));
         for (int open = 1; open > 0;) {
@@ -87,18 +87,19 @@ SvgPicture readSvg(const std::string& whole) {
                 picture.width = number(match[1]);
                 picture.height = number(match[2]);
             });
-    forEach(svg,
-            R"re(<text x="([-\d.]+)" y="([-\d.]+)" font-size="([-\d.]+)" text-anchor="(\w+)"[^>]*>([^<]*)</text>)re",
-            [&](const std::smatch& match) {
-                picture.texts.push_back(
-                    {number(match[1]), number(match[2]), number(match[3]), match[4], match[5]});
-            });
+    forEach(
+        svg,
+        R"re(<text x="([-\d.]+)" y="([-\d.]+)" font-size="([-\d.]+)" text-anchor="(\w+)"[^>]*>([^<]*)</text>)re",
+        [&](const std::smatch& match) {
+            picture.texts.push_back(
+                {number(match[1]), number(match[2]), number(match[3]), match[4], match[5]});
+        });
     forEach(
         svg,
         R"re(<rect x="([-\d.]+)" y="([-\d.]+)" width="([-\d.]+)" height="([-\d.]+)" fill="([^"]*)")re",
         [&](const std::smatch& match) {
-            picture.rects.push_back({number(match[1]), number(match[2]), number(match[3]),
-                                     number(match[4]), match[5]});
+            picture.rects.push_back(
+                {number(match[1]), number(match[2]), number(match[3]), number(match[4]), match[5]});
         });
     forEach(
         svg,

@@ -62,17 +62,16 @@ TEST_F(ComparePictureTest, EverythingLiesOnTheCanvas) {
     boxes.insert(boxes.end(), picture.clips.begin(), picture.clips.end());
     for (const testing_support::SvgRect& box : boxes) {
         EXPECT_TRUE(onCanvas(box.x, box.y) && onCanvas(box.x + box.width, box.y + box.height))
-            << "a box at " << box.x << ", " << box.y << " of " << box.width << " by "
-            << box.height;
+            << "a box at " << box.x << ", " << box.y << " of " << box.width << " by " << box.height;
     }
     for (const testing_support::SvgLine& line : picture.lines) {
         EXPECT_TRUE(onCanvas(line.x1, line.y1) && onCanvas(line.x2, line.y2))
-            << "a line from " << line.x1 << ", " << line.y1 << " to " << line.x2 << ", "
-            << line.y2;
+            << "a line from " << line.x1 << ", " << line.y1 << " to " << line.x2 << ", " << line.y2;
     }
     for (const testing_support::SvgPolyline& polyline : picture.polylines) {
         for (const auto& [x, y] : polyline.points) {
-            EXPECT_TRUE(onCanvas(x, y)) << "a " << polyline.stroke << " track at " << x << ", " << y;
+            EXPECT_TRUE(onCanvas(x, y))
+                << "a " << polyline.stroke << " track at " << x << ", " << y;
         }
     }
     for (const testing_support::SvgCircle& circle : picture.circles) {
@@ -82,8 +81,9 @@ TEST_F(ComparePictureTest, EverythingLiesOnTheCanvas) {
     }
     for (const SvgText& text : picture.texts) {
         const double width = sim::textWidth(text.content, text.size);
-        const double left =
-            text.x - (text.anchor == "end" ? width : text.anchor == "middle" ? width / 2.0 : 0.0);
+        const double left = text.x - (text.anchor == "end"      ? width
+                                      : text.anchor == "middle" ? width / 2.0
+                                                                : 0.0);
         EXPECT_TRUE(onCanvas(left, text.y - text.size) && onCanvas(left + width, text.y))
             << text.content;
     }
