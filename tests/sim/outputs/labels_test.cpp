@@ -46,4 +46,45 @@ TEST(LabelsTest, ALabelWhoseMarkIsOffThePanelIsNotWritten) {
     EXPECT_EQ(svg.finish().find("McKenzie"), std::string::npos);
 }
 
+// A label may reach its panel's edge but not cross it, on all four sides.
+// Its first choice of place is right of its point, centred on it; the left
+// edge is reached from the second, left of it, with the right taken.
+TEST(LabelsTest, ALabelReachesEachEdgeOfItsPanelButDoesNotCrossIt) {
+    // "abcde" at 12.5 px is 35 by 15, 6 from its point: no rounding at the edges.
+    const double size = 12.5;
+    const double gap = 6.0;
+    ASSERT_EQ(sim::textWidth("abcde", size), 35.0);
+    struct Row {
+        const char* edge;
+        double x, y;   // the point whose label just reaches the edge
+        double dx, dy; // a step across the edge
+        bool rightTaken;
+        double left, top; // where that label goes
+    };
+    const Row rows[] = {
+        {"right", 359.0, 150.0, 1.0, 0.0, false, 365.0, 142.5},
+        {"bottom", 100.0, 292.5, 0.0, 1.0, false, 106.0, 285.0},
+        {"top", 100.0, 7.5, 0.0, -1.0, false, 106.0, 0.0},
+        {"left", 41.0, 150.0, -1.0, 0.0, true, 0.0, 142.5},
+    };
+    for (const Row& row : rows) {
+        for (const double step : {0.0, 1.0}) {
+            SCOPED_TRACE(std::string(row.edge) + (step > 0.0 ? ", across" : ", reaching"));
+            sim::Svg svg(400, 300);
+            sim::Labels labels(svg, panel);
+            const double x = row.x + row.dx * step;
+            const double y = row.y + row.dy * step;
+            if (row.rightTaken) {
+                labels.keepClear({x + gap, y - 10.0, 35.0, 20.0});
+            }
+            const std::optional<sim::Box> box = labels.place(x, y, {"abcde"}, size, "#222", gap);
+            ASSERT_TRUE(box.has_value());
+            EXPECT_TRUE(inside(*box)) << box->left << ", " << box->top;
+            const bool there =
+                box->left == row.left + row.dx * step && box->top == row.top + row.dy * step;
+            EXPECT_EQ(there, step == 0.0) << box->left << ", " << box->top;
+        }
+    }
+}
+
 } // namespace

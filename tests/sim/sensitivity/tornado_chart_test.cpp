@@ -5,66 +5,22 @@
 
 #include "sim/sensitivity/tornado_chart.h"
 #include "tests/support/plugin_fixture.h"
+#include "tests/support/svg_reading.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
-#include <regex>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct Text {
-    double x, y;
-    std::string content;
-};
-struct Box {
-    double x, y, width, height;
-};
+using testing_support::SvgPicture;
+using testing_support::SvgRect;
+using testing_support::SvgText;
 
-struct Chart {
-    std::vector<Text> texts;
-    std::vector<Box> bars;
-    std::vector<double> baseLines; // x of each dashed line
-    std::vector<std::pair<double, double>> points;
-
-    const Text& text(const std::string& content) const {
-        for (const Text& text : texts) {
-            if (text.content == content) {
-                return text;
-            }
-        }
-        ADD_FAILURE() << "no text " << content;
-        return texts.front();
-    }
-};
-
-Chart readChart(const std::string& svg) {
-    Chart chart;
-    const std::regex text(R"re(<text x="([-\d.]+)" y="([-\d.]+)"[^>]*>([^<]*)</text>)re");
-    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), text); it != std::sregex_iterator();
-         ++it) {
-        chart.texts.push_back({std::stod((*it)[1]), std::stod((*it)[2]), (*it)[3]});
-    }
-    const std::regex bar(
-        R"re(<rect x="([-\d.]+)" y="([-\d.]+)" width="([-\d.]+)" height="([-\d.]+)" fill="#9ecae1")re");
-    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), bar); it != std::sregex_iterator();
-         ++it) {
-        chart.bars.push_back(
-            {std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])});
-    }
-    const std::regex dashed(R"re(<line x1="([-\d.]+)"[^>]*stroke-dasharray)re");
-    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), dashed);
-         it != std::sregex_iterator(); ++it) {
-        chart.baseLines.push_back(std::stod((*it)[1]));
-    }
-    const std::regex point(R"re(<circle cx="([-\d.]+)" cy="([-\d.]+)")re");
-    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), point);
-         it != std::sregex_iterator(); ++it) {
-        chart.points.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
-    }
-    return chart;
-}
+// A row's name sits on its baseline this far below the row's middle, where
+// the chart writes its 11 px text so that it reads as centred.
+constexpr double nameBaselineBelowMiddle = 4.0;
 
 sim::StudyOutcome outcome(const char* group, const char* value, int landed,
                           std::optional<double> sink) {
@@ -88,61 +44,71 @@ TEST_F(TornadoChartTest, EachBarSpansTheBaseAndItsSettingsOnItsAxis) {
         outcome("a", "0.9", 4, 3.0)};
     const std::filesystem::path file = workDirectory / "sensitivity.svg";
     sim::writeTornadoChart(file, outcomes, "the title");
-    const Chart chart = readChart(readFile(file.string()));
+    const SvgPicture chart = testing_support::readSvg(readFile(file.string()));
 
-    const Text& rowA = chart.text("a");
-    const Text& rowB = chart.text("b");
+    const SvgText& rowA = chart.text("a");
+    const SvgText& rowB = chart.text("b");
     EXPECT_LT(rowA.y, rowB.y) << "the guess that moves the share most comes first";
     chart.text("the title");
 
     // Each panel's axis, from its first and last tick labels; the sink axis
     // runs to the highest median sink rounded up to 4 m/s.
-    struct Axis {
-        double left, right, highest;
-        double at(double value) const { return left + (right - left) * value / highest; }
-    };
-    for (const char* tick : {"0.00", "1.00", "0", "8"}) {
-        chart.text(tick);
-    }
-    const Axis landed{chart.text("0.00").x, chart.text("1.00").x, 1.0};
-    const Axis sink{chart.text("0").x, chart.text("8").x, 8.0};
-    ASSERT_LT(landed.right, sink.left);
+    const testing_support::TickAxis landed{chart.text("0.00").x, 0.0, chart.text("1.00").x, 1.0};
+    const testing_support::TickAxis sink{chart.text("0").x, 0.0, chart.text("8").x, 8.0};
+    ASSERT_LT(landed.lastAt, sink.firstAt);
 
+    // Each bar spans its row's range on its panel, centred on its row's name.
     struct Expected {
         const char* name;
-        const Text& row;
-        const Axis& axis;
+        const SvgText& row;
+        const testing_support::TickAxis& axis;
         double low, high;
     };
     const Expected bars[] = {{"a, landed", rowA, landed, 0.4, 0.9},
                              {"b, landed", rowB, landed, 0.5, 0.6},
                              {"a, sink", rowA, sink, 1.0, 3.0},
                              {"b, sink", rowB, sink, 2.0, 6.5}};
-    ASSERT_EQ(chart.bars.size(), std::size(bars));
+    const std::vector<SvgRect> drawn = chart.rectsFilled("#9ecae1");
+    ASSERT_EQ(drawn.size(), std::size(bars));
     for (const Expected& expected : bars) {
         SCOPED_TRACE(expected.name);
+        const double middle = expected.row.y - nameBaselineBelowMiddle;
         bool found = false;
-        for (const Box& bar : chart.bars) {
-            const bool onAxis = bar.x >= expected.axis.left - 0.1 && bar.x <= expected.axis.right;
+        for (const SvgRect& bar : drawn) {
+            const bool onAxis =
+                bar.x >= expected.axis.firstAt - 0.1 && bar.x <= expected.axis.lastAt;
             const bool onRow =
-                std::abs(bar.y + bar.height / 2 - expected.row.y) < std::abs(rowA.y - rowB.y) / 2;
+                std::abs(bar.y + bar.height / 2 - middle) < std::abs(rowA.y - rowB.y) / 2;
             if (onAxis && onRow) {
                 found = true;
                 EXPECT_NEAR(bar.x, expected.axis.at(expected.low), 0.1);
                 EXPECT_NEAR(bar.x + bar.width, expected.axis.at(expected.high), 0.15);
+                EXPECT_NEAR(bar.y + bar.height / 2, middle, 0.1);
             }
         }
         EXPECT_TRUE(found);
     }
 
-    // A point a setting on each panel; each row's label names the setting at
-    // its lowest and at its highest value, or the one value all share.
-    ASSERT_EQ(chart.points.size(), 6U);
+    // A point a setting on each panel, on its row's middle; each row's label
+    // names the setting at its lowest and at its highest value, or the one
+    // value all share.
+    ASSERT_EQ(chart.circles.size(), 6U);
+    for (const testing_support::SvgCircle& point : chart.circles) {
+        const double fromA = std::abs(point.y - (rowA.y - nameBaselineBelowMiddle));
+        const double fromB = std::abs(point.y - (rowB.y - nameBaselineBelowMiddle));
+        EXPECT_LT(std::min(fromA, fromB), 0.1) << point.x;
+    }
     chart.text("0.9 \u2192 0.1");
     chart.text("all at 0.60");
-    ASSERT_EQ(chart.baseLines.size(), 2U);
-    EXPECT_NEAR(chart.baseLines[0], landed.at(0.5), 0.1);
-    EXPECT_NEAR(chart.baseLines[1], sink.at(2.0), 0.1);
+    std::vector<double> baseLines;
+    for (const testing_support::SvgLine& line : chart.lines) {
+        if (line.dashed) {
+            baseLines.push_back(line.x1);
+        }
+    }
+    ASSERT_EQ(baseLines.size(), 2U);
+    EXPECT_NEAR(baseLines[0], landed.at(0.5), 0.1);
+    EXPECT_NEAR(baseLines[1], sink.at(2.0), 0.1);
 }
 
 } // namespace
