@@ -49,11 +49,11 @@ TEST_P(CalibrationText, SaysWhatWasFittedAndHowFirmly) {
 
 sim::Calibration withReadingAndUnconstrained() {
     sim::Calibration calibration = fitted({});
-    calibration.readings = {{{"parkInAir", {"settle", "waitForGround"}}, "waitForGround", "settle"}};
+    calibration.readings = {
+        {{"parkInAir", {"settle", "waitForGround"}}, "waitForGround", "settle"}};
     calibration.unconstrained = {number(std::nullopt, std::nullopt),
                                  number(std::nullopt, std::nullopt)};
-    calibration.unconstrainedReadings = {
-        {{"spawnGear", {"down", "up"}}, "down", "down"}};
+    calibration.unconstrainedReadings = {{{"spawnGear", {"down", "up"}}, "down", "down"}};
     return calibration;
 }
 
@@ -69,8 +69,14 @@ const Row rows[] = {
      {"position error: 1267.90 m at the defaults, 0.22 m fitted\n",
       "(fits about as well: 0.38 to 0.42; default 1)"},
      {"warning", "not constrained"}},
-    {"NoUpperEnd", fitted({number(0.38, std::nullopt)}), {"(fits about as well: -; default 1)"}, {}},
-    {"NoLowerEnd", fitted({number(std::nullopt, 0.42)}), {"(fits about as well: -; default 1)"}, {}},
+    {"NoUpperEnd",
+     fitted({number(0.38, std::nullopt)}),
+     {"(fits about as well: -; default 1)"},
+     {}},
+    {"NoLowerEnd",
+     fitted({number(std::nullopt, 0.42)}),
+     {"(fits about as well: -; default 1)"},
+     {}},
     {"AReadingAndWhatIsLeftAlone",
      withReadingAndUnconstrained(),
      {"waitForGround  (default settle)\n",

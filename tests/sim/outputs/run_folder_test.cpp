@@ -68,7 +68,7 @@ TEST_F(RunFolderTest, AFolderTheSameCommandWroteIsItsOwnAnotherCommandsIsNot) {
 }
 
 // A second sweep with fewer runs leaves none of the first's: its runs/ goes
-// whole, unless someone else's file lies in it; a work folder a killed
+// whole, unless someone else's file or link lies in it; a work folder a killed
 // command left goes with the next claim.
 TEST_F(RunFolderTest, AnEarlierRunOfTheCommandIsReplacedWholeOrRefused) {
     const fs::path out = workDirectory / "out";
@@ -86,6 +86,13 @@ TEST_F(RunFolderTest, AnEarlierRunOfTheCommandIsReplacedWholeOrRefused) {
     EXPECT_TRUE(fs::exists(out / "runs/airstrip-1/run-09/track.csv"));
 
     fs::remove(out / "runs/notes.txt");
+    // A link is someone else's too, to a folder as to a file.
+    fs::create_directories(workDirectory / "users");
+    fs::create_directory_symlink(workDirectory / "users", out / "runs/airstrip-1/theirs");
+    EXPECT_THROW(sim::claimOutputFolder(out, "sweep", writes, {}), sim::InputError);
+    EXPECT_TRUE(fs::is_symlink(out / "runs/airstrip-1/theirs"));
+
+    fs::remove(out / "runs/airstrip-1/theirs");
     { const sim::FolderClaim second = sim::claimOutputFolder(out, "sweep", writes, {}); }
     EXPECT_FALSE(fs::exists(out / "runs"));
     EXPECT_FALSE(fs::exists(out / ".sensitivity-runs-3"));

@@ -87,6 +87,11 @@ const Fault faults[] = {
     {"HeightNotFinite", "origin 0 0\nspacing 10\nsize 2 2\n1 2 3 nan\n",
      "expected a height, found \"nan\""},
     {"TooManyHeights", "origin 0 0\nspacing 10\nsize 2 2\n1 2 3 4 5\n", "more heights than 2 x 2"},
+    // Four million heights at most: a size of exactly that many goes on to read them.
+    {"AsManyHeightsAsAllowed", "origin 0 0\nspacing 10\nsize 2000 2000\n",
+     "expected a height, found the end of the file"},
+    {"OneRowMoreThanAllowed", "origin 0 0\nspacing 10\nsize 2000 2001\n",
+     "at most 4000000 heights (columns x rows); 2000 x 2001 is more"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, GroundFileFaultTest, testing::ValuesIn(faults),
