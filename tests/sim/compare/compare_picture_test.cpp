@@ -89,6 +89,30 @@ TEST_F(ComparePictureTest, EverythingLiesOnTheCanvas) {
     }
 }
 
+// Each track's swatch in the legend stands on its label's line, in the
+// track's colour, and ends before the label begins.
+TEST_F(ComparePictureTest, TheLegendShowsEachTracksColourBeforeItsName) {
+    const SvgPicture picture = written();
+    const auto colourOf = [&](std::size_t track) {
+        return picture.polylines.at(track).stroke; // the game's track is drawn first
+    };
+    const struct {
+        const char* label;
+        std::size_t track;
+    } entries[] = {{"the game (recorded)", 0}, {"the world", 1}};
+    for (const auto& entry : entries) {
+        const SvgText& label = picture.text(entry.label);
+        const auto swatch = std::find_if(
+            picture.lines.begin(), picture.lines.end(), [&](const testing_support::SvgLine& line) {
+                return !line.dashed && line.stroke == colourOf(entry.track) && line.y1 == line.y2 &&
+                       line.y1 <= label.y && line.y1 >= label.y - label.size;
+            });
+        ASSERT_NE(swatch, picture.lines.end()) << entry.label;
+        EXPECT_LT(std::max(swatch->x1, swatch->x2), label.x) << entry.label;
+        EXPECT_GT(std::max(swatch->x1, swatch->x2), label.x - 10.0) << entry.label;
+    }
+}
+
 TEST_F(ComparePictureTest, TheProfileDrawsHeightAgainstTimeOnItsTickedAxes) {
     const SvgPicture picture = written();
     // The axes from their first and last tick labels: seconds under the
