@@ -53,11 +53,12 @@ struct Refused {
     const char* names; // what the message must say about it
 };
 
-// The setting as a one-line message shows it: control bytes as '?'.
+// The setting as a one-line message shows it: control bytes, DEL among them, as '?'.
 std::string shown(const char* setting) {
     std::string text = setting;
     for (char& character : text) {
-        character = static_cast<unsigned char>(character) < 0x20 ? '?' : character;
+        const auto byte = static_cast<unsigned char>(character);
+        character = byte < 0x20 || byte == 0x7f ? '?' : character;
     }
     return text;
 }
@@ -106,7 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Refused{"parkInAir=hover", "no such reading"},
                     Refused{"parkInAir=1", "no such reading"},
                     Refused{"parkInAir=Settle", "no such reading"},
-                    Refused{"parkInAir=settle\n", "no such reading"}));
+                    Refused{"parkInAir=settle\n", "no such reading"},
+                    Refused{"plane\x7fVerticalResponse=1", "unknown name"},
+                    Refused{"\x1b[2JplaneVerticalResponse=1", "unknown name"}));
 
 // A frame rate refused gives the range it must be in, which is what matters,
 // and not the names of every guess, wherever it came from.
@@ -184,6 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Refused{"[1, 2]", "expected a JSON object"},
                     Refused{"\"parkInAir\"", "expected a JSON object"},
                     Refused{R"({"pilotCeilng": 100})", "pilotCeilng: unknown name"},
+                    // A name's control bytes, escaped in the file, shown as '?'.
+                    Refused{R"({"pilot\u007fCeiling\u001b": 100})", "pilot?Ceiling?: unknown name"},
                     Refused{R"({"pilotCeiling": "100"})", "pilotCeiling: expected a number"},
                     Refused{R"({"pilotCeiling": true})", "pilotCeiling: expected a number"},
                     Refused{R"({"pilotCeiling": -1})", "pilotCeiling: out of range"},
