@@ -128,6 +128,12 @@ TEST_F(BandPictureTest, EachCorrelationIsABarFromZeroWithItsValueBeyondItsEnd) {
     const TickAxis landed{lows[0].x, -1.0, highs[0].x, 1.0};
     const TickAxis wrecked{lows[1].x, -1.0, highs[1].x, 1.0};
     ASSERT_LT(landed.lastAt, wrecked.firstAt);
+    // The panels start right of the guesses' names, which end where they stand.
+    for (const Guess& guess : guesses) {
+        const SvgText& name = picture.text(guess.name);
+        EXPECT_EQ(name.anchor, "end") << guess.name;
+        EXPECT_LT(name.x, landed.firstAt) << guess.name;
+    }
     // The strongest correlation with the landed count on top, none last.
     EXPECT_LT(picture.text("steep").y, picture.text("gentle").y);
     EXPECT_LT(picture.text("gentle").y, picture.text("flat").y);
