@@ -128,6 +128,9 @@ TEST_F(BandPictureTest, EachCorrelationIsABarFromZeroWithItsValueBeyondItsEnd) {
     const TickAxis landed{lows[0].x, -1.0, highs[0].x, 1.0};
     const TickAxis wrecked{lows[1].x, -1.0, highs[1].x, 1.0};
     ASSERT_LT(landed.lastAt, wrecked.firstAt);
+    // Each axis rises to the right, as a reader takes it to.
+    EXPECT_LT(landed.firstAt, landed.lastAt);
+    EXPECT_LT(wrecked.firstAt, wrecked.lastAt);
     // The panels start right of the guesses' names, which end where they stand.
     for (const Guess& guess : guesses) {
         const SvgText& name = picture.text(guess.name);

@@ -56,6 +56,9 @@ TEST_F(TornadoChartTest, EachBarSpansTheBaseAndItsSettingsOnItsAxis) {
     const testing_support::TickAxis landed{chart.text("0.00").x, 0.0, chart.text("1.00").x, 1.0};
     const testing_support::TickAxis sink{chart.text("0").x, 0.0, chart.text("8").x, 8.0};
     ASSERT_LT(landed.lastAt, sink.firstAt);
+    // Each axis rises to the right, as a reader takes it to.
+    EXPECT_LT(landed.firstAt, landed.lastAt);
+    EXPECT_LT(sink.firstAt, sink.lastAt);
 
     // Each bar spans its row's range on its panel, centred on its row's name.
     struct Expected {
