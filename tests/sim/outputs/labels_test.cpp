@@ -87,4 +87,32 @@ TEST(LabelsTest, ALabelReachesEachEdgeOfItsPanelButDoesNotCrossIt) {
     }
 }
 
+// Where nothing fits right, left or above its point, a label goes below it,
+// clear of its mark; a box that only touches another's edge is not over it.
+TEST(LabelsTest, ALabelGoesBelowWhenNothingElseFitsAndMayTouchAnother) {
+    const sim::Box narrow{0, 0, 40, 300};
+    const double size = 12.5; // "abcde": 35 by 15
+    const double gap = 6.0;
+    const sim::Box below{2.5, 11.0, 35.0, 15.0}; // under the point (20, 5)
+    const struct {
+        const char* name;
+        std::optional<sim::Box> kept;
+    } rows[] = {{"alone", std::nullopt},
+                {"on a box beneath", sim::Box{2.5, 26.0, 35.0, 10.0}},
+                {"under a box over the point", sim::Box{2.5, 1.0, 35.0, 10.0}}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        sim::Svg svg(40, 300);
+        sim::Labels labels(svg, narrow);
+        labels.keepClear({17, 2, 6, 6}); // the mark
+        if (row.kept) {
+            labels.keepClear(*row.kept);
+        }
+        const std::optional<sim::Box> box = labels.place(20, 5, {"abcde"}, size, "#222", gap);
+        ASSERT_TRUE(box.has_value());
+        EXPECT_EQ(box->left, below.left);
+        EXPECT_EQ(box->top, below.top);
+    }
+}
+
 } // namespace
