@@ -62,6 +62,13 @@ const Row rows[] = {
      R"({ "seconds": 10, "vehicles": [ { "id": "a", "model": "sedan", "at": [0, 0, 0] } ],
           "objects": [ { "id": "a", "at": [1, 1, 0] } ] })",
      "test.json: objects[0].id: duplicate id \"a\""},
+    // The player and the clones a scenario makes go by these names.
+    {"VehicleCalledPlayer",
+     R"({ "seconds": 10, "vehicles": [ { "id": "player", "model": "sedan", "at": [0, 0, 0] } ] })",
+     "test.json: vehicles[0].id: \"player\" is reserved"},
+    {"ObjectCalledAsAClone",
+     R"({ "seconds": 10, "objects": [ { "id": "clone-1", "at": [1, 1, 0] } ] })",
+     "test.json: objects[0].id: \"clone-1\" is reserved"},
     {"PlayerInUnknownVehicle", R"({ "seconds": 10, "player": { "vehicle": "plane" } })",
      "test.json: player.vehicle: unknown entity id \"plane\""},
     {"PlayerInAnObject",
