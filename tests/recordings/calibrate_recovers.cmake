@@ -1,12 +1,12 @@
 # cmake -DSIM=volmira-sim -DRECORDING=file.vrec -DOUT=dir -DMOST_ERROR=metres
-#       -DPLANTED=name=low=high,name=choice,... -DMADE_WITH=name=value,...
-#       [-DPINNED=name=low=high,...] -P calibrate_recovers.cmake
+#       -DPLANTED=name=low=high,name=choice,...
+#       -DMADE_WITH=name=value[=low=high],... -P calibrate_recovers.cmake
 # calibrate, from the defaults, must find every guess the recording was made
 # with: a number between low and high, a reading exactly, and nothing more;
 # at its fit the world's track within MOST_ERROR metres of the recorded one;
 # and each number's range that fits about as well must hold the value the
-# recording was made with (MADE_WITH), and lie strictly inside each PINNED
-# interval, whose ends are known to fit far worse than the fit.
+# recording was made with (MADE_WITH), and lie strictly between the low and
+# high given with it, values known to fit far worse than the fit.
 file(REMOVE_RECURSE ${OUT})
 execute_process(COMMAND ${SIM} calibrate ${RECORDING} --out ${OUT}
     RESULT_VARIABLE status OUTPUT_VARIABLE said)
@@ -66,16 +66,13 @@ foreach(guess ${made})
         message(FATAL_ERROR "${name}: made with ${value}, outside what fits about as well: "
                             "${from} to ${to}")
     endif()
-endforeach()
-string(REPLACE "," ";" pinned "${PINNED}")
-foreach(guess ${pinned})
-    string(REPLACE "=" ";" guess "${guess}")
-    list(GET guess 0 name)
-    list(GET guess 1 low)
-    list(GET guess 2 high)
-    fitting_range(${name})
-    if(NOT from GREATER low OR NOT to LESS high)
-        message(FATAL_ERROR "${name}: ${from} to ${to} said to fit about as well, reaching "
-                            "${low} or ${high}, which fit far worse")
+    list(LENGTH guess fields)
+    if(fields EQUAL 4)
+        list(GET guess 2 low)
+        list(GET guess 3 high)
+        if(NOT from GREATER low OR NOT to LESS high)
+            message(FATAL_ERROR "${name}: ${from} to ${to} said to fit about as well, reaching "
+                                "${low} or ${high}, which fit far worse")
+        endif()
     endif()
 endforeach()
