@@ -184,12 +184,22 @@ void assumeJson(WorldSettings& settings, const std::string& text, const std::str
     if (!document.is_object()) {
         refuse(shortText(source) + ": expected a JSON object of names");
     }
+    // Not a setting of the world: the landing flown with the settings.
+    if (document.contains("landing")) {
+        if (!document["landing"].is_string()) {
+            refuse(shortText(source) + ": landing: expected a landing's name as a string");
+        }
+        settings.landing = document["landing"].get<std::string>();
+    }
     // A run's summary.json holds its settings under "assumptions": it loads too.
     if (document.contains("assumptions") && document["assumptions"].is_object() &&
         document.contains("entities")) {
         document = nlohmann::json(document["assumptions"]);
     }
     for (const auto& [name, value] : document.items()) {
+        if (name == "landing") {
+            continue;
+        }
         const std::string what = shortText(source) + ": " + shortText(printable(name));
         if (const world::ReadingAssumption* reading = findReading(name)) {
             if (!value.is_string()) {

@@ -24,6 +24,10 @@ struct WorldSettings {
     // Set by --fps, --assume or a settings file: it then wins over a
     // scenario's own rate.
     bool framesPerSecondChosen = false;
+    // The landing a settings file says it was flown with ("landing", as a
+    // sweep's assumptions.json or a run's summary.json gives it); the
+    // commands that fly landings hold it against --landing.
+    std::optional<std::string> landing;
 };
 
 // A setting refused: its message is one line naming it and listing every name.

@@ -73,36 +73,49 @@ std::string drawnRange(const StudiedGuess& guess) {
     return range;
 }
 
-void writeSpreads(const std::filesystem::path& file, const BandReport& report, int worlds) {
+// Every file ends each line with the landing the band's sweeps flew.
+void writeSpreads(const std::filesystem::path& file, const BandReport& report, int worlds,
+                  const std::string& landing) {
     OutputFile csv(file);
-    csv.write("count,worlds,worlds_above_0,min,p5,median,p95,max,mean\n");
+    csv.write("count,worlds,worlds_above_0,min,p5,median,p95,max,mean,landing\n");
     for (std::size_t i = 0; i < report.countNames.size(); ++i) {
         const Spread& spread = report.spreads[i];
-        csv.format("%s,%d,%d,%.0f,%.2f,%.2f,%.2f,%.0f,%.2f\n", report.countNames[i].c_str(), worlds,
-                   spread.aboveZero, spread.lowest, spread.fifth, spread.median, spread.ninetyFifth,
-                   spread.highest, spread.mean);
+        csv.format("%s,%d,%d,%.0f,%.2f,%.2f,%.2f,%.0f,%.2f,%s\n", report.countNames[i].c_str(),
+                   worlds, spread.aboveZero, spread.lowest, spread.fifth, spread.median,
+                   spread.ninetyFifth, spread.highest, spread.mean, landing.c_str());
     }
 }
 
 void writeDependence(const std::filesystem::path& file, const BandDraw& draw,
-                     const BandReport& report) {
+                     const BandReport& report, const std::string& landing) {
     OutputFile csv(file);
     csv.write("guess,drawn");
     for (const std::string& name : report.countNames) {
         csv.write("," + name);
     }
-    csv.write("\n");
+    csv.write(",landing\n");
     for (std::size_t guess = 0; guess < draw.guesses.size(); ++guess) {
         csv.write(draw.guesses[guess].name + "," + drawnRange(draw.guesses[guess]));
         for (const std::optional<double>& rho : report.dependence[guess]) {
             csv.write("," + correlationText(rho));
         }
-        csv.write("\n");
+        csv.write("," + landing + "\n");
     }
 }
 
+// The command that flies world `i` again, but for the band's other options
+// (model, runs, seed, airstrips, ground), which are every world's.
+std::string rerunCommand(const BandDraw& draw, std::size_t i, const std::string& landing) {
+    std::string command = "volmira-sim sweep --landing " + landing;
+    for (std::size_t guess = 0; guess < draw.guesses.size(); ++guess) {
+        command += " --assume " + draw.guesses[guess].name + "=" +
+                   drawnText(draw.guesses[guess], draw.worlds[i].drawn[guess]);
+    }
+    return command;
+}
+
 void writeWorlds(const std::filesystem::path& file, const BandDraw& draw,
-                 const std::vector<WorldCounts>& worlds) {
+                 const std::vector<WorldCounts>& worlds, const std::string& landing) {
     OutputFile csv(file);
     csv.write("world");
     for (const StudiedGuess& guess : draw.guesses) {
@@ -112,7 +125,7 @@ void writeWorlds(const std::filesystem::path& file, const BandDraw& draw,
     for (const std::string& name : countNames()) {
         csv.write("," + name);
     }
-    csv.write("\n");
+    csv.write(",landing,rerun\n");
     for (std::size_t i = 0; i < worlds.size(); ++i) {
         csv.write(std::to_string(i));
         for (std::size_t guess = 0; guess < draw.guesses.size(); ++guess) {
@@ -122,7 +135,7 @@ void writeWorlds(const std::filesystem::path& file, const BandDraw& draw,
         for (const int count : worlds[i].counts) {
             csv.write("," + std::to_string(count));
         }
-        csv.write("\n");
+        csv.write("," + landing + "," + rerunCommand(draw, i, landing) + "\n");
     }
 }
 
@@ -174,16 +187,17 @@ ExitStatus runBand(const BandOptions& options) {
     }
     const BandReport report = reportBand(draw, worlds);
     const std::filesystem::path& out = options.sweep.out;
-    writeSpreads(out / "band.csv", report, options.worlds);
-    writeDependence(out / "dependence.csv", draw, report);
-    writeWorlds(out / "worlds.csv", draw, worlds);
+    const std::string& landing = options.sweep.landing;
+    writeSpreads(out / "band.csv", report, options.worlds, landing);
+    writeDependence(out / "dependence.csv", draw, report, landing);
+    writeWorlds(out / "worlds.csv", draw, worlds, landing);
     char title[200];
     std::snprintf(title, sizeof title,
                   "band: %d worlds (world seed %llu), each %zu landings of the %s (seed %llu)",
                   options.worlds, static_cast<unsigned long long>(options.worldSeed), runsPerWorld,
                   options.sweep.model.c_str(), static_cast<unsigned long long>(options.sweep.seed));
     writeBandPicture(out / "band.svg", draw, worlds, report, title);
-    writeAssumptionsFile(out / "assumptions.json", options.sweep.settings.definition);
+    writeAssumptionsFile(out / "assumptions.json", options.sweep.settings.definition, landing);
     std::printf("%s\n\n", title);
     printBand(options, draw, report);
     return ExitStatus::done;

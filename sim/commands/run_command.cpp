@@ -40,7 +40,7 @@ class RunCommand final : public Command {
                  "run the recorder build and keep its recording in this file")
             .check(notEmpty());
         addPluginOption(command, options.plugin);
-        addLandingOption(command, landing);
+        addLandingOption(command, landing, "the scenario's Volmira.ini");
         addGround(command, options.ground);
         command
             .add("--beside", besideFolder,
@@ -72,7 +72,9 @@ class RunCommand final : public Command {
                              "; give --trace to write it or --no-trace to leave it out");
         }
         options.trace = !traceRefused;
-        scenario.ini = iniWithLanding(scenario.ini, landing);
+        if (!landing.empty()) {
+            scenario.ini = iniWithLanding(scenario.ini, landing);
+        }
         checkOutputFolder(out);
         if (!options.ground.empty()) {
             loadGroundGrid(options.ground);
@@ -94,7 +96,7 @@ class RunCommand final : public Command {
         std::vector<std::filesystem::path> reads{scenarioFile, options.ground, settings.file,
                                                  options.plugin};
         if (options.beside) {
-            for (const char* name : {"track.csv", "summary.json", "Volmira.log"}) {
+            for (const char* name : {"track.csv", "summary.json"}) {
                 reads.push_back(besideFolder / name);
             }
         }
@@ -141,7 +143,7 @@ class RunCommand final : public Command {
     std::filesystem::path besideFolder;
     RunOptions options;
     SettingsOptions settings;
-    std::string landing = defaultLanding;
+    std::string landing; // empty: as the scenario's Volmira.ini chooses
 };
 
 } // namespace

@@ -18,12 +18,15 @@ void addRecording(Options& command, std::filesystem::path& recording) {
         .check(notEmpty());
 }
 
-void addLandingOption(Options& command, std::string& landing) {
-    command
-        .add("--landing", landing,
-             "the plugin's landing: default, or guided (Volmira.ini's landing=guided)")
-        .showDefault()
-        .check(landingName());
+void addLandingOption(Options& command, std::string& landing, const std::string& unset) {
+    Option option =
+        command.add("--landing", landing,
+                    "the plugin's landing: default, or guided (Volmira.ini's landing=guided)" +
+                        (unset.empty() ? std::string() : "; unset: as " + unset + " chooses"));
+    if (unset.empty()) {
+        option.showDefault();
+    }
+    option.check(landingName());
 }
 
 void addSeed(Options& command, std::uint64_t& seed, const std::string& seeds) {

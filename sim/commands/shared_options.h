@@ -15,7 +15,9 @@ void addOutFolder(Options& command, std::filesystem::path& out);
 // RECORDING, required: one recording (Volmira.vrec).
 void addRecording(Options& command, std::filesystem::path& recording);
 // --landing default|guided, for the commands that fly landings: run, sweep and sensitivity.
-void addLandingOption(Options& command, std::string& landing);
+// Without `unset`, the option's value shows as its default; with it, an
+// unset option leaves the value empty and the help says what then chooses.
+void addLandingOption(Options& command, std::string& landing, const std::string& unset = "");
 // --seed S: the seed of what `seeds` names, a whole number of 64 bits.
 void addSeed(Options& command, std::uint64_t& seed, const std::string& seeds);
 // --ground FILE: a height grid sampled in the game, for the commands that run the world.

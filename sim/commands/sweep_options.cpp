@@ -2,8 +2,10 @@
 
 #include "host/world/runways.h"
 #include "sim/checks/option_checks.h"
+#include "sim/checks/short_text.h"
 #include "sim/commands/shared_options.h"
 #include "sim/process/child_pool.h"
+#include "sim/scenario/landing_option.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -25,7 +27,9 @@ void addSweepOptions(Options& command, SweepOptions& sweep, SettingsOptions& set
         .check(wholeNumber(1, static_cast<std::uint64_t>(highest)));
     addGround(command, sweep.ground);
     addJobs(command, sweep.jobs);
-    addLandingOption(command, sweep.landing);
+    // Unset, the landing is an --assumptions file's, else the default.
+    sweep.landing.clear();
+    addLandingOption(command, sweep.landing, "an --assumptions file's \"landing\", else default,");
     addSettingsOptions(command, settings);
 }
 
@@ -33,6 +37,20 @@ SweepOptions withSettings(SweepOptions sweep, const SettingsOptions& settings) {
     sweep.settings = resolveSettings(settings);
     limitChildren(static_cast<std::size_t>(sweep.jobs));
     sweep.assumptionsFile = settings.file;
+    const std::optional<std::string>& filed = sweep.settings.landing;
+    if (filed) {
+        const std::string refusal = landingName().refusal(*filed);
+        if (!refusal.empty()) {
+            throw InputError(shortPath(settings.file) + ": landing: " + refusal);
+        }
+        if (!sweep.landing.empty() && sweep.landing != *filed) {
+            throw InputError(shortPath(settings.file) + " was flown with the " + *filed +
+                             " landing, --landing " + sweep.landing + ": give one or the other");
+        }
+    }
+    if (sweep.landing.empty()) {
+        sweep.landing = filed.value_or(defaultLanding);
+    }
     return sweep;
 }
 

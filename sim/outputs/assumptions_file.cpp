@@ -8,15 +8,18 @@
 namespace sim {
 
 void writeAssumptionsFile(const std::filesystem::path& file, const world::Definition& settings,
-                          const std::optional<std::vector<std::string>>& only) {
+                          const std::string& landing) {
+    nlohmann::ordered_json written = describeSettings(settings);
+    written["landing"] = landing;
+    OutputFile(file).write(written.dump(2) + "\n");
+}
+
+void writeAssumptionsFile(const std::filesystem::path& file, const world::Definition& settings,
+                          const std::vector<std::string>& only) {
     const nlohmann::ordered_json every = describeSettings(settings);
     nlohmann::ordered_json written = nlohmann::ordered_json::object();
-    if (only) {
-        for (const std::string& name : *only) {
-            written[name] = every.at(name);
-        }
-    } else {
-        written = every;
+    for (const std::string& name : only) {
+        written[name] = every.at(name);
     }
     OutputFile(file).write(written.dump(2) + "\n");
 }

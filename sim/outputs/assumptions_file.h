@@ -5,14 +5,19 @@
 #include "host/world/definition.h"
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace sim {
 
-// Every setting, or only those named in `only` (in its order).
+// Every setting, then "landing": the landing flown with them, which
+// --assumptions reads back and holds against --landing.
 void writeAssumptionsFile(const std::filesystem::path& file, const world::Definition& settings,
-                          const std::optional<std::vector<std::string>>& only = std::nullopt);
+                          const std::string& landing);
+
+// Only the settings named in `only`, in its order: fitted guesses, flown with
+// no landing of their own.
+void writeAssumptionsFile(const std::filesystem::path& file, const world::Definition& settings,
+                          const std::vector<std::string>& only);
 
 } // namespace sim

@@ -5,7 +5,6 @@
 #include "sim/checks/path_checks.h"
 
 #include <cstdint>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
@@ -15,8 +14,6 @@ namespace {
 // A run's own files are far smaller: an hour's track.csv is a few MB.
 constexpr std::uintmax_t largestTrack = std::uintmax_t{64} << 20;
 constexpr std::uintmax_t largestSummary = std::uintmax_t{16} << 20;
-// The plugin names its landing among its first records, at start-up.
-constexpr int startUpRecords = 64;
 
 std::vector<TrackSample> readTrack(const std::filesystem::path& file, const std::string& vehicle) {
     std::istringstream text(readInputFile(file, largestTrack));
@@ -58,27 +55,15 @@ std::vector<TrackSample> readTrack(const std::filesystem::path& file, const std:
 
 } // namespace
 
-std::string landingOfLog(const std::filesystem::path& file) {
-    checkInputFile(file);
-    std::ifstream log(file, std::ios::binary);
-    std::string line;
-    for (int record = 0; record < startUpRecords && std::getline(log, line); ++record) {
-        if (line == "landing guided" || line == "landing guided\r") {
-            return "guided";
-        }
-    }
-    return "default";
-}
-
 BesideRun readBesideRun(const std::filesystem::path& folder, const std::string& vehicle) {
     BesideRun run;
     run.vehicle = vehicle;
-    run.landing = landingOfLog(folder / "Volmira.log");
     run.track = readTrack(folder / "track.csv", vehicle);
     const std::filesystem::path file = folder / "summary.json";
     const nlohmann::json summary =
         parseJsonText(readInputFile(file, largestSummary), file.string());
     try {
+        run.landing = summary.at("landing").get<std::string>();
         const nlohmann::json& flight = summary.at("entities").at(vehicle).at("flight");
         if (flight.contains("first_contact")) {
             const nlohmann::json& contact = flight.at("first_contact");

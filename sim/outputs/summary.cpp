@@ -4,6 +4,7 @@
 #include "sim/checks/input_error.h"
 #include "sim/outputs/output_file.h"
 #include "sim/outputs/text_encoding.h"
+#include "sim/scenario/landing_option.h"
 #include "sim/verdict/scorecard.h"
 
 #include <cmath>
@@ -170,6 +171,8 @@ nlohmann::ordered_json summarize(const world::World& world, const Scenario& scen
                                  RunEnd ended) {
     nlohmann::ordered_json summary;
     summary["scenario"] = textForJson(scenario.file);
+    // The landing the plugin read from the Volmira.ini the run gave it.
+    summary["landing"] = landingOfIni(scenario.ini);
     summary["seconds"] = rounded(world.seconds());
     summary["ended"] = runEndRow(ended).name;
     summary["clones_created"] = world.clonesCreated();
@@ -199,9 +202,11 @@ std::string describeSummary(const nlohmann::ordered_json& summary) {
         throw InputError(file + ": no run ends by \"" + endedWord + "\"");
     }
     char line[256];
-    std::snprintf(line, sizeof line, "simulated %.2f s, ended by %s; %d clone(s) created\n",
+    std::snprintf(line, sizeof line,
+                  "simulated %.2f s, ended by %s; %d clone(s) created; %s landing\n",
                   summary["seconds"].get<double>(), runEndRow(*ended).told,
-                  summary["clones_created"].get<int>());
+                  summary["clones_created"].get<int>(),
+                  summary["landing"].get_ref<const std::string&>().c_str());
     std::string text = line;
     for (const auto& [name, entity] : summary["entities"].items()) {
         if (entity["kind"] != "vehicle" && name != "player") {

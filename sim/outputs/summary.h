@@ -12,7 +12,8 @@
 
 namespace sim {
 
-// How the run ended goes in as its word (run_end.h). The assumptions and the
+// How the run ended goes in as its word (run_end.h), the landing the plugin
+// flew as its name (sim/scenario/landing_option.h). The assumptions and the
 // frame rate the world was made with are recorded under "assumptions"; each
 // plane that flew is judged once, under "flight".
 nlohmann::ordered_json summarize(const world::World& world, const Scenario& scenario, RunEnd ended);

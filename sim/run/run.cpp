@@ -176,7 +176,7 @@ nlohmann::ordered_json runScenarioIn(const Scenario& scenario, const std::filesy
     nlohmann::ordered_json summary = summarize(world, scenario, ended);
     writeSummary("summary.json", summary);
     if (options.picture && options.beside) {
-        const std::string landing = landingOfLog("Volmira.log");
+        const std::string landing = summary["landing"].get<std::string>();
         const std::string title = pictureTitle(scenario, summary) + " (" + landing +
                                   " landing); its " + options.beside->landing +
                                   " landing: " + besideVerdict(*options.beside);

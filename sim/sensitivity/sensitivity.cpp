@@ -25,14 +25,16 @@ std::string sinkText(const StudyOutcome& outcome) {
     return text;
 }
 
-void writeCsv(const std::filesystem::path& file, const std::vector<StudyOutcome>& outcomes) {
+void writeCsv(const std::filesystem::path& file, const std::vector<StudyOutcome>& outcomes,
+              const std::string& landing) {
     OutputFile csv(file);
-    csv.write("group,setting,value,runs,landed,landed_share,wrecked,contacts,median_sink\n");
+    csv.write(
+        "group,setting,value,runs,landed,landed_share,wrecked,contacts,median_sink,landing\n");
     for (const StudyOutcome& outcome : outcomes) {
-        csv.format("%s,%s,%s,%d,%d,%.4f,%d,%d,%s\n", outcome.setting.group.c_str(),
+        csv.format("%s,%s,%s,%d,%d,%.4f,%d,%d,%s,%s\n", outcome.setting.group.c_str(),
                    outcome.setting.label.c_str(), outcome.setting.value.c_str(), outcome.runs,
                    outcome.landed, outcome.landedShare(), outcome.wrecked, outcome.contacts,
-                   sinkText(outcome).c_str());
+                   sinkText(outcome).c_str(), landing.c_str());
     }
 }
 
@@ -95,7 +97,7 @@ ExitStatus runSensitivity(const SweepOptions& options) {
         outcomes.push_back(summarizeStudyRuns(study[i], readSweepRuns(sweeps[i], finished, first)));
         first += sweeps[i].requests.size();
     }
-    writeCsv(options.out / "sensitivity.csv", outcomes);
+    writeCsv(options.out / "sensitivity.csv", outcomes, options.landing);
     char title[160];
     std::snprintf(title, sizeof title,
                   "sensitivity: %s, %d runs per airstrip, seed %llu; base lands %d of %d",
@@ -103,7 +105,8 @@ ExitStatus runSensitivity(const SweepOptions& options) {
                   static_cast<unsigned long long>(options.seed), outcomes.front().landed,
                   outcomes.front().runs);
     writeTornadoChart(options.out / "sensitivity.svg", outcomes, title);
-    writeAssumptionsFile(options.out / "assumptions.json", options.settings.definition);
+    writeAssumptionsFile(options.out / "assumptions.json", options.settings.definition,
+                         options.landing);
     printTable(outcomes);
     return ExitStatus::done;
 }

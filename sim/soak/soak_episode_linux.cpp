@@ -1,4 +1,4 @@
-#include "base/config.h"
+#include "runtime/script.h"
 #include "sim/outputs/output_file.h"
 #include "sim/scenario/cast.h"
 #include "sim/scenario/events.h"
@@ -41,7 +41,7 @@ void placeOnGround(world::World& world, world::Entity& entity, world::Vec3 at) {
 }
 
 void writeIni(SoakRandom& random, FaultTally& tally) {
-    switch (random.integer(0, 2)) {
+    switch (random.integer(0, 3)) {
     case 0: {
         std::string bytes(static_cast<std::size_t>(random.integer(0, longestIni)), '\0');
         for (char& byte : bytes) {
@@ -54,6 +54,11 @@ void writeIni(SoakRandom& random, FaultTally& tally) {
     case 1:
         std::filesystem::remove("Volmira.ini");
         ++tally["Volmira.ini missing"];
+        break;
+    // The landings started from here on are guided, the one under way flies on as it began.
+    case 2:
+        OutputFile("Volmira.ini").write("51\nlanding=guided\n");
+        ++tally["Volmira.ini choosing the guided landing"];
         break;
     default:
         OutputFile("Volmira.ini").write("51\n");
@@ -121,7 +126,7 @@ void SoakEpisode::at(double when, Action action) {
 // The key the plugin polls, whatever Volmira.ini made of it.
 void SoakEpisode::press(double when, double hold) {
     at(when, [this](world::World& world) {
-        heldControl = controlKey;
+        heldControl = startUpSettings().controlKey;
         world.input().setControl(heldControl, true, world.frame());
     });
     at(when + hold, [this](world::World& world) {

@@ -44,11 +44,15 @@ void onHang(int) {
 
 std::string custodyState() {
     const autopilot::Custody& custody = autopilot::custody;
+    const autopilot::GuidedFlight* guided = custody.state<autopilot::GuidedFlight>();
     char text[160];
-    std::snprintf(text, sizeof text, "vehicle %u, pilot %u, airstrip %s, phase %d",
+    std::snprintf(text, sizeof text,
+                  "vehicle %u, pilot %u, airstrip %s, %s landing, phase %d, guided stage %d",
                   custody.vehicle(), custody.pilot(),
                   custody.airstrip() != nullptr ? "set" : "null",
-                  static_cast<int>(custody.phase()));
+                  custody.holds() ? autopilot::landingModeName(custody.mode()) : "no",
+                  static_cast<int>(custody.phase()),
+                  guided != nullptr ? static_cast<int>(guided->stage) : -1);
     return text;
 }
 
@@ -117,7 +121,7 @@ ExitStatus runSoak(const SoakOptions& options) {
             host::runFrames(1);
             host::takeRecordedCalls();
             host::takeRecordedWaits();
-            if (!inconsistentFrame && !autopilot::custody.whole()) {
+            if (!inconsistentFrame && !autopilot::landingStateAgrees()) {
                 inconsistentFrame = host::currentFrame();
                 inconsistentState = custodyState();
             }

@@ -33,22 +33,24 @@ void writeCsv(const std::filesystem::path& file, const std::vector<SweepResult>&
               const WorldSettings& settings) {
     OutputFile csv(file);
     csv.write("airstrip,run,start_x,start_y,start_z,heading,verdict,seconds,distance,fps,"
-              "assumptions\n");
+              "assumptions,landing\n");
     const std::string assumptions = settingsColumn(settings);
     for (const SweepResult& result : results) {
         const SweepRun& run = result.run;
-        csv.format("%d,%d,%.1f,%.1f,%.1f,%.1f,%s,%.2f,%.1f,%d,%s\n", run.airstrip, run.index,
+        csv.format("%d,%d,%.1f,%.1f,%.1f,%.1f,%s,%.2f,%.1f,%d,%s,%s\n", run.airstrip, run.index,
                    run.start.x, run.start.y, run.start.z, run.heading,
                    verdictName(result.card.verdict), result.seconds, result.distance,
-                   settings.definition.framesPerSecond, assumptions.c_str());
+                   settings.definition.framesPerSecond, assumptions.c_str(),
+                   result.landing.c_str());
     }
 }
 
 void writeScorecardCsv(const std::filesystem::path& file, const std::vector<SweepResult>& results) {
     OutputFile csv(file);
-    csv.write(std::string(scorecardCsvHeader) + "\n");
+    csv.write(std::string(scorecardCsvHeader) + ",landing\n");
     for (const SweepResult& result : results) {
-        csv.write(scorecardCsvLine(result.run.airstrip, result.run.index, result.card) + "\n");
+        csv.write(scorecardCsvLine(result.run.airstrip, result.run.index, result.card) + "," +
+                  result.landing + "\n");
     }
 }
 
@@ -56,7 +58,9 @@ void writeScorecardJson(const std::filesystem::path& file,
                         const std::vector<SweepResult>& results) {
     nlohmann::ordered_json runs = nlohmann::ordered_json::array();
     for (const SweepResult& result : results) {
-        nlohmann::ordered_json run = {{"airstrip", result.run.airstrip}, {"run", result.run.index}};
+        nlohmann::ordered_json run = {{"airstrip", result.run.airstrip},
+                                      {"run", result.run.index},
+                                      {"landing", result.landing}};
         run.update(scorecardJson(result.card));
         runs.push_back(std::move(run));
     }
@@ -146,7 +150,8 @@ ExitStatus runSweep(const SweepOptions& options, const PlannedSweep& sweep) {
     writeCsv(options.out / "sweep.csv", results, options.settings);
     writeScorecardCsv(options.out / "scorecard.csv", results);
     writeScorecardJson(options.out / "scorecard.json", results);
-    writeAssumptionsFile(options.out / "assumptions.json", options.settings.definition);
+    writeAssumptionsFile(options.out / "assumptions.json", options.settings.definition,
+                         options.landing);
     char title[128];
     std::snprintf(title, sizeof title, "sweep: %s, %d runs per airstrip, seed %llu",
                   options.model.c_str(), options.runs,

@@ -47,6 +47,7 @@ SweepResult readSweepResult(const SweepRun& run, bool finished,
     }
     const nlohmann::ordered_json summary = readSummary(directory / "summary.json");
     result.seconds = summary["seconds"].get<double>();
+    result.landing = summary["landing"].get<std::string>();
     const auto& plane = summary["entities"]["plane"];
     const world::Runway& runway = *world::findRunway(run.airstrip);
     if (plane["exists"].get<bool>()) {

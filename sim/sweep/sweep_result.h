@@ -19,6 +19,9 @@ struct SweepResult {
     double distance = 0.0; // the plane's last distance from the start point; -1: deleted
     Scorecard card;
     std::vector<world::Vec3> track; // the plane's, one point a second
+    // The landing the run flew, as its summary.json records it (landing_option.h);
+    // empty for a run that did not finish.
+    std::string landing;
 };
 
 SweepResult readSweepResult(const SweepRun& run, bool finished,

@@ -4,20 +4,22 @@ namespace autopilot {
 
 constinit Custody custody;
 
-void Custody::begin(Vehicle vehicle, Ped pilot, airstrips::Airstrip& airstrip) {
-    if (vehicle == 0 || pilot == 0) {
+void Custody::begin(Vehicle vehicle, Ped pilot, airstrips::Airstrip& airstrip,
+                    LandingState landing) {
+    if (vehicle == 0 || pilot == 0 || std::holds_alternative<std::monostate>(landing)) {
         release();
         return;
     }
     vehicle_ = vehicle;
     pilot_ = pilot;
     airstrip_ = &airstrip;
-    phase_ = LandingPhase::Approach;
+    landing_ = landing;
 }
 
 void Custody::advance(LandingPhase phase) {
-    if (holds() && phase != LandingPhase::Idle) {
-        phase_ = phase;
+    StandardLanding* standard = state<StandardLanding>();
+    if (standard != nullptr && phase != LandingPhase::Idle) {
+        standard->phase = phase;
     }
 }
 
@@ -25,13 +27,12 @@ void Custody::release() {
     vehicle_ = 0;
     pilot_ = 0;
     airstrip_ = nullptr;
-    phase_ = LandingPhase::Idle;
+    landing_ = std::monostate{};
 }
 
-bool Custody::whole() const {
-    const int set = (vehicle_ != 0 ? 1 : 0) + (pilot_ != 0 ? 1 : 0) +
-                    (airstrip_ != nullptr ? 1 : 0) + (phase_ != LandingPhase::Idle ? 1 : 0);
-    return set == 0 || set == 4;
+LandingPhase Custody::phase() const {
+    const StandardLanding* standard = state<StandardLanding>();
+    return standard != nullptr ? standard->phase : LandingPhase::Idle;
 }
 
 } // namespace autopilot

@@ -3,7 +3,6 @@
 #include "autopilot/custody.h"
 #include "autopilot/guided_guidance.h"
 #include "autopilot/release_landing_vehicle.h"
-#include "base/landing_choice.h"
 #include "base/log.h"
 #include "game/messages.h"
 #include "game/natives.h"
@@ -16,8 +15,8 @@ namespace autopilot {
 namespace {
 
 using namespace guided;
-
-enum class Stage : int { idle, approach, orbit, final, flare, rollout, halt, atRest };
+using Flight = GuidedFlight;
+using Stage = GuidedStage;
 
 // The game's scripts give rotations in order 2 (ZXY) and move pitch and roll
 // by at most 45 degrees a second.
@@ -76,7 +75,8 @@ constexpr float clearanceFadeStart = 1500.0f;
 constexpr float clearanceFadeEnd = 400.0f;
 // Distances ahead along the course at which the ground is probed, one a frame.
 constexpr float probeDistances[] = {0.0f, 300.0f, 700.0f, 1200.0f, 1800.0f, 2500.0f};
-constexpr int probeCount = sizeof probeDistances / sizeof probeDistances[0];
+constexpr int probeCount = guidedProbeCount;
+static_assert(sizeof probeDistances / sizeof probeDistances[0] == probeCount);
 constexpr float noGround = -1000.0f;
 constexpr float probeFromHeight = 2000.0f;
 // The catalogue's runway points lie about 2 m above the runway's surface.
@@ -108,102 +108,69 @@ constexpr float biasTaken = 0.5f;
 constexpr float shortestFrame = 0.001f;
 constexpr float longestFrame = 0.1f;
 
-struct Flight {
-    Stage stage = Stage::idle;
-    Vehicle vehicle = 0;
-    RunwayFrame runway;
-    float aim = 0.0f;       // metres past the threshold
-    float aimHeight = 0.0f; // the runway's surface at the aiming point
-    bool aimHeightRead = false;
-    float wheelsBelowOrigin = 0.0f;
-    float approachSpeed = 0.0f;
-    float course = 0.0f;
-    // The course's direction on the ground, kept with it: read every frame.
-    float courseX = 0.0f;
-    float courseY = 1.0f;
-    float bank = 0.0f;
-    // The bank's tangent, kept with it: a held bank turns every frame.
-    float bankSlope = 0.0f;
-    float pitch = 0.0f;
-    float speed = 0.0f;
-    float verticalSpeed = 0.0f;
-    // What was written last frame, and how the game's own dynamics moved it.
-    bool written = false;
-    float writtenSpeed = 0.0f;
-    float writtenVertical = 0.0f;
-    float speedBias = 0.0f;
-    float verticalBias = 0.0f;
-    bool gearConfirmed = false;
-    // Turning onto the centre line, once there was room for it.
-    bool joining = false;
-    float probed[probeCount] = {};
-    int nextProbe = 0;
-    float stopAlong = 0.0f;
-    float braking = 0.0f;
-    std::uint64_t lastHalt = 0;
-};
+// Custody holds the flight while the landing is under way, and only then is
+// it flown.
+Flight& flight() { return *custody.state<Flight>(); }
 
-constinit Flight flight{};
+Vehicle aircraft() { return custody.vehicle(); }
 
 float clampFloat(float value, float low, float high) {
     return value < low ? low : (value > high ? high : value);
 }
 
 void setCourse(float course) {
-    if (course == flight.course) {
+    if (course == flight().course) {
         return;
     }
-    flight.course = course;
-    flight.courseX = -sinDegrees(course);
-    flight.courseY = cosDegrees(course);
+    flight().course = course;
+    flight().courseX = -sinDegrees(course);
+    flight().courseY = cosDegrees(course);
 }
 
 void enter(Stage stage, const char* record) {
-    flight.stage = stage;
+    flight().stage = stage;
     logRecord(record);
 }
 
-void endFlight() { flight = Flight{}; }
-
 float wheelsAboveGround() {
-    return natives::GET_ENTITY_HEIGHT_ABOVE_GROUND(flight.vehicle) - flight.wheelsBelowOrigin;
+    return natives::GET_ENTITY_HEIGHT_ABOVE_GROUND(aircraft()) - flight().wheelsBelowOrigin;
 }
 
 // The gear of a plane that can lower it is told to once; it counts as down
 // when the game reports it so. Fixed gear is always down.
 void lowerGear() {
-    if (natives::NATIVE_E43701C36CAFF1A4(flight.vehicle) != natives::TRUE) {
-        flight.gearConfirmed = true;
+    if (natives::NATIVE_E43701C36CAFF1A4(aircraft()) != natives::TRUE) {
+        flight().gearConfirmed = true;
         return;
     }
-    natives::CONTROL_LANDING_GEAR(flight.vehicle, gearDown);
+    natives::CONTROL_LANDING_GEAR(aircraft(), gearDown);
 }
 
 void confirmGear() {
-    if (!flight.gearConfirmed && natives::GET_LANDING_GEAR_STATE(flight.vehicle) == gearDown) {
-        flight.gearConfirmed = true;
+    if (!flight().gearConfirmed && natives::GET_LANDING_GEAR_STATE(aircraft()) == gearDown) {
+        flight().gearConfirmed = true;
         logRecord("guided gear down");
     }
 }
 
 // One point a frame, in turn; a point the game has not streamed in keeps no figure.
 void probeGround(const Vector3& position) {
-    const float distance = probeDistances[flight.nextProbe];
-    const float x = position.x + flight.courseX * distance;
-    const float y = position.y + flight.courseY * distance;
+    const float distance = probeDistances[flight().nextProbe];
+    const float x = position.x + flight().courseX * distance;
+    const float y = position.y + flight().courseY * distance;
     float ground = 0.0f;
     const bool found =
         natives::GET_GROUND_Z_FOR_3D_COORD(x, y, position.z + probeFromHeight, &ground,
                                            natives::FALSE, natives::FALSE) == natives::TRUE;
-    flight.probed[flight.nextProbe] = found ? ground : noGround;
-    flight.nextProbe = (flight.nextProbe + 1) % probeCount;
+    flight().probed[flight().nextProbe] = found ? ground : noGround;
+    flight().nextProbe = (flight().nextProbe + 1) % probeCount;
 }
 
 // The highest ground seen up to `within` metres ahead.
 float highestGroundAhead(float groundBelow, float within) {
     float highest = groundBelow;
     for (int probe = 0; probe < probeCount; ++probe) {
-        const float ground = flight.probed[probe];
+        const float ground = flight().probed[probe];
         if (probeDistances[probe] <= within && ground > highest) {
             highest = ground;
         }
@@ -212,76 +179,79 @@ float highestGroundAhead(float groundBelow, float within) {
 }
 
 void readAimHeight() {
-    if (flight.aimHeightRead) {
+    if (flight().aimHeightRead) {
         return;
     }
     float x = 0.0f;
     float y = 0.0f;
-    pointOn(flight.runway, flight.aim, x, y);
+    pointOn(flight().runway, flight().aim, x, y);
     float ground = 0.0f;
-    if (natives::GET_GROUND_Z_FOR_3D_COORD(x, y, flight.aimHeight + probeFromHeight, &ground,
+    if (natives::GET_GROUND_Z_FOR_3D_COORD(x, y, flight().aimHeight + probeFromHeight, &ground,
                                            natives::FALSE, natives::FALSE) == natives::TRUE) {
-        flight.aimHeight = ground;
-        flight.aimHeightRead = true;
+        flight().aimHeight = ground;
+        flight().aimHeightRead = true;
     }
 }
 
 // The game's pull on what was written last frame, as it shows in the velocity
 // read now; the next write makes up for it.
 void measureBiases(const Vector3& velocity) {
-    if (!flight.written) {
+    if (!flight().written) {
         return;
     }
-    const float along = velocity.x * flight.courseX + velocity.y * flight.courseY;
-    flight.speedBias += biasTaken * ((along - flight.writtenSpeed) - flight.speedBias);
-    flight.verticalBias +=
-        biasTaken * ((velocity.z - flight.writtenVertical) - flight.verticalBias);
+    const float along = velocity.x * flight().courseX + velocity.y * flight().courseY;
+    flight().speedBias += biasTaken * ((along - flight().writtenSpeed) - flight().speedBias);
+    flight().verticalBias +=
+        biasTaken * ((velocity.z - flight().writtenVertical) - flight().verticalBias);
 }
 
 // In the air the attitude goes with the velocity; on the ground the wheels
 // hold it, and the velocity is the roll's speed alone.
 void write(bool inTheAir) {
     if (inTheAir) {
-        natives::SET_ENTITY_ROTATION(flight.vehicle, flight.pitch, -flight.bank, flight.course,
+        natives::SET_ENTITY_ROTATION(aircraft(), flight().pitch, -flight().bank, flight().course,
                                      scriptRotationOrder, natives::TRUE);
     }
-    flight.writtenSpeed = flight.speed - flight.speedBias;
-    flight.writtenVertical = inTheAir ? flight.verticalSpeed - flight.verticalBias : 0.0f;
-    natives::SET_ENTITY_VELOCITY(flight.vehicle, flight.courseX * flight.writtenSpeed,
-                                 flight.courseY * flight.writtenSpeed, flight.writtenVertical);
-    flight.written = true;
+    flight().writtenSpeed = flight().speed - flight().speedBias;
+    flight().writtenVertical = inTheAir ? flight().verticalSpeed - flight().verticalBias : 0.0f;
+    natives::SET_ENTITY_VELOCITY(aircraft(), flight().courseX * flight().writtenSpeed,
+                                 flight().courseY * flight().writtenSpeed,
+                                 flight().writtenVertical);
+    flight().written = true;
 }
 
 // Banks toward `wanted` course, at most `bankLimit`, rolling no faster than
 // the scripts do, and turns as the bank turns a plane.
 void steer(float wanted, float bankLimitSlope, float seconds) {
-    const float error = wrapDegrees(wanted - flight.course);
-    const float mostRate = turnRateFor(flight.speed, bankLimitSlope);
+    const float error = wrapDegrees(wanted - flight().course);
+    const float mostRate = turnRateFor(flight().speed, bankLimitSlope);
     const float rate = clampFloat(courseGain * error, -mostRate, mostRate);
-    const float bank = stepToward(flight.bank, bankFor(flight.speed, rate), attitudeRate, seconds);
-    if (bank != flight.bank) {
-        flight.bank = bank;
-        flight.bankSlope = tanDegrees(bank);
+    const float bank =
+        stepToward(flight().bank, bankFor(flight().speed, rate), attitudeRate, seconds);
+    if (bank != flight().bank) {
+        flight().bank = bank;
+        flight().bankSlope = tanDegrees(bank);
     }
-    if (flight.bank != 0.0f) {
-        const float turned = flight.course + turnRateFor(flight.speed, flight.bankSlope) * seconds;
+    if (flight().bank != 0.0f) {
+        const float turned =
+            flight().course + turnRateFor(flight().speed, flight().bankSlope) * seconds;
         setCourse(headingFrom(wrapDegrees(turned)));
     }
 }
 
 // Slopes, tangents of the steepest flight-path angles allowed.
 void climbAt(float wanted, float steepestDown, float steepestUp, float seconds) {
-    const float sinkLimit = flight.speed * steepestDown;
-    const float climbLimit = flight.speed * steepestUp;
-    flight.verticalSpeed =
-        stepToward(flight.verticalSpeed, clampFloat(wanted, -sinkLimit, climbLimit),
+    const float sinkLimit = flight().speed * steepestDown;
+    const float climbLimit = flight().speed * steepestUp;
+    flight().verticalSpeed =
+        stepToward(flight().verticalSpeed, clampFloat(wanted, -sinkLimit, climbLimit),
                    verticalAcceleration, seconds);
-    const float pathAngle = atanDegrees(flight.verticalSpeed / flight.speed);
-    flight.pitch = stepToward(flight.pitch, pathAngle, attitudeRate, seconds);
+    const float pathAngle = atanDegrees(flight().verticalSpeed / flight().speed);
+    flight().pitch = stepToward(flight().pitch, pathAngle, attitudeRate, seconds);
 }
 
 float lookahead() {
-    const float radius = turnRadius(flight.speed, mostBankSlope) * lookaheadRadii;
+    const float radius = turnRadius(flight().speed, mostBankSlope) * lookaheadRadii;
     return radius > smallestLookahead ? radius : smallestLookahead;
 }
 
@@ -297,37 +267,38 @@ float clearanceAt(float toAim, bool onFinal) {
 }
 
 void flyInTheAir(const Vector3& position, float wheels, float seconds) {
-    const RunwayPosition at = positionOn(flight.runway, position.x, position.y);
-    const float toAim = flight.aim - at.along;
+    const RunwayPosition at = positionOn(flight().runway, position.x, position.y);
+    const float toAim = flight().aim - at.along;
     const float offset = std::fabs(at.left);
-    const float headingError = std::fabs(wrapDegrees(flight.course - flight.runway.heading));
-    const float radius = turnRadius(flight.speed, mostBankSlope);
-    const float groundBelow = position.z - (wheels + flight.wheelsBelowOrigin);
+    const float headingError = std::fabs(wrapDegrees(flight().course - flight().runway.heading));
+    const float radius = turnRadius(flight().speed, mostBankSlope);
+    const float groundBelow = position.z - (wheels + flight().wheelsBelowOrigin);
     probeGround(position);
     readAimHeight();
     confirmGear();
-    flight.speed = stepToward(flight.speed, flight.approachSpeed, airAcceleration, seconds);
+    flight().speed = stepToward(flight().speed, flight().approachSpeed, airAcceleration, seconds);
 
-    const bool onFinal = flight.stage == Stage::final || flight.stage == Stage::flare;
+    const bool onFinal = flight().stage == Stage::final || flight().stage == Stage::flare;
     // Turning onto the centre line once there is room for it; otherwise out
     // along it first, far enough to turn onto it.
     const bool canJoin = toAim > shortestFinal + offset + 2.0f * radius;
-    flight.joining = canJoin || (flight.joining && toAim > shortestFinal * 0.5f);
+    flight().joining = canJoin || (flight().joining && toAim > shortestFinal * 0.5f);
     float outX = 0.0f;
     float outY = 0.0f;
-    const float outAlong = flight.aim - shortestFinal - 2.0f * radius - outbound;
-    pointOn(flight.runway, outAlong, outX, outY);
+    const float outAlong = flight().aim - shortestFinal - 2.0f * radius - outbound;
+    pointOn(flight().runway, outAlong, outX, outY);
     const float toOut = std::sqrt((outX - position.x) * (outX - position.x) +
                                   (outY - position.y) * (outY - position.y));
     // The route left to the aiming point.
-    float routeLeft = toOut + (flight.aim - outAlong);
+    float routeLeft = toOut + (flight().aim - outAlong);
     if (onFinal) {
         routeLeft = toAim;
-    } else if (flight.joining) {
+    } else if (flight().joining) {
         routeLeft = toAim + offset;
     }
     // The wheels, not the origin the game reports, ride the glide path.
-    const float glideHeight = flight.aimHeight + flight.wheelsBelowOrigin + routeLeft * glideSlope;
+    const float glideHeight =
+        flight().aimHeight + flight().wheelsBelowOrigin + routeLeft * glideSlope;
     // On the final only the ground short of the runway stands in the way.
     const float floor = highestGroundAhead(groundBelow, onFinal ? toAim - clearanceFadeEnd
                                                                 : probeDistances[probeCount - 1]) +
@@ -337,24 +308,24 @@ void flyInTheAir(const Vector3& position, float wheels, float seconds) {
     const float spareDescent = (steepestDescent - glideSlope) *
                                (routeLeft > shortestFinal ? routeLeft - shortestFinal : 0.0f);
 
-    switch (flight.stage) {
+    switch (flight().stage) {
     case Stage::approach: {
-        if (flight.joining) {
-            steer(centreLineCourse(flight.runway, at, lookahead()), mostBankSlope, seconds);
+        if (flight().joining) {
+            steer(centreLineCourse(flight().runway, at, lookahead()), mostBankSlope, seconds);
         } else {
             steer(headingOf(outX - position.x, outY - position.y), mostBankSlope, seconds);
         }
         climbAt(heightGain * -excess, steepestDescent, steepestClimb, seconds);
         if (excess > spareDescent + orbitMargin) {
             enter(Stage::orbit, "guided orbit");
-        } else if (offset < joinOffset && headingError < joinHeadingError && flight.gearConfirmed &&
-                   toAim > shortestFinal * 0.5f) {
+        } else if (offset < joinOffset && headingError < joinHeadingError &&
+                   flight().gearConfirmed && toAim > shortestFinal * 0.5f) {
             enter(Stage::final, "guided final");
         }
         break;
     }
     case Stage::orbit: {
-        steer(flight.course + 90.0f, orbitBankSlope, seconds);
+        steer(flight().course + 90.0f, orbitBankSlope, seconds);
         climbAt(heightGain * -excess, steepestDescent, steepestClimb, seconds);
         if (excess < spareDescent + orbitMargin / 2.0f) {
             enter(Stage::approach, "guided approach");
@@ -367,7 +338,7 @@ void flyInTheAir(const Vector3& position, float wheels, float seconds) {
                                  (toAim > goAroundWithin ? toAim - goAroundWithin : 0.0f);
         if (offset > abandonOffset || headingError > abandonHeadingError ||
             excess > finalSpare + goAroundMargin) {
-            flight.joining = false;
+            flight().joining = false;
             enter(Stage::approach, "guided go around");
             break;
         }
@@ -375,8 +346,8 @@ void flyInTheAir(const Vector3& position, float wheels, float seconds) {
             wheels < lowOnFinal
                 ? flareBankSlope + (finalBankSlope - flareBankSlope) * wheels / lowOnFinal
                 : finalBankSlope;
-        steer(centreLineCourse(flight.runway, at, lookahead()), bankSlope, seconds);
-        const float glideSink = flight.speed * glideSlope;
+        steer(centreLineCourse(flight().runway, at, lookahead()), bankSlope, seconds);
+        const float glideSink = flight().speed * glideSlope;
         climbAt(-glideSink - heightGain * excess, finalSteepestDescent, finalSteepestClimb,
                 seconds);
         const float flareHeight = flareTimeConstant * (glideSink - touchdownSink);
@@ -386,7 +357,7 @@ void flyInTheAir(const Vector3& position, float wheels, float seconds) {
         break;
     }
     case Stage::flare: {
-        steer(centreLineCourse(flight.runway, at, lookahead()), flareBankSlope, seconds);
+        steer(centreLineCourse(flight().runway, at, lookahead()), flareBankSlope, seconds);
         climbAt(-flareSink(wheels, touchdownSink, flareTimeConstant), finalSteepestDescent,
                 finalSteepestClimb, seconds);
         break;
@@ -398,31 +369,32 @@ void flyInTheAir(const Vector3& position, float wheels, float seconds) {
 }
 
 void beginRoll(const Vector3& position) {
-    const RunwayPosition at = positionOn(flight.runway, position.x, position.y);
-    flight.stopAlong = flight.runway.length - stopBeforeEnd;
-    const float distance = flight.stopAlong - at.along;
-    flight.braking = distance > 1.0f ? clampFloat(flight.speed * flight.speed / (2.0f * distance),
-                                                  gentlestBraking, hardestBraking)
-                                     : hardestBraking;
-    flight.verticalSpeed = 0.0f;
-    flight.verticalBias = 0.0f;
+    const RunwayPosition at = positionOn(flight().runway, position.x, position.y);
+    flight().stopAlong = flight().runway.length - stopBeforeEnd;
+    const float distance = flight().stopAlong - at.along;
+    flight().braking = distance > 1.0f
+                           ? clampFloat(flight().speed * flight().speed / (2.0f * distance),
+                                        gentlestBraking, hardestBraking)
+                           : hardestBraking;
+    flight().verticalSpeed = 0.0f;
+    flight().verticalBias = 0.0f;
     logFormatted("guided touch down %5.3f past the threshold, %5.3f left of the centre line",
                  at.along, at.left);
     enter(Stage::rollout, "guided rollout");
 }
 
 void halt() {
-    natives::BRING_VEHICLE_TO_HALT(flight.vehicle, haltDistance, haltSeconds, natives::FALSE);
-    flight.lastHalt = game::now();
+    natives::BRING_VEHICLE_TO_HALT(aircraft(), haltDistance, haltSeconds, natives::FALSE);
+    flight().lastHalt = game::now();
 }
 
 void roll(const Vector3& position, float seconds) {
-    const RunwayPosition at = positionOn(flight.runway, position.x, position.y);
-    const float left = flight.stopAlong - at.along;
-    const float wanted = rollSpeed(left, flight.braking);
-    flight.speed = stepToward(flight.speed, wanted < flight.speed ? wanted : flight.speed,
-                              groundAcceleration, seconds);
-    if (flight.speed < haltBelowSpeed || left < haltWithin) {
+    const RunwayPosition at = positionOn(flight().runway, position.x, position.y);
+    const float left = flight().stopAlong - at.along;
+    const float wanted = rollSpeed(left, flight().braking);
+    flight().speed = stepToward(flight().speed, wanted < flight().speed ? wanted : flight().speed,
+                                groundAcceleration, seconds);
+    if (flight().speed < haltBelowSpeed || left < haltWithin) {
         enter(Stage::halt, "guided halt");
         halt();
         return;
@@ -431,12 +403,12 @@ void roll(const Vector3& position, float seconds) {
 }
 
 void holdHalt() {
-    if (natives::GET_ENTITY_SPEED(flight.vehicle) < restSpeed) {
+    if (natives::GET_ENTITY_SPEED(aircraft()) < restSpeed) {
         enter(Stage::atRest, "guided at rest");
         showFeedNotification("Landed");
         return;
     }
-    if (flight.lastHalt + haltRepeatMs <= game::now()) {
+    if (flight().lastHalt + haltRepeatMs <= game::now()) {
         halt();
     }
 }
@@ -444,89 +416,70 @@ void holdHalt() {
 } // namespace
 
 void startGuidedLanding(Hash model) {
-    endFlight();
-    flight.vehicle = custody.vehicle();
     Vector3 minimum;
     Vector3 maximum;
     natives::GET_MODEL_DIMENSIONS(model, &minimum, &maximum);
-    flight.wheelsBelowOrigin = -minimum.z;
+    flight().wheelsBelowOrigin = -minimum.z;
     // A plane on the ground would have to take off first: the guided landing
     // flies only planes in the air, and leaves one on the ground where it is.
     if (wheelsAboveGround() < 2.0f) {
         logRecord("guided landing needs a plane in the air");
         showFeedNotification("Guided landing needs a plane in the air");
-        endFlight();
         custody.release();
         return;
     }
     const airstrips::Airstrip& airstrip = *custody.airstrip();
     const Vector3 end = airstrip.getEndPoint();
     const Vector3 start = airstrip.getStartPoint();
-    flight.runway = runwayFrame(end.x, end.y, start.x, start.y);
-    flight.aim = aimingPoint(flight.runway.length);
-    flight.aimHeight = (end.z + start.z) / 2.0f - catalogueAboveSurface;
+    flight().runway = runwayFrame(end.x, end.y, start.x, start.y);
+    flight().aim = aimingPoint(flight().runway.length);
+    flight().aimHeight = (end.z + start.z) / 2.0f - catalogueAboveSurface;
     const float topSpeed = natives::GET_VEHICLE_MODEL_ESTIMATED_MAX_SPEED(model);
-    const float current = natives::GET_ENTITY_SPEED(flight.vehicle);
-    flight.approachSpeed = topSpeed > 0.0f ? topSpeed * approachSpeedShare : current;
-    flight.approachSpeed =
-        flight.approachSpeed > slowestApproachSpeed ? flight.approachSpeed : slowestApproachSpeed;
-    flight.speed = current > slowestApproachSpeed ? current : slowestApproachSpeed;
-    flight.course = -1.0f;
-    setCourse(natives::GET_ENTITY_HEADING(flight.vehicle));
-    for (float& ground : flight.probed) {
+    const float current = natives::GET_ENTITY_SPEED(aircraft());
+    flight().approachSpeed = topSpeed > 0.0f ? topSpeed * approachSpeedShare : current;
+    flight().approachSpeed = flight().approachSpeed > slowestApproachSpeed ? flight().approachSpeed
+                                                                           : slowestApproachSpeed;
+    flight().speed = current > slowestApproachSpeed ? current : slowestApproachSpeed;
+    flight().course = -1.0f;
+    setCourse(natives::GET_ENTITY_HEADING(aircraft()));
+    for (float& ground : flight().probed) {
         ground = noGround;
     }
     natives::CLEAR_PED_TASKS(custody.pilot());
-    natives::SET_PLANE_TURBULENCE_MULTIPLIER(flight.vehicle, 0.0f);
+    natives::SET_PLANE_TURBULENCE_MULTIPLIER(aircraft(), 0.0f);
     lowerGear();
     logFormatted("guided landing at %i", airstrip.id);
     enter(Stage::approach, "guided approach");
 }
 
-bool guidedLandingUnderWay() {
-    if (flight.stage == Stage::idle) {
-        return false;
-    }
-    // Custody ended elsewhere (a cancel, another landing), or the script
-    // started again with the default landing chosen: the flight is over.
-    if (!custody.holds() || custody.vehicle() != flight.vehicle ||
-        chosenLanding != Landing::guided) {
-        endFlight();
-        return false;
-    }
-    return true;
-}
-
 void flyGuidedLanding() {
-    if (natives::DOES_ENTITY_EXIST(flight.vehicle) != natives::TRUE) {
-        endFlight();
+    if (natives::DOES_ENTITY_EXIST(aircraft()) != natives::TRUE) {
         custody.release();
         return;
     }
-    if (flight.stage == Stage::atRest) {
+    if (flight().stage == Stage::atRest) {
         return;
     }
-    if (natives::GET_ENTITY_SUBMERGED_LEVEL(flight.vehicle) == fullySubmerged) {
+    if (natives::GET_ENTITY_SUBMERGED_LEVEL(aircraft()) == fullySubmerged) {
         releaseLandingVehicle();
-        endFlight();
         return;
     }
-    if (flight.stage == Stage::halt) {
+    if (flight().stage == Stage::halt) {
         holdHalt();
         return;
     }
     const float seconds = clampFloat(natives::GET_FRAME_TIME(), shortestFrame, longestFrame);
-    const Vector3 position = natives::GET_ENTITY_COORDS(flight.vehicle, natives::FALSE);
-    const Vector3 velocity = natives::GET_ENTITY_VELOCITY(flight.vehicle);
+    const Vector3 position = natives::GET_ENTITY_COORDS(aircraft(), natives::FALSE);
+    const Vector3 velocity = natives::GET_ENTITY_VELOCITY(aircraft());
     measureBiases(velocity);
-    if (flight.stage == Stage::rollout) {
+    if (flight().stage == Stage::rollout) {
         roll(position, seconds);
         return;
     }
     const float wheels = wheelsAboveGround();
     // On the ground when the ground, not the sink written, holds the plane up.
-    if (flight.stage == Stage::flare && wheels < onTheGround &&
-        velocity.z > flight.verticalSpeed * groundHoldsShare) {
+    if (flight().stage == Stage::flare && wheels < onTheGround &&
+        velocity.z > flight().verticalSpeed * groundHoldsShare) {
         beginRoll(position);
         roll(position, seconds);
         return;

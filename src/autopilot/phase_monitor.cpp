@@ -4,7 +4,6 @@
 #include "autopilot/altitude_correction.h"
 #include "autopilot/custody.h"
 #include "autopilot/fly_plane_mission.h"
-#include "autopilot/guided_landing.h"
 #include "autopilot/landing_gear.h"
 #include "autopilot/release_landing_vehicle.h"
 #include "autopilot/yaw_rotation.h"
@@ -134,11 +133,6 @@ void giveLeg(const PhaseRule& rule, const Vector3& position, float landingHeadin
 } // namespace
 
 void runPhaseMonitor() {
-    // The guided landing flies every frame, past the monitor's gate.
-    if (guidedLandingUnderWay()) {
-        flyGuidedLanding();
-        return;
-    }
     const std::uint64_t now = game::now();
     if (!custody.holds()) {
         return;

@@ -2,7 +2,7 @@
 
 namespace autopilot {
 
-// Advances the landing under way, if any, by at most one phase.
+// Advances the default landing under way, if any, by at most one phase.
 void runPhaseMonitor();
 
 } // namespace autopilot

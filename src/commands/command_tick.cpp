@@ -1,8 +1,8 @@
 #include "commands/command_tick.h"
 
 #include "autopilot/landing_cancel.h"
+#include "autopilot/landing_mode.h"
 #include "autopilot/landing_start.h"
-#include "autopilot/phase_monitor.h"
 #include "base/log.h"
 #include "commands/change_seat.h"
 #include "commands/take_over_target.h"
@@ -48,7 +48,8 @@ bool takeControlsBack(Vehicle playerVehicle) {
     return true;
 }
 
-void commandInVehicle(Ped playerPed, Vehicle playerVehicle, Hash vehicleModel) {
+void commandInVehicle(Ped playerPed, Vehicle playerVehicle, Hash vehicleModel,
+                      autopilot::LandingMode landing) {
     const std::optional<SeatChange> change = changeSeat(playerPed, playerVehicle, vehicleModel);
     if (!change) {
         return;
@@ -68,31 +69,31 @@ void commandInVehicle(Ped playerPed, Vehicle playerVehicle, Hash vehicleModel) {
             return;
         }
         showFeedNotification("Landing at closest airstrip");
-        autopilot::startLanding(change->newDriver, playerVehicle);
+        autopilot::startLanding(change->newDriver, playerVehicle, landing);
     }
 }
 
 } // namespace
 
-void commandTick(int controlKey) {
+void commandTick(int controlKey, autopilot::LandingMode landing) {
     const Ped playerPed = natives::PLAYER_PED_ID();
     const Vehicle playerVehicle = natives::GET_VEHICLE_PED_IS_IN(playerPed, natives::FALSE);
     const Hash vehicleModel = natives::GET_ENTITY_MODEL(playerVehicle);
     const Vector3 playerPosition = natives::GET_ENTITY_COORDS(playerPed, natives::FALSE);
     if (pollControlKey(controlKey)) {
         if (playerVehicle != 0) {
-            commandInVehicle(playerPed, playerVehicle, vehicleModel);
+            commandInVehicle(playerPed, playerVehicle, vehicleModel, landing);
         } else {
 #if defined(VOLMIRA_RECORDER)
             if (trials::startConfiguredTrial(playerPed)) {
-                autopilot::runPhaseMonitor();
+                autopilot::flyLandingFrame();
                 return;
             }
 #endif
-            takeOverTarget(playerPed, playerPosition);
+            takeOverTarget(playerPed, playerPosition, landing);
         }
     }
-    autopilot::runPhaseMonitor();
+    autopilot::flyLandingFrame();
 }
 
 } // namespace commands

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "autopilot/landing_mode.h"
+
 namespace commands {
 
 // Runs once per frame: polls the control key, runs at most one command, and
-// always ends with one run of the landing phase monitor. `controlKey` is the
-// key the script loop read from the configuration.
-void commandTick(int controlKey);
+// always ends with one frame of the landing under way. `controlKey` and
+// `landing`, the mode a landing started now flies, are what the script read
+// from Volmira.ini at start-up.
+void commandTick(int controlKey, autopilot::LandingMode landing);
 
 } // namespace commands

@@ -66,7 +66,7 @@ void driveTo(Ped driver, Vehicle vehicle, Hash model, const Vector3& playerPosit
 
 } // namespace
 
-void takeOverTarget(Ped playerPed, const Vector3& playerPosition) {
+void takeOverTarget(Ped playerPed, const Vector3& playerPosition, autopilot::LandingMode landing) {
     if (natives::IS_PLAYER_FREE_AIMING(natives::PLAYER_ID()) == natives::FALSE) {
         return;
     }
@@ -86,7 +86,7 @@ void takeOverTarget(Ped playerPed, const Vector3& playerPosition) {
     switch (vehicles::vehicleClassOf(targetModel)) {
     case vehicles::VehicleClass::Plane:
         logRecord("task the plane to land");
-        autopilot::startLanding(targetDriver, aimTarget);
+        autopilot::startLanding(targetDriver, aimTarget, landing);
         showHelpMessage("Target landing at closest airstrip");
         break;
     case vehicles::VehicleClass::Helicopter:

@@ -9,6 +9,9 @@
 
 namespace platform {
 
+// The plugin's settings, which it reads and the recorder build records.
+inline constexpr char settingsFileName[] = "Volmira.ini";
+
 // Created if missing, emptied if present; null when it cannot be.
 std::FILE* openTextForWriting(const char* name);
 // Null when the file is missing or cannot be read.

@@ -1,6 +1,7 @@
 #include "recorder/recording.h"
 
 #include "base/log.h"
+#include "platform/text_file.h"
 #include "platform/tick.h"
 #include "recorder/format.h"
 
@@ -100,7 +101,7 @@ void startRecording(const char* fileName, std::uint64_t recordingLimit,
 
 void start(std::uint64_t catalogueFingerprint) {
     startRecording("Volmira.vrec", recordingBound, catalogueFingerprint);
-    recordConfiguration("Volmira.ini");
+    recordConfiguration(platform::settingsFileName);
 }
 
 void finish() {

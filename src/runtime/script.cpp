@@ -1,11 +1,9 @@
 #include "runtime/script.h"
 
-#include "base/config.h"
-#include "base/landing_choice.h"
 #include "base/log.h"
 #include "commands/command_tick.h"
 #include "game/script_clock.h"
-#include "platform/text_file.h"
+#include "settings/settings.h"
 
 #if defined(VOLMIRA_RECORDER)
 #include "game/native_shapes.h"
@@ -15,35 +13,23 @@
 
 namespace {
 
-// A file that names no landing logs nothing more, so that it starts exactly as
-// one that holds only the key.
-void chooseLanding(std::FILE* configuration) {
-    const LandingLine line = readLandingLine(configuration);
-    chosenLanding = line.landing;
-    if (!line.named) {
-        return;
-    }
-    if (line.known) {
-        logFormatted("landing %s", chosenLanding == Landing::guided ? "guided" : "default");
-    } else {
-        logFormatted("unknown landing %s: default landing", line.value);
-    }
-}
+// What Volmira.ini said when the script last started. It outlives a start of
+// the script: a file gone meanwhile keeps the key the last one read.
+constinit settings::Settings started{};
 
 } // namespace
+
+const settings::Settings& startUpSettings() { return started; }
 
 void scriptMain() {
     openLog();
 #if defined(VOLMIRA_RECORDER)
     recorder::start(recorder::catalogueFingerprint());
 #endif
-    std::FILE* configuration = platform::openTextForReading("Volmira.ini");
-    controlKey = readControlKey(configuration, controlKey);
-    // Logged after the read so the line shows the key the ticks will poll.
+    started = settings::readSettings(started.controlKey);
+    // Logged after the read so the lines show the key the ticks will poll.
     logRecord("before landing and change seat");
-    logFormatted("control %i", controlKey);
-    chooseLanding(configuration);
-    platform::closeFile(configuration);
+    settings::logSettings(started);
     scriptLoop();
 }
 
@@ -55,7 +41,7 @@ void scriptLoop() {
         // ordinary plugin, which compare's world runs.
         trials::showTrialReadout();
 #endif
-        commands::commandTick(controlKey);
+        commands::commandTick(started.controlKey, started.landing.landing);
         game::wait(0);
     }
 }

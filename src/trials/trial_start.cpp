@@ -7,7 +7,8 @@
 #include "game/script_clock.h"
 #include "platform/text_file.h"
 #include "recorder/recording.h"
-#include "recorder/trial_setting.h"
+#include "settings/settings.h"
+#include "settings/trial_line.h"
 #include "trials/trial_state.h"
 
 #include <cstdio>
@@ -23,13 +24,6 @@ constexpr int driverSeat = -1;
 // frames a second is a model that will not come.
 constexpr int modelLoadFrames = 600;
 constexpr int recordingNameSize = 32;
-
-int configuredTrial() {
-    std::FILE* configuration = platform::openTextForReading("Volmira.ini");
-    const int trial = recorder::readTrialNumber(configuration);
-    platform::closeFile(configuration);
-    return trial;
-}
 
 // Whatever the last trial left in the world goes, so that it neither clutters
 // the next start nor lands on its runway.
@@ -60,7 +54,7 @@ void startTrialRecording(int number) {
     static char name[recordingNameSize];
     std::snprintf(name, sizeof name, "trial-%i.vrec", number);
     recorder::startRecording(name, recorder::recordingBound, recorder::catalogueFingerprint());
-    recorder::recordConfiguration("Volmira.ini");
+    recorder::recordConfiguration(platform::settingsFileName);
     logFormatted("trial %i recording to %s", number, name);
 }
 
@@ -92,8 +86,8 @@ void place(const TrialStart& trial, Ped playerPed) {
 } // namespace
 
 bool startConfiguredTrial(Ped playerPed) {
-    const int number = configuredTrial();
-    if (number == recorder::noTrial) {
+    const int number = settings::readTrial();
+    if (number == settings::noTrial) {
         return false;
     }
     // Aiming, the player hands over what they aim at, as a trial may ask.

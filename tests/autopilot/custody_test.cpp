@@ -6,6 +6,8 @@
 namespace {
 
 using autopilot::Custody;
+using autopilot::GuidedFlight;
+using autopilot::LandingMode;
 using autopilot::LandingPhase;
 
 constexpr Vehicle aircraft = 0x11;
@@ -19,19 +21,23 @@ struct CustodyStep {
     void (*steps)(Custody&);
     bool holds;
     LandingPhase phase;
+    bool guided = false; // holds a guided flight's state, not the default landing's
 };
 
 void PrintTo(const CustodyStep& row, std::ostream* out) { *out << row.name; }
 
 class CustodyOperations : public ::testing::TestWithParam<CustodyStep> {};
 
-TEST_P(CustodyOperations, HoldAllFourOrNone) {
+TEST_P(CustodyOperations, HoldAllOrNone) {
     const CustodyStep& row = GetParam();
     Custody custody;
     row.steps(custody);
-    EXPECT_TRUE(custody.whole());
     EXPECT_EQ(custody.holds(), row.holds);
     EXPECT_EQ(custody.phase(), row.phase);
+    EXPECT_EQ(custody.state<GuidedFlight>() != nullptr, row.guided);
+    if (row.holds) {
+        EXPECT_EQ(custody.mode(), row.guided ? LandingMode::guided : LandingMode::standard);
+    }
     EXPECT_EQ(custody.vehicle(), row.holds ? aircraft : 0);
     EXPECT_EQ(custody.pilot(), row.holds ? pilot : 0);
     EXPECT_EQ(custody.airstrip(), row.holds ? &runway : nullptr);
@@ -72,7 +78,31 @@ INSTANTIATE_TEST_SUITE_P(
                                   false, LandingPhase::Idle},
                       CustodyStep{"BegunWithoutAPilot",
                                   [](Custody& c) { c.begin(aircraft, 0, runway); }, false,
-                                  LandingPhase::Idle}),
+                                  LandingPhase::Idle},
+                      CustodyStep{"BegunGuidedHasNoPhaseToAdvance",
+                                  [](Custody& c) {
+                                      c.begin(aircraft, pilot, runway, GuidedFlight{});
+                                      c.advance(LandingPhase::Taxi);
+                                  },
+                                  true, LandingPhase::Idle, true},
+                      CustodyStep{"BegunWithoutALandingHoldsNothing",
+                                  [](Custody& c) {
+                                      c.begin(aircraft, pilot, runway);
+                                      c.begin(aircraft, pilot, runway, std::monostate{});
+                                  },
+                                  false, LandingPhase::Idle},
+                      CustodyStep{"ADefaultLandingAfterAGuidedOneDropsItsState",
+                                  [](Custody& c) {
+                                      c.begin(aircraft, pilot, runway, GuidedFlight{});
+                                      c.begin(aircraft, pilot, runway);
+                                  },
+                                  true, LandingPhase::Approach},
+                      CustodyStep{"ReleasedGuided",
+                                  [](Custody& c) {
+                                      c.begin(aircraft, pilot, runway, GuidedFlight{});
+                                      c.release();
+                                  },
+                                  false, LandingPhase::Idle}),
     [](const auto& info) { return info.param.name; });
 
 TEST(CustodyMonitorGate, OutlivesACustody) {

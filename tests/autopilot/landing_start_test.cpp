@@ -52,7 +52,7 @@ class LandingStartTest : public AutopilotTest {
 
 TEST_F(LandingStartTest, SendsTheAircraftAtHeight100TowardTheApproachPointNearestThePlayer) {
     answerModelWidth(5.0f);
-    runToEnd([] { startLanding(pilotHandle, aircraftHandle); });
+    runToEnd([] { startLanding(pilotHandle, aircraftHandle, autopilot::LandingMode::standard); });
 
     EXPECT_EQ(custody.vehicle(), aircraftHandle);
     EXPECT_EQ(custody.pilot(), pilotHandle);
@@ -97,7 +97,7 @@ TEST_P(LandingWidth, TheModelsXExtentChoosesAmongTheRunwaysNearThePlayer) {
     if (GetParam().halfWidth) {
         answerModelWidth(*GetParam().halfWidth);
     }
-    runToEnd([] { startLanding(pilotHandle, aircraftHandle); });
+    runToEnd([] { startLanding(pilotHandle, aircraftHandle, autopilot::LandingMode::standard); });
     ASSERT_NE(custody.airstrip(), nullptr);
     EXPECT_EQ(custody.airstrip()->id, GetParam().airstripId);
 }
@@ -110,9 +110,9 @@ INSTANTIATE_TEST_SUITE_P(Models, LandingWidth,
 
 TEST_F(LandingStartTest, TheSameAircraftStaysAndStartsOverFromApproach) {
     runToEnd([] {
-        startLanding(pilotHandle, aircraftHandle);
+        startLanding(pilotHandle, aircraftHandle, autopilot::LandingMode::standard);
         custody.advance(LandingPhase::TouchDown);
-        startLanding(otherPilot, aircraftHandle);
+        startLanding(otherPilot, aircraftHandle, autopilot::LandingMode::standard);
     });
     EXPECT_EQ(custody.vehicle(), aircraftHandle);
     EXPECT_EQ(custody.pilot(), otherPilot);
@@ -132,9 +132,9 @@ TEST_F(LandingStartTest, AnotherAircraftIsTakenOnlyAfterTheOneHeldIsDeleted) {
         *handle = 0;
     });
     runToEnd([this] {
-        startLanding(pilotHandle, aircraftHandle);
+        startLanding(pilotHandle, aircraftHandle, autopilot::LandingMode::standard);
         markCalls();
-        startLanding(otherPilot, otherAircraft);
+        startLanding(otherPilot, otherAircraft, autopilot::LandingMode::standard);
     });
     EXPECT_EQ(handleAtDeletion, aircraftHandle);
     EXPECT_EQ(custody.vehicle(), otherAircraft);
@@ -154,9 +154,9 @@ TEST_F(LandingStartTest, AnotherAircraftIsTakenOnlyAfterTheOneHeldIsDeleted) {
 
 TEST_F(LandingStartTest, WithoutAPilotNoLandingStartsAndTheAircraftHeldStays) {
     runToEnd([this] {
-        startLanding(pilotHandle, aircraftHandle);
+        startLanding(pilotHandle, aircraftHandle, autopilot::LandingMode::standard);
         markCalls();
-        startLanding(0, otherAircraft);
+        startLanding(0, otherAircraft, autopilot::LandingMode::standard);
     });
     EXPECT_EQ(custody.vehicle(), aircraftHandle);
     EXPECT_EQ(custody.pilot(), pilotHandle);

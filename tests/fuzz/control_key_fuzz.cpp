@@ -1,7 +1,7 @@
 // Volmira.ini as anyone may have left it: any bytes at all. The reader must
 // never crash, and must give what the documented reading rules give.
 
-#include "base/config.h"
+#include "settings/control_key.h"
 
 #include <cctype>
 #include <climits>
@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::perror("volmira-fuzz: fmemopen");
         std::abort();
     }
-    const int key = readControlKey(file, keyBefore);
+    const int key = settings::readControlKey(file, keyBefore);
     std::fclose(file);
     const int expected = expectedKey(text);
     if (key != expected) {

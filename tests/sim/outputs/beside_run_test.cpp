@@ -1,7 +1,8 @@
 // Another run read back to be drawn beside this one: its plane's track alone,
 // in the air until its first contact and on the ground from it on, the
-// contact and verdict its summary gives, and the landing its log names.
+// contact, verdict and landing its summary gives.
 
+#include "sim/checks/input_error.h"
 #include "sim/outputs/beside_run.h"
 #include "tests/support/plugin_fixture.h"
 
@@ -19,12 +20,13 @@ constexpr const char* track = "time,id,x,y,z,heading,speed\n"
                               "2.00,plane,0,120,200,0,60\n"
                               "3.00,plane,0,180,200,0,40\n";
 
-constexpr const char* touchedAtTwo = R"({ "entities": { "plane": { "flight": {
+constexpr const char* touchedAtTwo = R"({ "landing": "guided", "entities": { "plane": { "flight": {
     "first_contact": { "seconds": 2.0, "position": [0, 120, 200], "runway": 4,
                        "past_landing_end": 35.5, "sideways": -1.25, "sink": 0.75 },
     "verdict": "landed" } } } })";
 
-constexpr const char* neverTouched = R"({ "entities": { "plane": { "flight": {} } } })";
+constexpr const char* neverTouched =
+    R"({ "landing": "default", "entities": { "plane": { "flight": {} } } })";
 
 struct Row {
     const char* name;
@@ -66,17 +68,9 @@ TEST_P(BesideRunTest, ReadsThePlanesTrackContactAndLanding) {
     }
 }
 
-std::string logWithGuidedAfter(int records) {
-    std::string log;
-    for (int i = 0; i < records; ++i) {
-        log += "a record\n";
-    }
-    return log + "landing guided\n";
-}
-
 const Row rows[] = {
     {"OnTheGroundFromItsFirstContact",
-     "landing guided\n",
+     "",
      touchedAtTwo,
      "guided",
      {true, true, false, false},
@@ -87,27 +81,25 @@ const Row rows[] = {
      "default",
      {true, true, true, true},
      ""},
-    {"GuidedNamedAmongTheStartUpRecords",
-     logWithGuidedAfter(63),
-     neverTouched,
-     "guided",
-     {true, true, true, true},
-     ""},
-    {"GuidedNamedOnlyAfterStartUp",
-     logWithGuidedAfter(64),
+    // The log is the plugin's, not a record of the run: what it says is not read.
+    {"TheSummaryNotTheLogSaysTheLanding",
+     "landing guided\n",
      neverTouched,
      "default",
-     {true, true, true, true},
-     ""},
-    {"ALogWrittenOnWindows",
-     "landing guided\r\n",
-     neverTouched,
-     "guided",
      {true, true, true, true},
      ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, BesideRunTest, testing::ValuesIn(rows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+using BesideRunRefusal = testing_support::PluginTest;
+
+TEST_F(BesideRunRefusal, ASummaryWithoutTheLandingIsRefused) {
+    std::filesystem::create_directory(workDirectory / "run");
+    writeFile("run/track.csv", track);
+    writeFile("run/summary.json", R"({ "entities": { "plane": { "flight": {} } } })");
+    EXPECT_THROW(sim::readBesideRun(workDirectory / "run", "plane"), sim::InputError);
+}
 
 } // namespace

@@ -1,12 +1,11 @@
-#include "base/config.h"
+#include "settings/control_key.h"
 
 #include "platform/text_file.h"
 
 #include <algorithm>
 #include <limits>
 
-constinit int controlKey = 0;
-
+namespace settings {
 namespace {
 
 constexpr long long largestKey = std::numeric_limits<int>::max();
@@ -49,3 +48,5 @@ int readControlKey(std::FILE* configuration, int current) {
     return static_cast<int>(negative ? std::max(-magnitude, smallestKey)
                                      : std::min(magnitude, largestKey));
 }
+
+} // namespace settings

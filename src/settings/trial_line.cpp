@@ -1,8 +1,8 @@
-#include "recorder/trial_setting.h"
+#include "settings/trial_line.h"
 
 #include "platform/text_file.h"
 
-namespace recorder {
+namespace settings {
 namespace {
 
 constexpr char key[] = "trial=";
@@ -56,4 +56,4 @@ int readTrialNumber(std::FILE* configuration) {
     return noTrial;
 }
 
-} // namespace recorder
+} // namespace settings

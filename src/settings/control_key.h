@@ -1,9 +1,9 @@
 #pragma once
-// The control key: the one setting, read from Volmira.ini when the script starts.
+// The control key, Volmira.ini's first setting: the number the file begins with.
 
 #include <cstdio>
 
-extern int controlKey;
+namespace settings {
 
 // One decimal integer read as a C++ formatted extraction reads it, with the
 // stream's defaults: a missing (null), unreadable, empty or whitespace-only file
@@ -11,3 +11,5 @@ extern int controlKey;
 // first other byte are taken; no digit gives 0, and a number beyond the int
 // range gives the nearer int limit.
 int readControlKey(std::FILE* configuration, int current);
+
+} // namespace settings

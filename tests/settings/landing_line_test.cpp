@@ -1,6 +1,6 @@
-#include "base/config.h"
-#include "base/landing_choice.h"
 #include "platform/text_file.h"
+#include "settings/control_key.h"
+#include "settings/landing_line.h"
 #include "tests/support/plugin_fixture.h"
 
 #include <gtest/gtest.h>
@@ -8,13 +8,18 @@
 
 namespace {
 
+using autopilot::LandingMode;
+using settings::LandingLine;
+using settings::readControlKey;
+using settings::readLandingLine;
+
 struct LandingCase {
     const char* name;
     std::string text;
     int key;
     bool named;
     bool known;
-    Landing landing;
+    LandingMode landing;
     const char* value;
 };
 
@@ -38,7 +43,7 @@ TEST_P(LandingLineReading, ChoosesTheLandingAfterTheKey) {
     EXPECT_STREQ(line.value, row.value);
 }
 
-using enum Landing;
+using enum LandingMode;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LandingLineReading,
@@ -66,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LandingLineFromFile, MissingFileNamesNone) {
     const LandingLine line = readLandingLine(nullptr);
     EXPECT_FALSE(line.named);
-    EXPECT_EQ(line.landing, Landing::standard);
+    EXPECT_EQ(line.landing, LandingMode::standard);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "base/config.h"
 #include "platform/text_file.h"
+#include "settings/control_key.h"
 #include "tests/support/plugin_fixture.h"
 
 #include <climits>
@@ -7,6 +7,8 @@
 #include <string>
 
 namespace {
+
+using settings::readControlKey;
 
 struct ConfigCase {
     const char* name;

@@ -1,11 +1,11 @@
 #pragma once
 // The recorder build's trial setting: a line "trial=N" anywhere in Volmira.ini
 // chooses the trial that the key, pressed on foot, starts. The control key is
-// read from the file's start as ever; this reads the whole file for itself.
+// read from the file's start as ever; this reads the whole file from its start.
 
 #include <cstdio>
 
-namespace recorder {
+namespace settings {
 
 inline constexpr int noTrial = 0;
 
@@ -14,4 +14,4 @@ inline constexpr int noTrial = 0;
 // missing (null). A number past 9999 is no trial.
 int readTrialNumber(std::FILE* configuration);
 
-} // namespace recorder
+} // namespace settings

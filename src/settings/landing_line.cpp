@@ -1,27 +1,14 @@
-#include "base/landing_choice.h"
+#include "settings/landing_line.h"
 
+#include "base/same_word.h"
 #include "platform/text_file.h"
 
-constinit Landing chosenLanding = Landing::standard;
-
+namespace settings {
 namespace {
 
 constexpr char landingName[] = "landing";
-constexpr char guidedValue[] = "guided";
-constexpr char defaultValue[] = "default";
 
 bool isBlank(int byte) { return byte == ' ' || byte == '\t' || byte == '\r'; }
-
-int lowerCase(int byte) { return byte >= 'A' && byte <= 'Z' ? byte - 'A' + 'a' : byte; }
-
-bool sameWord(const char* text, const char* word) {
-    for (; *text != '\0' && *word != '\0'; ++text, ++word) {
-        if (lowerCase(static_cast<unsigned char>(*text)) != *word) {
-            return false;
-        }
-    }
-    return *text == '\0' && *word == '\0';
-}
 
 // One line, without its break, blanks dropped from both ends and around the
 // first "=": the name before it and the value after it, each cut to fit.
@@ -77,21 +64,21 @@ LandingLine readLandingLine(std::FILE* configuration) {
     }
     Line line;
     while (readLine(configuration, line)) {
-        if (line.hasEquals && sameWord(line.name, landingName)) {
+        if (line.hasEquals && base::sameWord(line.name, landingName)) {
             result.named = true;
             for (unsigned i = 0; i < sizeof result.value && line.value[i] != '\0'; ++i) {
                 result.value[i] = line.value[i];
             }
             result.value[sizeof result.value - 1] = '\0';
-            if (sameWord(line.value, guidedValue)) {
-                result.known = true;
-                result.landing = Landing::guided;
-            } else {
-                result.known = sameWord(line.value, defaultValue);
-            }
+            const std::optional<autopilot::LandingMode> mode =
+                autopilot::findLandingMode(line.value);
+            result.known = mode.has_value();
+            result.landing = mode.value_or(autopilot::LandingMode::standard);
             return result;
         }
         line = Line{};
     }
     return result;
 }
+
+} // namespace settings

@@ -1,13 +1,13 @@
 #pragma once
-// Which landing the autopilot flies: the game's pilot flying legs (the
-// default), or the guided landing the plugin flies itself. Chosen by a line
-// "landing=guided" in Volmira.ini after the key, read once at start-up.
+// Which landing the autopilot flies: a line "landing=NAME" in Volmira.ini after
+// the key, NAME one of the modes of autopilot/landing_mode.h. Without one the
+// default landing flies.
+
+#include "autopilot/landing_mode.h"
 
 #include <cstdio>
 
-enum class Landing : int { standard = 0, guided = 1 };
-
-extern Landing chosenLanding;
+namespace settings {
 
 // What the lines after the key said. `named` is false when no line names a
 // landing; then nothing is logged and the default landing flies, as with a
@@ -15,7 +15,7 @@ extern Landing chosenLanding;
 struct LandingLine {
     bool named = false;
     bool known = false;
-    Landing landing = Landing::standard;
+    autopilot::LandingMode landing = autopilot::LandingMode::standard;
     // The value as written, cut to fit, for the log.
     char value[24] = {};
 };
@@ -24,3 +24,5 @@ struct LandingLine {
 // line whose name is "landing" (any case, spaces allowed around "=") decides.
 // A null file names none.
 LandingLine readLandingLine(std::FILE* configuration);
+
+} // namespace settings

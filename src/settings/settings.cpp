@@ -1,0 +1,45 @@
+#include "settings/settings.h"
+
+#include "base/log.h"
+#include "platform/text_file.h"
+#include "settings/control_key.h"
+#include "settings/trial_line.h"
+
+#include <cstdio>
+
+namespace settings {
+
+Settings readSettings(int lastKey) {
+    Settings read;
+    std::FILE* file = platform::openTextForReading(platform::settingsFileName);
+    read.controlKey = readControlKey(file, lastKey);
+    read.landing = readLandingLine(file);
+    if (file != nullptr) {
+        std::rewind(file);
+    }
+    read.trial = readTrialNumber(file);
+    platform::closeFile(file);
+    return read;
+}
+
+int readTrial() {
+    std::FILE* file = platform::openTextForReading(platform::settingsFileName);
+    const int trial = readTrialNumber(file);
+    platform::closeFile(file);
+    return trial;
+}
+
+void logSettings(const Settings& read) {
+    logFormatted("control %i", read.controlKey);
+    const LandingLine& line = read.landing;
+    if (!line.named) {
+        return;
+    }
+    if (line.known) {
+        logFormatted("landing %s", autopilot::landingModeName(line.landing));
+    } else {
+        logFormatted("unknown landing %s: default landing", line.value);
+    }
+}
+
+} // namespace settings
