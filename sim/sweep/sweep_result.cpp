@@ -41,7 +41,7 @@ std::vector<world::Vec3> readPlaneTrack(const std::filesystem::path& file) {
 
 SweepResult readSweepResult(const SweepRun& run, bool finished,
                             const std::filesystem::path& directory) {
-    SweepResult result{run, finished, false, 0.0, -1.0, {}, {}};
+    SweepResult result{run, finished, false, 0.0, -1.0, {}, {}, {}};
     if (!finished) {
         return result;
     }

@@ -285,10 +285,11 @@ TEST(WorldSettings, AwkwardSettingsCrossTheCommandLineAndTheFileUnchanged) {
         (std::filesystem::temp_directory_path() / "volmira-settings-XXXXXX").string();
     ASSERT_NE(mkdtemp(folder.data()), nullptr);
     const std::filesystem::path file = std::filesystem::path(folder) / "assumptions.json";
-    sim::writeAssumptionsFile(file, awkward.definition);
+    sim::writeAssumptionsFile(file, awkward.definition, "guided");
     WorldSettings fromFile;
     sim::assumeFile(fromFile, file);
     same(fromFile);
+    EXPECT_EQ(fromFile.landing, "guided") << "the landing flown with them comes back beside them";
     std::filesystem::remove_all(folder);
 }
 
