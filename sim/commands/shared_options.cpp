@@ -19,14 +19,10 @@ void addRecording(Options& command, std::filesystem::path& recording) {
 }
 
 void addLandingOption(Options& command, std::string& landing, const std::string& unset) {
-    Option option =
-        command.add("--landing", landing,
-                    "the plugin's landing: default, or guided (Volmira.ini's landing=guided)" +
-                        (unset.empty() ? std::string() : "; unset: as " + unset + " chooses"));
-    if (unset.empty()) {
-        option.showDefault();
-    }
-    option.check(landingName());
+    command
+        .add("--landing", landing,
+             "the plugin's landing: " + landingName().name + "; unset: as " + unset + " chooses")
+        .check(landingName());
 }
 
 void addSeed(Options& command, std::uint64_t& seed, const std::string& seeds) {

@@ -15,9 +15,8 @@ void addOutFolder(Options& command, std::filesystem::path& out);
 // RECORDING, required: one recording (Volmira.vrec).
 void addRecording(Options& command, std::filesystem::path& recording);
 // --landing default|guided, for the commands that fly landings: run, sweep and sensitivity.
-// Without `unset`, the option's value shows as its default; with it, an
-// unset option leaves the value empty and the help says what then chooses.
-void addLandingOption(Options& command, std::string& landing, const std::string& unset = "");
+// Unset, the option leaves `landing` empty; the help says what then chooses.
+void addLandingOption(Options& command, std::string& landing, const std::string& unset);
 // --seed S: the seed of what `seeds` names, a whole number of 64 bits.
 void addSeed(Options& command, std::uint64_t& seed, const std::string& seeds);
 // --ground FILE: a height grid sampled in the game, for the commands that run the world.
