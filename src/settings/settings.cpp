@@ -3,7 +3,6 @@
 #include "base/log.h"
 #include "platform/text_file.h"
 #include "settings/control_key.h"
-#include "settings/trial_line.h"
 
 #include <cstdio>
 
@@ -14,19 +13,8 @@ Settings readSettings(int lastKey) {
     std::FILE* file = platform::openTextForReading(platform::settingsFileName);
     read.controlKey = readControlKey(file, lastKey);
     read.landing = readLandingLine(file);
-    if (file != nullptr) {
-        std::rewind(file);
-    }
-    read.trial = readTrialNumber(file);
     platform::closeFile(file);
     return read;
-}
-
-int readTrial() {
-    std::FILE* file = platform::openTextForReading(platform::settingsFileName);
-    const int trial = readTrialNumber(file);
-    platform::closeFile(file);
-    return trial;
 }
 
 void logSettings(const Settings& read) {

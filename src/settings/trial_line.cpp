@@ -41,6 +41,13 @@ int readLine(std::FILE* configuration, int& next) {
 
 } // namespace
 
+int readTrial() {
+    std::FILE* file = platform::openTextForReading(platform::settingsFileName);
+    const int trial = readTrialNumber(file);
+    platform::closeFile(file);
+    return trial;
+}
+
 int readTrialNumber(std::FILE* configuration) {
     if (configuration == nullptr) {
         return noTrial;

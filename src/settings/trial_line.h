@@ -14,4 +14,9 @@ inline constexpr int noTrial = 0;
 // missing (null). A number past 9999 is no trial.
 int readTrialNumber(std::FILE* configuration);
 
+// The trial line of Volmira.ini, read afresh: the trial mode reads it at each
+// press on foot, so that a player flies one trial after another, changing the
+// line between them, without restarting the game's scripts.
+int readTrial();
+
 } // namespace settings

@@ -7,7 +7,6 @@
 #include "game/script_clock.h"
 #include "platform/text_file.h"
 #include "recorder/recording.h"
-#include "settings/settings.h"
 #include "settings/trial_line.h"
 #include "trials/trial_state.h"
 

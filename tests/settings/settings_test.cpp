@@ -1,7 +1,8 @@
-// Volmira.ini read once into one value: each setting as its own line's rules
-// read it, whatever the others in the same file.
+// Volmira.ini read in one place: each setting as its own line's rules read
+// it, whatever the others in the same file.
 
 #include "settings/settings.h"
+#include "settings/trial_line.h"
 #include "tests/support/plugin_fixture.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +36,6 @@ TEST_P(SettingsReading, GivesEachSettingItsOwnLinesReading) {
     const settings::Settings read = settings::readSettings(row.lastKey);
     EXPECT_EQ(read.controlKey, row.key);
     EXPECT_EQ(read.landing.landing, row.landing);
-    EXPECT_EQ(read.trial, row.trial);
     EXPECT_EQ(settings::readTrial(), row.trial);
 }
 
