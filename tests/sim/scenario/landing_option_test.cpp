@@ -32,8 +32,9 @@ struct IniCase {
     const char* name;
     std::optional<std::string> ini;
     const char* landing;
-    std::optional<std::string> written; // none: refused
-    const char* flown;
+    std::optional<std::string> written; // none: no file
+    const char* flown;                  // with the ini as the scenario gives it
+    bool refused = false;
 };
 
 void PrintTo(const IniCase& row, std::ostream* out) { *out << row.name; }
@@ -43,7 +44,7 @@ class LandingIni : public ::testing::TestWithParam<IniCase> {};
 TEST_P(LandingIni, WritesWhatFliesTheLandingAskedForOrRefuses) {
     const IniCase& row = GetParam();
     EXPECT_EQ(landingOfIni(row.ini), row.flown);
-    if (!row.written) {
+    if (row.refused) {
         EXPECT_THROW(iniWithLanding(row.ini, row.landing), sim::InputError);
         return;
     }
@@ -62,13 +63,13 @@ INSTANTIATE_TEST_SUITE_P(
         IniCase{"AlreadyGuidedIsLeftAsItIs", "51\r\n Landing = Guided\r\n", "guided",
                 "51\r\n Landing = Guided\r\n", "guided"},
         IniCase{"NamedDefaultAgainstGuided", "51\nlanding=default\n", "guided", std::nullopt,
-                "default"},
+                "default", true},
         IniCase{"NamedGuidedAgainstDefault", "51\nlanding=guided\n", "default", std::nullopt,
-                "guided"},
+                "guided", true},
         // The plugin flies the default for a name it does not know, and
         // would read that line before one added after it.
         IniCase{"UnknownNameAgainstGuided", "51\nlanding=gentle\n", "guided", std::nullopt,
-                "default"},
+                "default", true},
         IniCase{"UnknownNameFliesTheDefaultAsAsked", "51\nlanding=gentle\n", "default",
                 "51\nlanding=gentle\n", "default"},
         // Before the key, a landing line is not read: the ini names none.
