@@ -79,7 +79,7 @@ TEST_F(FlightPictureTest, BesideAFolderWithoutARunIsRefused) {
         {"run", VOLMIRA_SOURCE_DIR "/scenarios/land-at-closest.json", "--out",
          (workDirectory / "demo").string(), "--beside", (workDirectory / "empty").string()});
     EXPECT_EQ(ended.status, sim::ExitStatus::badInput);
-    EXPECT_NE(ended.said.find("Volmira.log"), std::string::npos) << ended.said;
+    EXPECT_NE(ended.said.find("track.csv"), std::string::npos) << ended.said;
     EXPECT_FALSE(std::filesystem::exists(workDirectory / "demo/flight.svg"));
 }
 

@@ -124,7 +124,7 @@ TEST_F(SensitivityTest, ASettingWithoutAContactHasNoMedianSink) {
         }
     }
     ASSERT_FALSE(row.empty()) << "no " << label << " in sensitivity.csv";
-    EXPECT_TRUE(row.ends_with(",1,0,0.0000,0,0,")) << row;
+    EXPECT_TRUE(row.ends_with(",1,0,0.0000,0,0,,default")) << row;
     std::istringstream table(ended.out);
     std::string printed;
     for (std::string line; std::getline(table, line);) {
