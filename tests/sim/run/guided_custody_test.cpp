@@ -2,6 +2,10 @@
 // is not flown, taking the controls back ends it, an aircraft gone ends it, and
 // once at rest the plane is left alone.
 
+#include "host/stand_in.h"
+#include "sim/outputs/output_file.h"
+#include "sim/run/run.h"
+#include "sim/scenario/scenario.h"
 #include "tests/sim/run/scenario_test.h"
 
 #include <gtest/gtest.h>
@@ -75,5 +79,36 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"guided approach"},
                                 11.1}),
     [](const auto& info) { return info.param.name; });
+
+// The script started again with the default landing in Volmira.ini: the
+// guided landing under way is custody's, and flies on as it began.
+TEST_F(ScenarioTest, AGuidedLandingFliesOnThroughARestartWithTheDefaultChosen) {
+    const char* const scenario = R"({ "seconds": 12, "ini": "51\nlanding=guided\n",
+        "vehicles": [ { "id": "plane", "model": "duster",
+                        "at": [4290, 3075, 341], "heading": 90, "speed": 45 } ],
+        "player": { "vehicle": "plane", "seat": -1 },
+        "events": [ { "at": 1.0, "control": 51 } ] })";
+    sim::RunOptions options;
+    bool restarted = false;
+    options.watch = [&](const world::World& world, const std::vector<host::NativeCall>&) {
+        if (!restarted && world.seconds() >= 5.0) {
+            sim::OutputFile("Volmira.ini").write("51\n");
+            host::restartScript();
+            restarted = true;
+        }
+    };
+    summary = sim::runScenario(sim::parseScenario(scenario, "test.json"), out(), options);
+    ASSERT_TRUE(restarted);
+    EXPECT_EQ(logLines(),
+              (std::vector<std::string>{"before landing and change seat", "control 51"}))
+        << "the restarted script's log, which names no landing";
+    double last = -1.0;
+    for (const std::vector<std::string>& call : trace()) {
+        if (call.size() > 2 && call[2] == "SET_ENTITY_VELOCITY") {
+            last = std::stod(call[0]) / 60.0;
+        }
+    }
+    EXPECT_GT(last, 11.0);
+}
 
 } // namespace
