@@ -27,6 +27,12 @@ struct BesideRun {
 // writes it is refused with an InputError naming it.
 BesideRun readBesideRun(const std::filesystem::path& folder, const std::string& vehicle);
 
+// Refuses, with an InputError, a run whose plane did not start where `start`
+// puts it: a run of another scenario, whose landing is no second landing of
+// this flight. `folder` and `scenario` name the two in the refusal.
+void refuseAnotherStart(const BesideRun& run, const world::Vec3& start,
+                        const std::filesystem::path& folder, const std::string& scenario);
+
 // "guided" when the plugin's log says at start-up that it chose the guided
 // landing, else "default".
 std::string landingOfLog(const std::filesystem::path& file);

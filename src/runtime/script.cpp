@@ -3,6 +3,7 @@
 #include "base/config.h"
 #include "base/landing_choice.h"
 #include "base/log.h"
+#include "base/log_text.h"
 #include "commands/command_tick.h"
 #include "game/script_clock.h"
 #include "platform/text_file.h"
@@ -26,7 +27,9 @@ void chooseLanding(std::FILE* configuration) {
     if (line.known) {
         logFormatted("landing %s", chosenLanding == Landing::guided ? "guided" : "default");
     } else {
-        logFormatted("unknown landing %s: default landing", line.value);
+        char shown[escapedLogTextSize(sizeof line.value)];
+        escapeLogText(line.value, shown, sizeof shown);
+        logFormatted("unknown landing %s: default landing", shown);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace {
@@ -65,8 +66,10 @@ TEST_F(RefusedRecordingTest, RefusedFilesExitWithTwoSayWhyAndWriteNothing) {
              return changed;
          },
          "recorded by a plugin with another catalogue of natives"},
-        {"cut in a block's header", [&] { return valid.substr(0, header + 7); }, "truncated"},
-        {"cut in a block", [&] { return valid.substr(0, valid.size() - 1); }, "truncated"},
+        {"cut in the first block's header", [&] { return valid.substr(0, header + 7); },
+         "truncated: the file ends inside its first block"},
+        {"cut in the first block", [&] { return valid.substr(0, header + 40); },
+         "truncated: the file ends inside its first block"},
         {"a byte changed",
          [&] {
              Bytes changed = valid;
@@ -103,6 +106,48 @@ TEST_F(RefusedRecordingTest, RefusedFilesExitWithTwoSayWhyAndWriteNothing) {
             EXPECT_NE(said.find(row.message), std::string::npos) << said;
             EXPECT_FALSE(std::filesystem::exists(out));
         }
+    }
+}
+
+// Where the last block starts: a torn copy loses it and nothing before it.
+std::size_t lastBlockStart(const Bytes& recording) {
+    std::size_t at = headerSize(recording);
+    std::size_t last = at;
+    while (at < recording.size()) {
+        std::uint32_t length = 0;
+        std::memcpy(&length, recording.data() + at, sizeof length);
+        last = at;
+        at += 12 + length;
+    }
+    return last;
+}
+
+TEST_F(RefusedRecordingTest, TornLastBlockReplaysUpToItAndSaysWhatWasLost) {
+    const Bytes valid = readBytes(VOLMIRA_SOURCE_DIR "/tests/recordings/takeover.vrec");
+    const std::size_t last = lastBlockStart(valid);
+    ASSERT_GT(last, headerSize(valid)) << "the fixture needs two blocks at least";
+    const struct {
+        const char* name;
+        std::size_t size;
+    } cuts[] = {
+        {"in the last block's header", last + 5},
+        {"in the last block's payload", valid.size() - 1},
+    };
+    for (const auto& cut : cuts) {
+        SCOPED_TRACE(cut.name);
+        const std::filesystem::path file = workDirectory / (std::string(cut.name) + ".vrec");
+        const std::filesystem::path out = workDirectory / (std::string(cut.name) + " out");
+        std::ofstream(file, std::ios::binary) << valid.substr(0, cut.size);
+        const testing_support::Ended ended =
+            testing_support::runVolmiraSim({"replay", file.string(), "--out", out.string()});
+        EXPECT_EQ(ended.status, sim::ExitStatus::done) << ended.out << ended.said;
+        const std::string torn = std::to_string(cut.size - last);
+        EXPECT_NE(ended.out.find("ends inside its last block"), std::string::npos) << ended.out;
+        EXPECT_NE(ended.out.find("the torn " + torn + " bytes"), std::string::npos) << ended.out;
+        const nlohmann::json summary = nlohmann::json::parse(readBytes(out / "summary.json"));
+        EXPECT_EQ(summary["bytes_torn"], cut.size - last);
+        EXPECT_EQ(summary["same"], true);
+        EXPECT_GT(summary["events_recorded"].get<std::size_t>(), 0u);
     }
 }
 
