@@ -1,5 +1,8 @@
-// A grandchild removes the folder: its parent, our child, ends at once and is
-// waited for, so the child pool never reaps it and no zombie is left.
+// Our child lets go of every file this process holds (the claim's lock on
+// --out above all) and leaves the terminal, then starts a grandchild that
+// removes the folder and ends at once; the child is waited for here, so once
+// this returns no process holds those files, the child pool never reaps the
+// grandchild, and no zombie is left.
 
 #include "sim/outputs/folder_removal.h"
 
@@ -10,40 +13,34 @@
 #include <unistd.h>
 
 namespace sim {
-
 namespace {
 
 [[noreturn]] void removeDetached(const std::filesystem::path& folder) {
-    // Out of the terminal's reach (Ctrl-C is the command's, not ours), and
-    // holding nothing of the command's: its claim on --out above all.
-    setsid();
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
-    const long highest = sysconf(_SC_OPEN_MAX);
-    for (int descriptor = 0; descriptor < (highest > 0 ? highest : 1024); ++descriptor) {
-        close(descriptor);
-    }
+    close_range(0, ~0U, 0);
     const int nothing = open("/dev/null", O_RDWR);
     dup2(nothing, 1);
     dup2(nothing, 2);
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
+    // Out of the terminal's reach: Ctrl-C is the command's, not ours.
+    setsid();
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+    if (fork() == 0) {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
     _exit(0);
 }
 
 } // namespace
 
-void removeMovedFolder(const std::filesystem::path& aside) {
+void removeMovedFolder(const std::filesystem::path& folder) {
     const pid_t child = fork();
     if (child == 0) {
-        if (fork() == 0) {
-            removeDetached(aside);
-        }
-        _exit(0);
+        removeDetached(folder);
     }
     if (child < 0) {
         std::error_code ignored;
-        std::filesystem::remove_all(aside, ignored);
+        std::filesystem::remove_all(folder, ignored);
         return;
     }
     int status = 0;

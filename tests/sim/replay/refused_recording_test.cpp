@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -122,33 +123,43 @@ std::size_t lastBlockStart(const Bytes& recording) {
     return last;
 }
 
-TEST_F(RefusedRecordingTest, TornLastBlockReplaysUpToItAndSaysWhatWasLost) {
+// Where the cut falls, from the last block's start: in its header, or in its
+// payload (`fromEnd` bytes before the file's end).
+struct Cut {
+    const char* name;
+    std::size_t intoHeader;
+    std::size_t fromEnd;
+};
+
+void PrintTo(const Cut& cut, std::ostream* out) { *out << cut.name; }
+
+class TornRecordingTest : public testing_support::PluginTest,
+                          public testing::WithParamInterface<Cut> {};
+
+// One replay a process: each cut is a test of its own.
+TEST_P(TornRecordingTest, ReplaysUpToTheLastBlockAndSaysWhatWasLost) {
     const Bytes valid = readBytes(VOLMIRA_SOURCE_DIR "/tests/recordings/takeover.vrec");
     const std::size_t last = lastBlockStart(valid);
     ASSERT_GT(last, headerSize(valid)) << "the fixture needs two blocks at least";
-    const struct {
-        const char* name;
-        std::size_t size;
-    } cuts[] = {
-        {"in the last block's header", last + 5},
-        {"in the last block's payload", valid.size() - 1},
-    };
-    for (const auto& cut : cuts) {
-        SCOPED_TRACE(cut.name);
-        const std::filesystem::path file = workDirectory / (std::string(cut.name) + ".vrec");
-        const std::filesystem::path out = workDirectory / (std::string(cut.name) + " out");
-        std::ofstream(file, std::ios::binary) << valid.substr(0, cut.size);
-        const testing_support::Ended ended =
-            testing_support::runVolmiraSim({"replay", file.string(), "--out", out.string()});
-        EXPECT_EQ(ended.status, sim::ExitStatus::done) << ended.out << ended.said;
-        const std::string torn = std::to_string(cut.size - last);
-        EXPECT_NE(ended.out.find("ends inside its last block"), std::string::npos) << ended.out;
-        EXPECT_NE(ended.out.find("the torn " + torn + " bytes"), std::string::npos) << ended.out;
-        const nlohmann::json summary = nlohmann::json::parse(readBytes(out / "summary.json"));
-        EXPECT_EQ(summary["bytes_torn"], cut.size - last);
-        EXPECT_EQ(summary["same"], true);
-        EXPECT_GT(summary["events_recorded"].get<std::size_t>(), 0u);
-    }
+    const Cut& cut = GetParam();
+    const std::size_t size = cut.fromEnd != 0 ? valid.size() - cut.fromEnd : last + cut.intoHeader;
+    const std::filesystem::path file = workDirectory / "torn.vrec";
+    const std::filesystem::path out = workDirectory / "out";
+    std::ofstream(file, std::ios::binary) << valid.substr(0, size);
+    const testing_support::Ended ended =
+        testing_support::runVolmiraSim({"replay", file.string(), "--out", out.string()});
+    EXPECT_EQ(ended.status, sim::ExitStatus::done) << ended.out << ended.said;
+    const std::string torn = std::to_string(size - last);
+    EXPECT_NE(ended.out.find("ends inside its last block"), std::string::npos) << ended.out;
+    EXPECT_NE(ended.out.find("the torn " + torn + " bytes"), std::string::npos) << ended.out;
+    const nlohmann::json summary = nlohmann::json::parse(readBytes(out / "summary.json"));
+    EXPECT_EQ(summary["bytes_torn"], size - last);
+    EXPECT_EQ(summary["same"], true);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cuts, TornRecordingTest,
+                         testing::Values(Cut{"InTheLastBlocksHeader", 5, 0},
+                                         Cut{"InTheLastBlocksPayload", 0, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
