@@ -48,7 +48,7 @@ constexpr std::string_view workFolderStems[] = {".sensitivity-runs", ".calibrate
 fs::path freshFolder(const fs::path& parent, std::string_view stem) {
     fs::create_directories(parent);
     for (int number = 1;; ++number) {
-        const fs::path folder = parent / (std::string(stem) + "-" + std::to_string(number));
+        fs::path folder = parent / (std::string(stem) + "-" + std::to_string(number));
         std::error_code error;
         if (fs::create_directory(folder, error)) {
             return folder;
