@@ -20,6 +20,11 @@ WorldSettings resolveSettings(const SettingsOptions& options) {
                                    ": given more than once");
             }
         }
+        // --fps is the frame rate by another name: either would win silently.
+        if (options.framesPerSecond && name == world::frameRate.name) {
+            throw SettingError("--fps and --assume " + name +
+                               " both set the frame rate: give one of them");
+        }
         assume(settings, *setting);
     }
     if (options.framesPerSecond) {

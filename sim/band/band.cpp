@@ -7,6 +7,7 @@
 #include "sim/outputs/assumptions_file.h"
 #include "sim/outputs/output_file.h"
 #include "sim/outputs/run_folder.h"
+#include "sim/process/progress.h"
 #include "sim/sweep/sweep_runs.h"
 
 #include <algorithm>
@@ -183,6 +184,7 @@ ExitStatus runBand(const BandOptions& options) {
     std::vector<WorldCounts> worlds;
     {
         const WorkFolder work(options.sweep.out, ".band-runs");
+        const WholeJobProgress progress(draw.worlds.size() * runsPerWorld);
         worlds = runWorlds(options, draw, runsPerWorld, work.path());
     }
     const BandReport report = reportBand(draw, worlds);

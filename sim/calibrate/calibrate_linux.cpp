@@ -6,6 +6,7 @@
 #include "sim/calibrate/world_errors.h"
 #include "sim/flight/recorded_start.h"
 #include "sim/outputs/run_folder.h"
+#include "sim/process/progress.h"
 #include "sim/recording/recording_file.h"
 
 #include <algorithm>
@@ -47,8 +48,8 @@ loadCalibrationRecordings(const std::vector<std::filesystem::path>& files) {
             // Refused here, before anything is written, if the world cannot start it.
             scenarioFromRecording(game, recording.configuration, file.filename().string(),
                                   recordedFramesPerSecond(game));
-            recordings.push_back(
-                {file.filename().string(), std::move(game), recording.configuration});
+            recordings.push_back({file.filename().string(), std::move(game),
+                                  recording.configuration, tornBlockNote(file, recording)});
         } catch (const RecordingError& error) {
             throw error.naming(file);
         }
@@ -198,6 +199,8 @@ ExitStatus calibrateRecordings(const std::vector<FitRecording>& recordings,
         std::any_of(recordings.begin(), recordings.end(),
                     [](const FitRecording& r) { return !r.game.positions.empty(); });
     if (anything) {
+        // Its scans run in many batches of unknown number: one count of them all.
+        const WholeJobProgress progress(0);
         screen(recordings, scratch, calibration);
         std::vector<double> start;
         for (const FittedNumber& number : calibration.numbers) {

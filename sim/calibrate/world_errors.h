@@ -18,6 +18,7 @@ struct FitRecording {
     std::string name;
     FlightReads game;
     std::optional<std::string> configuration; // Volmira.ini as recorded
+    std::string tornNote;                     // what a torn last block lost, if any
 };
 
 // Each recording runs at its own frame rate. For each settings, the root mean square of the

@@ -7,6 +7,7 @@
 #include "sim/commands/shared_options.h"
 #include "sim/process/child_pool.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -36,6 +37,11 @@ class CalibrateCommand final : public Command {
     }
 
     ExitStatus run(const std::filesystem::path& folder) override {
+        for (const FitRecording& recording : recordings) {
+            if (!recording.tornNote.empty()) {
+                std::printf("%s\n", recording.tornNote.c_str());
+            }
+        }
         return calibrateRecordings(recordings, folder);
     }
 

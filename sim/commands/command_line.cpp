@@ -149,8 +149,9 @@ ExitStatus runDeclared(Command& command) {
         checkPlugin(declared.module);
     }
     const std::filesystem::path out = std::filesystem::absolute(declared.out);
-    const FolderClaim claim = claimOutputFolder(out, declared.command, names, declared.reads);
+    FolderClaim claim = claimOutputFolder(out, declared.command, names, declared.reads);
     const ExitStatus status = command.run(out);
+    claim.replaceEarlier();
     if (status == ExitStatus::done || status == ExitStatus::outcome) {
         listWritten(declared, out);
     }

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace sim {
 namespace {
@@ -42,6 +43,9 @@ class ReplayCommand final : public Command {
     }
 
     ExitStatus run(const std::filesystem::path& folder) override {
+        if (const std::string note = tornBlockNote(file, recording); !note.empty()) {
+            std::printf("%s\n", note.c_str());
+        }
         const ExitStatus status = replayRecording(recording, folder, module);
         if (status == ExitStatus::done) {
             std::printf("%s: the plugin did all that was recorded (%zu events)\n",

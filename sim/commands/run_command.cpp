@@ -2,7 +2,9 @@
 // [--landing default|guided] [--ground FILE] [--beside RUN] [SETTINGS]: one scenario, the
 // plugin against the world.
 
+#include "recorder/recording.h"
 #include "sim/assumptions/settings_options.h"
+#include "sim/checks/input_error.h"
 #include "sim/checks/option_checks.h"
 #include "sim/checks/path_checks.h"
 #include "sim/checks/short_text.h"
@@ -75,6 +77,15 @@ class RunCommand final : public Command {
         if (!landing.empty()) {
             scenario.ini = iniWithLanding(scenario.ini, landing);
         }
+        // The recorder stops at once on a larger Volmira.ini: the recording
+        // would hold nothing.
+        if (!options.record.empty() && scenario.ini &&
+            scenario.ini->size() > recorder::configurationBound) {
+            throw InputError("--record: " + shortPath(scenarioFile) + ": its ini is " +
+                             std::to_string(scenario.ini->size()) +
+                             " bytes; the recorder records a Volmira.ini of at most " +
+                             std::to_string(recorder::configurationBound) + " bytes");
+        }
         checkOutputFolder(out);
         if (!options.ground.empty()) {
             loadGroundGrid(options.ground);
@@ -82,6 +93,8 @@ class RunCommand final : public Command {
         }
         if (!besideFolder.empty()) {
             options.beside = readBesideRun(besideFolder, shownVehicle(scenario));
+            refuseAnotherStart(*options.beside, startOf(scenario, options.beside->vehicle),
+                               besideFolder, scenario.file);
         }
         options.plugin = checkedPlugin(options.plugin);
         std::filesystem::path module = options.plugin;
@@ -115,7 +128,8 @@ class RunCommand final : public Command {
         options.record =
             options.record.empty() ? options.record : std::filesystem::absolute(options.record);
         const nlohmann::ordered_json summary = runScenario(scenario, directory, options);
-        std::printf("%s: %s", scenarioFile.string().c_str(), describeSummary(summary).c_str());
+        std::printf("%s: %s", oneLine(scenarioFile.string()).c_str(),
+                    describeSummary(summary).c_str());
         return ExitStatus::done;
     }
 
@@ -130,6 +144,16 @@ class RunCommand final : public Command {
             throw InputError("--beside: " + shortPath(scenario.file) + " has no vehicle to draw");
         }
         return scenario.vehicles.front().id;
+    }
+
+    static world::Vec3 startOf(const Scenario& scenario, const std::string& vehicle) {
+        for (const VehicleSetup& setup : scenario.vehicles) {
+            if (setup.id == vehicle) {
+                return setup.at;
+            }
+        }
+        throw InputError("--beside: " + shortPath(scenario.file) + " has no vehicle \"" +
+                         shortText(vehicle) + "\"");
     }
 
     // The longest scenario whose trace is written unasked: a simulated hour.

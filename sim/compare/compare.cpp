@@ -43,7 +43,7 @@ ComparisonStart startComparison(const std::filesystem::path& file, WorldSettings
     Scenario scenario =
         scenarioFromRecording(game, recording.configuration, file.filename().string(),
                               settings.definition.framesPerSecond);
-    return {file, std::move(game), std::move(scenario), settings};
+    return {file, std::move(game), std::move(scenario), settings, tornBlockNote(file, recording)};
 }
 
 ExitStatus compareRecording(const ComparisonStart& start, const std::filesystem::path& out) {
@@ -56,6 +56,9 @@ ExitStatus compareRecording(const ComparisonStart& start, const std::filesystem:
                            settings.definition.frameSeconds());
 
     std::printf("%s held against the world\n", start.file.string().c_str());
+    if (!start.tornNote.empty()) {
+        std::printf("%s\n", start.tornNote.c_str());
+    }
     printStart(start.game, start.scenario, settings.definition.framesPerSecond);
     std::printf("%s", describeComparison(comparison, settings.definition.frameSeconds()).c_str());
     return ExitStatus::done;

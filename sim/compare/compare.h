@@ -9,6 +9,7 @@
 #include "sim/scenario/scenario.h"
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace sim {
@@ -22,6 +23,7 @@ struct ComparisonStart {
     FlightReads game;
     Scenario scenario;
     WorldSettings settings;
+    std::string tornNote; // what a torn last block lost, if any
 };
 
 // Reads `file` and sets the world up as the game was when it began, with

@@ -3,8 +3,11 @@
 #include "sim/checks/input_error.h"
 #include "sim/checks/json_text.h"
 #include "sim/checks/path_checks.h"
+#include "sim/checks/short_text.h"
 
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <sstream>
 #include <stdexcept>
 
@@ -54,6 +57,22 @@ std::vector<TrackSample> readTrack(const std::filesystem::path& file, const std:
 }
 
 } // namespace
+
+void refuseAnotherStart(const BesideRun& run, const world::Vec3& start,
+                        const std::filesystem::path& folder, const std::string& scenario) {
+    // track.csv keeps centimetres; the first sample is the start itself.
+    constexpr double rounding = 0.01;
+    const TrackSample& first = run.track.front();
+    if (first.time == 0.0 && std::abs(first.position.x - start.x) <= rounding &&
+        std::abs(first.position.y - start.y) <= rounding) {
+        return;
+    }
+    char where[160];
+    std::snprintf(where, sizeof where, " started at (%.2f, %.2f), not at (%.2f, %.2f)",
+                  first.position.x, first.position.y, start.x, start.y);
+    throw InputError("--beside " + shortPath(folder) + ": not a run of " + shortText(scenario) +
+                     ": its " + shortText(run.vehicle) + where);
+}
 
 BesideRun readBesideRun(const std::filesystem::path& folder, const std::string& vehicle) {
     BesideRun run;

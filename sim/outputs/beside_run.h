@@ -26,4 +26,10 @@ struct BesideRun {
 // refused with an InputError naming it.
 BesideRun readBesideRun(const std::filesystem::path& folder, const std::string& vehicle);
 
+// Refuses, with an InputError, a run whose plane did not start where `start`
+// puts it: a run of another scenario, whose landing is no second landing of
+// this flight. `folder` and `scenario` name the two in the refusal.
+void refuseAnotherStart(const BesideRun& run, const world::Vec3& start,
+                        const std::filesystem::path& folder, const std::string& scenario);
+
 } // namespace sim

@@ -3,6 +3,7 @@
 #include "sim/checks/path_checks.h"
 #include "sim/checks/short_text.h"
 #include "sim/outputs/folder_lock.h"
+#include "sim/outputs/folder_removal.h"
 
 #include <algorithm>
 #include <fstream>
@@ -39,8 +40,25 @@ bool listed(const std::string& commands, std::string_view command) {
 
 // The folders a command makes afresh for its working runs (WorkFolder), each
 // a stem and a number.
+constexpr std::string_view earlierFolderStem = ".earlier-outputs";
 constexpr std::string_view workFolderStems[] = {".sensitivity-runs", ".calibrate-runs",
-                                                ".band-runs"};
+                                                ".band-runs", leavingFolderStem, earlierFolderStem};
+
+// Makes a folder under `parent` named `stem` and the first number not taken.
+fs::path freshFolder(const fs::path& parent, std::string_view stem) {
+    fs::create_directories(parent);
+    for (int number = 1;; ++number) {
+        fs::path folder = parent / (std::string(stem) + "-" + std::to_string(number));
+        std::error_code error;
+        if (fs::create_directory(folder, error)) {
+            return folder;
+        }
+        if (!fs::exists(fs::symlink_status(folder))) {
+            throw std::runtime_error("cannot create the work folder " + shortPath(folder) + ": " +
+                                     error.message());
+        }
+    }
+}
 
 // Whether `name` is a file a run writes in its folder, or its scenario.
 bool runFile(const std::string& name) {
@@ -134,25 +152,10 @@ void noteWrittenBy(const fs::path& folder, std::string_view command) {
     }
 }
 
-WorkFolder::WorkFolder(const fs::path& parent, std::string_view stem) {
-    fs::create_directories(parent);
-    for (int number = 1;; ++number) {
-        folder = parent / (std::string(stem) + "-" + std::to_string(number));
-        std::error_code error;
-        if (fs::create_directory(folder, error)) {
-            return;
-        }
-        if (!fs::exists(fs::symlink_status(folder))) {
-            throw std::runtime_error("cannot create the work folder " + shortPath(folder) + ": " +
-                                     error.message());
-        }
-    }
-}
+WorkFolder::WorkFolder(const fs::path& parent, std::string_view stem)
+    : folder(freshFolder(parent, stem)) {}
 
-WorkFolder::~WorkFolder() {
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
-}
+WorkFolder::~WorkFolder() { removeFolderSoon(folder); }
 
 void checkOtherOutput(const fs::path& file, const fs::path& out,
                       const std::vector<std::string_view>& writes,
@@ -184,11 +187,31 @@ void checkOtherOutput(const fs::path& file, const fs::path& out,
     }
 }
 
-FolderClaim::FolderClaim(FolderClaim&& other) noexcept : handle(std::exchange(other.handle, -1)) {}
+FolderClaim::FolderClaim(FolderClaim&& other) noexcept
+    : handle(std::exchange(other.handle, -1)), out(std::move(other.out)),
+      earlier(std::exchange(other.earlier, {})), moved(std::move(other.moved)) {}
 
 FolderClaim::~FolderClaim() {
+    if (!earlier.empty()) {
+        std::error_code ignored;
+        for (const std::string& name : moved) {
+            if (fs::is_directory(fs::symlink_status(out / name, ignored))) {
+                removeFolderSoon(out / name);
+            } else {
+                fs::remove(out / name, ignored);
+            }
+            fs::rename(earlier / name, out / name, ignored);
+        }
+        fs::remove_all(earlier, ignored);
+    }
     if (handle >= 0) {
         unlockFile(handle);
+    }
+}
+
+void FolderClaim::replaceEarlier() {
+    if (!earlier.empty()) {
+        removeFolderSoon(std::exchange(earlier, {}));
     }
 }
 
@@ -213,7 +236,7 @@ FolderClaim claimOutputFolder(const fs::path& out, std::string_view command,
                          ": not a file volmira-sim wrote (a link, a folder or a device); remove "
                          "it or give another --out");
     }
-    std::vector<fs::path> replaced;
+    std::vector<std::string> replaced;
     if (fs::is_directory(out, error)) {
         const std::string commands = earlierCommands(out);
         const bool own = listed(commands, command);
@@ -228,12 +251,12 @@ FolderClaim claimOutputFolder(const fs::path& out, std::string_view command,
                                  ", which would write over it; give an empty --out or move it "
                                  "away");
             }
-            // A file of the command's is written over whole; a folder of
-            // runs is replaced whole, so that fewer runs leave none of more.
+            // A folder of runs is replaced whole, so that fewer runs leave
+            // none of more, and so is every file of the command's.
             if (fs::is_directory(fs::symlink_status(place, error))) {
                 refuseForeignFiles(place, command);
-                replaced.push_back(place);
             }
+            replaced.emplace_back(name);
         }
     }
     fs::create_directories(out);
@@ -246,19 +269,29 @@ FolderClaim claimOutputFolder(const fs::path& out, std::string_view command,
     if (!listed(lockedText(*handle), command)) {
         appendLocked(*handle, std::string(command) + "\n");
     }
-    // What this command wrote here before goes whole, so that nothing of an
-    // earlier run mixes with this one's; and so does the work folder of a
-    // command that was killed: none can be in use, the folder is claimed.
-    for (const fs::path& place : replaced) {
-        fs::remove_all(place);
-    }
+    // The work folder of a command that was killed goes: none can be in use,
+    // the folder is claimed.
+    std::vector<fs::path> leftWorkFolders;
     for (const fs::directory_entry& entry : fs::directory_iterator(out)) {
         const std::string name = entry.path().filename().string();
         for (const std::string_view stem : workFolderStems) {
             if (name.starts_with(std::string(stem) + "-") && entry.is_directory() &&
                 !entry.is_symlink()) {
-                fs::remove_all(entry.path());
+                leftWorkFolders.push_back(entry.path());
             }
+        }
+    }
+    for (const fs::path& folder : leftWorkFolders) {
+        removeFolderSoon(folder);
+    }
+    // What this command wrote here before waits aside, so that nothing of an
+    // earlier run mixes with this one's, and none is lost to one cut short.
+    claim.out = out;
+    if (!replaced.empty()) {
+        claim.earlier = freshFolder(out, earlierFolderStem);
+        for (const std::string& name : replaced) {
+            fs::rename(out / name, claim.earlier / name);
+            claim.moved.push_back(name);
         }
     }
     nameHeldFolderForChildren(fs::weakly_canonical(fs::absolute(out)));

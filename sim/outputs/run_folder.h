@@ -24,6 +24,11 @@ void prepareRunFolder(const std::filesystem::path& folder);
 // An --out taken by one command for as long as the claim lives: a lock held on
 // its `.volmira-sim` file, which also lists the commands that wrote there. The
 // lock goes with the process, so a command that crashed leaves none behind.
+//
+// What the same command wrote there before is replaced whole or not at all:
+// the claim moves it aside, and it goes once the command has written all it
+// writes (`replaceEarlier`), or comes back, in place of whatever the command
+// wrote, when the claim ends without that (Ctrl-C, a failure).
 class FolderClaim {
   public:
     FolderClaim(FolderClaim&& other) noexcept;
@@ -32,12 +37,18 @@ class FolderClaim {
     FolderClaim& operator=(const FolderClaim&) = delete;
     ~FolderClaim();
 
+    // The command has written all it writes: the earlier files go for good.
+    void replaceEarlier();
+
   private:
     friend FolderClaim claimOutputFolder(const std::filesystem::path&, std::string_view,
                                          const std::vector<std::string_view>&,
                                          const std::vector<std::filesystem::path>&);
     explicit FolderClaim(long handle) : handle(handle) {}
     long handle;
+    std::filesystem::path out;
+    std::filesystem::path earlier;  // where the earlier files wait, if any
+    std::vector<std::string> moved; // their names, in `out` and in `earlier` alike
 };
 
 // Checks `out` (checkOutputFolder) and refuses it, with InputError, when one
@@ -66,7 +77,8 @@ void noteWrittenBy(const std::filesystem::path& folder, std::string_view command
 
 // A folder made afresh for a command's working runs, under a name that did
 // not exist (`stem` and a number), and removed with all in it when the value
-// goes: nothing in it was there before the command made it.
+// goes (removeFolderSoon: the command does not wait for it): nothing in it was
+// there before the command made it.
 class WorkFolder {
   public:
     WorkFolder(const std::filesystem::path& parent, std::string_view stem);

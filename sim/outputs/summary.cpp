@@ -2,6 +2,7 @@
 
 #include "sim/assumptions/world_settings.h"
 #include "sim/checks/input_error.h"
+#include "sim/checks/short_text.h"
 #include "sim/outputs/output_file.h"
 #include "sim/outputs/text_encoding.h"
 #include "sim/scenario/landing_option.h"
@@ -201,26 +202,30 @@ std::string describeSummary(const nlohmann::ordered_json& summary) {
     if (!ended) {
         throw InputError(file + ": no run ends by \"" + endedWord + "\"");
     }
-    char line[256];
+    // Room for two names as shortText leaves them, and the figures.
+    char line[512];
     std::snprintf(line, sizeof line,
                   "simulated %.2f s, ended by %s; %d clone(s) created; %s landing\n",
                   summary["seconds"].get<double>(), runEndRow(*ended).told,
                   summary["clones_created"].get<int>(),
                   summary["landing"].get_ref<const std::string&>().c_str());
     std::string text = line;
-    for (const auto& [name, entity] : summary["entities"].items()) {
-        if (entity["kind"] != "vehicle" && name != "player") {
+    for (const auto& [id, entity] : summary["entities"].items()) {
+        // An id is the scenario's to choose: a line end or a NUL in it would
+        // break the line or cut it short.
+        const std::string name = shortText(oneLine(id));
+        if (entity["kind"] != "vehicle" && id != "player") {
             continue;
         }
         const auto& at = entity["position"];
         if (!entity["exists"].get<bool>()) {
             std::snprintf(line, sizeof line, "  %-10s deleted\n", name.c_str());
         } else if (entity["kind"] == "ped") {
-            const std::string where = entity["vehicle"].is_null()
-                                          ? std::string("on foot")
-                                          : "in " + entity["vehicle"].get<std::string>() +
-                                                " seat " +
-                                                std::to_string(entity["seat"].get<int>());
+            const std::string where =
+                entity["vehicle"].is_null()
+                    ? std::string("on foot")
+                    : "in " + shortText(oneLine(entity["vehicle"].get<std::string>())) + " seat " +
+                          std::to_string(entity["seat"].get<int>());
             std::snprintf(line, sizeof line, "  %-10s %s at (%.1f, %.1f, %.1f)\n", name.c_str(),
                           where.c_str(), at[0].get<double>(), at[1].get<double>(),
                           at[2].get<double>());

@@ -75,7 +75,8 @@ struct Running {
 
 std::vector<std::optional<ChildAnswer>> runChildren(const ChildWork& work) {
     const std::size_t parallel = childrenAtATime();
-    Progress progress(work.count);
+    std::optional<Progress> batch;
+    Progress& progress = WholeJobProgress::forBatch(batch, work.count);
     std::vector<std::optional<ChildAnswer>> answers(work.count);
     std::map<pid_t, Running> running;
     std::size_t next = 0;

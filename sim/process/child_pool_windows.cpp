@@ -38,7 +38,8 @@ std::wstring thisProgram() {
 
 std::vector<std::optional<ChildAnswer>> runChildren(const ChildWork& work) {
     const std::size_t parallel = childrenAtATime();
-    Progress progress(work.count);
+    std::optional<Progress> batch;
+    Progress& progress = WholeJobProgress::forBatch(batch, work.count);
     SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     HANDLE nowhere = CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                  &inheritable, OPEN_EXISTING, 0, nullptr);

@@ -13,6 +13,7 @@ namespace sim {
 namespace {
 
 bool silenced = false;
+Progress* wholeJob = nullptr;
 
 bool standardErrorIsTerminal() {
 #ifdef _WIN32
@@ -48,11 +49,24 @@ void Progress::reached(std::uint64_t count) {
     }
     last = now;
     const double elapsed = std::chrono::duration<double>(now - start).count();
-    std::fprintf(stderr, "\r\033[K%llu of %llu %s done, %.0f s",
-                 static_cast<unsigned long long>(done), static_cast<unsigned long long>(total),
-                 unit.c_str(), elapsed);
+    if (total == 0) {
+        std::fprintf(stderr, "\r\033[K%llu %s done, %.0f s", static_cast<unsigned long long>(done),
+                     unit.c_str(), elapsed);
+    } else {
+        std::fprintf(stderr, "\r\033[K%llu of %llu %s done, %.0f s",
+                     static_cast<unsigned long long>(done), static_cast<unsigned long long>(total),
+                     unit.c_str(), elapsed);
+    }
     std::fflush(stderr);
     drawn = true;
+}
+
+WholeJobProgress::WholeJobProgress(std::uint64_t total) : progress(total) { wholeJob = &progress; }
+
+WholeJobProgress::~WholeJobProgress() { wholeJob = nullptr; }
+
+Progress& WholeJobProgress::forBatch(std::optional<Progress>& batch, std::uint64_t count) {
+    return wholeJob != nullptr ? *wholeJob : batch.emplace(count);
 }
 
 } // namespace sim

@@ -5,14 +5,15 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace sim {
 
 class Progress {
   public:
-    // Work of `total` pieces (child processes, frames), shown once it has
-    // taken `after` of wall time.
+    // Work of `total` pieces (child processes, frames; 0 when not known
+    // beforehand), shown once it has taken `after` of wall time.
     explicit Progress(std::uint64_t total, std::string unit = "runs",
                       std::chrono::seconds after = std::chrono::seconds(0));
     ~Progress();
@@ -34,6 +35,24 @@ class Progress {
     std::chrono::seconds after;
     std::chrono::steady_clock::time_point start;
     std::chrono::steady_clock::time_point last;
+};
+
+// A job whose children run in batches (a band's worlds, a calibration's scans):
+// while it lives, every batch counts on from where the last one ended, toward
+// the job's total, instead of each batch counting from 0 to its own.
+class WholeJobProgress {
+  public:
+    explicit WholeJobProgress(std::uint64_t total);
+    ~WholeJobProgress();
+    WholeJobProgress(const WholeJobProgress&) = delete;
+    WholeJobProgress& operator=(const WholeJobProgress&) = delete;
+
+    // The progress a batch counts into: the living job's, else `batch` made
+    // for the batch's `count` pieces alone.
+    static Progress& forBatch(std::optional<Progress>& batch, std::uint64_t count);
+
+  private:
+    Progress progress;
 };
 
 } // namespace sim

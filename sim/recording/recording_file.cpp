@@ -19,10 +19,8 @@ class Reader {
         : next(begin), end(begin + size), shortMessage(std::move(shortMessage)) {}
 
     bool atEnd() const { return next == end; }
-    // What is left, read on with another message.
-    Reader rest(std::string message) const {
-        return Reader(next, static_cast<std::size_t>(end - next), std::move(message));
-    }
+    bool holds(std::size_t size) const { return static_cast<std::size_t>(end - next) >= size; }
+    const unsigned char* position() const { return next; }
 
     template <typename T> T take() {
         T value{};
@@ -139,21 +137,42 @@ Recording parseRecording(const unsigned char* data, std::size_t size) {
     recording.pluginVersion.assign(version, version + versionLength);
 
     bool configurationSeen = false;
-    Reader blocks = header.rest("truncated: the file ends inside a block");
-    while (!blocks.atEnd()) {
-        const auto length = blocks.take<std::uint32_t>();
-        const auto checksum = blocks.take<std::uint64_t>();
+    const unsigned char* blockStart = header.position();
+    const unsigned char* const end = data + size;
+    while (blockStart != end) {
+        Reader blocks(blockStart, static_cast<std::size_t>(end - blockStart), "");
+        const bool headerWhole = blocks.holds(recorder::blockHeaderSize);
+        const auto length = headerWhole ? blocks.take<std::uint32_t>() : 0;
+        const auto checksum = headerWhole ? blocks.take<std::uint64_t>() : 0;
+        if (!headerWhole || !blocks.holds(length)) {
+            recording.tornBytes = static_cast<std::size_t>(end - blockStart);
+            break;
+        }
         const unsigned char* payload = blocks.bytes(length);
+        blockStart = payload + length;
         if (recorder::fnv1a(payload, length) != checksum) {
             throw RecordingError("corrupted: a block does not match its checksum");
         }
         Reader events(payload, length, "corrupted: an event runs past its block");
         readEvents(events, recording, configurationSeen);
     }
+    if (!configurationSeen && recording.tornBytes != 0) {
+        throw RecordingError("truncated: the file ends inside its first block");
+    }
     if (!configurationSeen) {
         throw RecordingError("holds nothing: the recording ended before the script started");
     }
     return recording;
+}
+
+std::string tornBlockNote(const std::filesystem::path& file, const Recording& recording) {
+    if (recording.tornBytes == 0) {
+        return {};
+    }
+    return shortPath(file) + ": the file ends inside its last block; read up to it, " +
+           std::to_string(recording.events.size()) + " events, and left out the torn " +
+           std::to_string(recording.tornBytes) +
+           " bytes (what the plugin was told in at most the last second it recorded)";
 }
 
 } // namespace sim

@@ -1,7 +1,9 @@
 #pragma once
 // Volmira.vrec read whole and checked before anything is replayed: a file that
-// is cut short, damaged, not a recording, of another format version or made
-// by a plugin with another catalogue of natives is refused.
+// is damaged, not a recording, of another format version or made by a plugin
+// with another catalogue of natives is refused. A file that ends inside its
+// last block (the game crashed, or it was copied while being written) is read
+// up to that block, and says how much it lost.
 
 #include "recorder/format.h"
 #include "sim/checks/input_error.h"
@@ -40,6 +42,8 @@ struct Recording {
     std::string pluginVersion;
     std::optional<std::string> configuration; // Volmira.ini's bytes; none when missing
     std::vector<RecordedEvent> events;        // after the configuration
+    // The bytes after the last whole block, left unread: a torn last block.
+    std::size_t tornBytes = 0;
 };
 
 // The bytes every recording starts with.
@@ -52,5 +56,9 @@ inline std::string_view recordingSignature() {
 Recording readRecording(const std::filesystem::path& file);
 // The same for the bytes of a recording.
 Recording parseRecording(const unsigned char* data, std::size_t size);
+
+// What a command prints on reading a recording whose last block is torn, one
+// line; empty for a whole recording.
+std::string tornBlockNote(const std::filesystem::path& file, const Recording& recording);
 
 } // namespace sim

@@ -118,6 +118,9 @@ ExitStatus replayRecording(const Recording& recording, const std::filesystem::pa
     summary["calls"] = calls;
     summary["events_replayed"] = answers.consumed();
     summary["events_recorded"] = recording.events.size();
+    if (recording.tornBytes != 0) {
+        summary["bytes_torn"] = recording.tornBytes;
+    }
     summary["same"] = !divergence && answers.finished();
     if (divergence) {
         summary["frame"] = divergence->frame;

@@ -4,6 +4,7 @@
 #include "host/trace.h"
 #include "host/world/natives.h"
 #include "host/world/world.h"
+#include "sim/checks/short_text.h"
 #include "sim/outputs/flight_picture.h"
 #include "sim/outputs/output_file.h"
 #include "sim/outputs/run_folder.h"
@@ -22,9 +23,12 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <stdexcept>
+#include <string>
 
 namespace sim {
 namespace {
@@ -56,6 +60,20 @@ bool touchedDownOffRunway(const world::World& world, const Cast& cast, const Sto
 
 // The scenario by its file's name (where it lies says nothing of the flight),
 // and the verdict on the first plane that flew, as the summary records it.
+// The recorder's log record when it stopped or never started: what it wrote
+// then is no whole recording, and none is kept.
+std::optional<std::string> recorderStopped(const std::filesystem::path& log) {
+    std::ifstream input(log);
+    for (std::string line; std::getline(input, line);) {
+        for (const char* words : {"recording stopped: ", "recording off: "}) {
+            if (const std::size_t at = line.find(words); at != std::string::npos) {
+                return line.substr(at);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 std::string pictureTitle(const Scenario& scenario, const nlohmann::ordered_json& summary) {
     std::string title = std::filesystem::path(scenario.file).filename().string();
     const auto& entities = summary["entities"];
@@ -166,6 +184,10 @@ nlohmann::ordered_json runScenarioIn(const Scenario& scenario, const std::filesy
     if (!options.record.empty()) {
         // The recorder hands its last events to the system when it is unloaded.
         unloadPlugin();
+        if (const std::optional<std::string> stopped = recorderStopped("Volmira.log")) {
+            throw std::runtime_error(shortPath(options.record) +
+                                     ": not written, the recorder logged \"" + *stopped + "\"");
+        }
         std::filesystem::create_directories(options.record.parent_path());
         std::filesystem::copy_file("Volmira.vrec", options.record,
                                    std::filesystem::copy_options::overwrite_existing);

@@ -1,6 +1,7 @@
 #include "sim/sensitivity/sensitivity.h"
 
 #include "sim/outputs/assumptions_file.h"
+#include "sim/outputs/folder_removal.h"
 #include "sim/outputs/output_file.h"
 #include "sim/outputs/run_folder.h"
 #include "sim/process/interruption.h"
@@ -59,6 +60,43 @@ void checkSensitivity(const SweepOptions& options) {
     }
 }
 
+namespace {
+
+// Every setting's sweep planned, written, run and read, in `runs` (a setting's
+// own folder under it, named by its label) or, with none, in DIR/settings.
+std::vector<StudyOutcome> runStudy(const SweepOptions& options,
+                                   const std::vector<StudySetting>& study,
+                                   const std::optional<std::filesystem::path>& runs) {
+    std::vector<PlannedSweep> sweeps;
+    std::vector<RunRequest> requests;
+    for (const StudySetting& setting : study) {
+        // Planning and writing thousands of runs takes a while: Ctrl-C is heard.
+        stopIfInterrupted();
+        SweepOptions sweep = options;
+        sweep.settings = setting.settings;
+        sweeps.push_back(
+            planSweepRuns(sweep, runs ? *runs / setting.label
+                                      : options.out / "settings" / setting.label / "runs"));
+        writeSweepRuns(sweeps.back());
+        requests.insert(requests.end(), sweeps.back().requests.begin(),
+                        sweeps.back().requests.end());
+    }
+    const std::vector<bool> finished = runInChildProcesses(requests);
+    for (std::size_t i = 0, first = 0; i < study.size(); first += sweeps[i].requests.size(), ++i) {
+        checkSweepRuns(sweeps[i], finished, first);
+    }
+    std::vector<StudyOutcome> outcomes;
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < study.size(); ++i) {
+        stopIfInterrupted();
+        outcomes.push_back(summarizeStudyRuns(study[i], readSweepRuns(sweeps[i], finished, first)));
+        first += sweeps[i].requests.size();
+    }
+    return outcomes;
+}
+
+} // namespace
+
 ExitStatus runSensitivity(const SweepOptions& options) {
     const std::vector<StudySetting> study = planStudy(options.settings);
     // Unless they are to be kept, the runs go in a folder of their own made
@@ -67,35 +105,15 @@ ExitStatus runSensitivity(const SweepOptions& options) {
     if (!options.keepRuns) {
         work.emplace(options.out, ".sensitivity-runs");
     }
-    std::vector<PlannedSweep> sweeps;
-    std::vector<RunRequest> requests;
-    for (const StudySetting& setting : study) {
-        SweepOptions sweep = options;
-        sweep.settings = setting.settings;
-        sweeps.push_back(
-            planSweepRuns(sweep, work ? work->path() / setting.label
-                                      : options.out / "settings" / setting.label / "runs"));
-        writeSweepRuns(sweeps.back());
-        requests.insert(requests.end(), sweeps.back().requests.begin(),
-                        sweeps.back().requests.end());
-    }
-    std::vector<bool> finished;
+    std::vector<StudyOutcome> outcomes;
     try {
-        finished = runInChildProcesses(requests);
+        outcomes =
+            runStudy(options, study,
+                     work ? std::optional<std::filesystem::path>(work->path()) : std::nullopt);
     } catch (const Interrupted&) {
         // Runs cut off mid-flight are no study: none of them stays.
-        std::filesystem::remove_all(options.out / "settings");
+        removeFolderSoon(options.out / "settings");
         throw;
-    }
-    for (std::size_t i = 0, first = 0; i < study.size(); first += sweeps[i].requests.size(), ++i) {
-        checkSweepRuns(sweeps[i], finished, first);
-    }
-
-    std::vector<StudyOutcome> outcomes;
-    std::size_t first = 0;
-    for (std::size_t i = 0; i < study.size(); ++i) {
-        outcomes.push_back(summarizeStudyRuns(study[i], readSweepRuns(sweeps[i], finished, first)));
-        first += sweeps[i].requests.size();
     }
     writeCsv(options.out / "sensitivity.csv", outcomes, options.landing);
     char title[160];

@@ -1,19 +1,16 @@
 #include "sim/sweep/sweep.h"
 
-#include "host/world/runways.h"
 #include "sim/outputs/assumptions_file.h"
-#include "sim/outputs/median.h"
+#include "sim/outputs/folder_removal.h"
 #include "sim/outputs/output_file.h"
 #include "sim/outputs/run_folder.h"
 #include "sim/process/interruption.h"
 #include "sim/sweep/sweep_picture.h"
 #include "sim/sweep/sweep_runs.h"
+#include "sim/sweep/sweep_table.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -67,72 +64,6 @@ void writeScorecardJson(const std::filesystem::path& file,
     OutputFile(file).write(runs.dump(2) + "\n");
 }
 
-std::string medianAndWorst(std::vector<double> values, double worst) {
-    if (values.empty()) {
-        return "-";
-    }
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f / %.1f", median(std::move(values)), worst);
-    return text;
-}
-
-// How far a first contact lies from the touchdown zone: the first 915 m past the
-// landing end (FAA runway marking guidance; the first third on a shorter
-// runway), signed like the distance past the landing end.
-double outsideTouchdownZone(const FirstContact& contact, const world::Runway& runway) {
-    const double length = world::horizontalDistance(runway.start, runway.end);
-    const double zoneEnd = std::min(915.0, length / 3.0);
-    if (contact.pastLandingEnd < 0.0) {
-        return contact.pastLandingEnd;
-    }
-    return std::max(0.0, contact.pastLandingEnd - zoneEnd);
-}
-
-// Per airstrip: how many runs got each verdict, and the median and worst
-// first-contact sink and distance past the landing end (worst: farthest from
-// the touchdown zone).
-void printTable(const std::vector<int>& airstrips, const std::vector<SweepResult>& results) {
-    std::printf("%-8s  %4s", "airstrip", "runs");
-    for (const VerdictRow& row : verdictRows) {
-        std::printf("  %s", row.name);
-    }
-    std::printf("  %17s  %21s\n", "sink m/s med/max", "past end m med/worst");
-    for (int airstrip : airstrips) {
-        int runs = 0;
-        std::vector<int> counts(std::size(verdictRows), 0);
-        std::vector<double> sinks;
-        std::vector<double> pasts;
-        double worstSink = 0.0;
-        double worstPast = 0.0;
-        double worstOutside = -1.0;
-        for (const SweepResult& result : results) {
-            if (result.run.airstrip != airstrip) {
-                continue;
-            }
-            ++runs;
-            ++counts[static_cast<std::size_t>(result.card.verdict)];
-            if (const auto& contact = result.card.contact) {
-                sinks.push_back(contact->sink);
-                pasts.push_back(contact->pastLandingEnd);
-                worstSink = std::max(worstSink, contact->sink);
-                const double outside = std::abs(
-                    outsideTouchdownZone(*contact, *world::findRunway(result.run.airstrip)));
-                if (outside > worstOutside) {
-                    worstOutside = outside;
-                    worstPast = contact->pastLandingEnd;
-                }
-            }
-        }
-        std::printf("%-8d  %4d", airstrip, runs);
-        for (std::size_t i = 0; i < std::size(verdictRows); ++i) {
-            std::printf("  %*d", static_cast<int>(std::strlen(verdictRows[i].name)), counts[i]);
-        }
-        std::printf("  %17s  %21s%s\n", medianAndWorst(sinks, worstSink).c_str(),
-                    medianAndWorst(pasts, worstPast).c_str(),
-                    runs == 0 ? "  (no start 2-6 km away leads here)" : "");
-    }
-}
-
 } // namespace
 
 ExitStatus runSweep(const SweepOptions& options, const PlannedSweep& sweep) {
@@ -142,7 +73,7 @@ ExitStatus runSweep(const SweepOptions& options, const PlannedSweep& sweep) {
         finished = runInChildProcesses(sweep.requests);
     } catch (const Interrupted&) {
         // Runs cut off mid-flight are no sweep: none of them stays.
-        std::filesystem::remove_all(options.out / "runs");
+        removeFolderSoon(options.out / "runs");
         throw;
     }
     checkSweepRuns(sweep, finished);
@@ -157,13 +88,12 @@ ExitStatus runSweep(const SweepOptions& options, const PlannedSweep& sweep) {
                   options.model.c_str(), options.runs,
                   static_cast<unsigned long long>(options.seed));
     writeSweepPicture(options.out / "sweep.svg", results, title);
-    printTable(sweep.airstrips, results);
+    std::printf("%s", sweepTable(sweep.airstrips, results).c_str());
+    // An airstrip no start leads to flew nothing, so nothing failed there: the
+    // table says so, and the status judges the landings flown.
     const bool allLanded = std::all_of(results.begin(), results.end(),
                                        [](const SweepResult& result) { return result.landed; });
-    return allLanded &&
-                   results.size() == sweep.airstrips.size() * static_cast<std::size_t>(options.runs)
-               ? ExitStatus::done
-               : ExitStatus::outcome;
+    return allLanded ? ExitStatus::done : ExitStatus::outcome;
 }
 
 } // namespace sim

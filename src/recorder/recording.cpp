@@ -15,8 +15,6 @@
 namespace recorder {
 namespace {
 
-constexpr std::size_t largestConfiguration = 32u << 10;
-
 std::FILE* file = nullptr;
 std::uint64_t bound = 0;
 std::uint64_t written = 0;
@@ -116,14 +114,14 @@ void finish() {
 }
 
 void recordConfiguration(const char* fileName) {
-    static unsigned char bytes[largestConfiguration + 1];
+    static unsigned char bytes[configurationBound + 1];
     std::FILE* configuration = std::fopen(fileName, "rb");
     std::uint32_t length = 0;
     if (configuration != nullptr) {
         length = static_cast<std::uint32_t>(std::fread(bytes, 1, sizeof bytes, configuration));
         std::fclose(configuration);
     }
-    if (length > largestConfiguration) {
+    if (length > configurationBound) {
         if (file != nullptr) {
             stop("recording stopped: Volmira.ini is over 32 KiB");
         }

@@ -12,6 +12,8 @@ namespace recorder {
 inline constexpr std::uint64_t recordingBound = 256ull << 20;
 inline constexpr std::size_t blockCapacity = 64u << 10;
 inline constexpr std::uint64_t flushIntervalMs = 1000;
+// A larger Volmira.ini stops the recording before anything is recorded.
+inline constexpr std::size_t configurationBound = 32u << 10;
 
 // Starts Volmira.vrec afresh beside the log, with Volmira.ini as it is now.
 // `catalogueFingerprint` is that of the plugin's native catalogue

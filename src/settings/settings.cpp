@@ -1,6 +1,7 @@
 #include "settings/settings.h"
 
 #include "base/log.h"
+#include "base/log_text.h"
 #include "platform/text_file.h"
 #include "settings/control_key.h"
 
@@ -26,7 +27,11 @@ void logSettings(const Settings& read) {
     if (line.known) {
         logFormatted("landing %s", autopilot::landingModeName(line.landing));
     } else {
-        logFormatted("unknown landing %s: default landing", line.value);
+        // The value is the player's text: a control byte in it would break
+        // the log's lines.
+        char shown[escapedLogTextSize(sizeof line.value)];
+        escapeLogText(line.value, shown, sizeof shown);
+        logFormatted("unknown landing %s: default landing", shown);
     }
 }
 

@@ -38,7 +38,12 @@ INSTANTIATE_TEST_SUITE_P(
         StartupCase{"UnknownFallsBackToDefault",
                     "51\nlanding=gentle\n",
                     {"before landing and change seat", "control 51",
-                     "unknown landing gentle: default landing"}}),
+                     "unknown landing gentle: default landing"}},
+        // A line end, an escape sequence or a bell in the value stays out of the log.
+        StartupCase{"UnknownWithControlBytesIsEscaped",
+                    "51\nlanding=a\rb\x1b[2J\tc\x07\x7f\n",
+                    {"before landing and change seat", "control 51",
+                     "unknown landing a\\rb\\x1B[2J\\tc\\x07\\x7F: default landing"}}),
     [](const auto& info) { return info.param.name; });
 
 } // namespace

@@ -1,9 +1,14 @@
 #include "tests/support/command_line.h"
 
 #include "sim/commands/command_line.h"
+#include "sim/outputs/folder_removal.h"
 
+#include <chrono>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string_view>
+#include <thread>
 
 namespace testing_support {
 
@@ -19,6 +24,33 @@ std::string withoutFibreNote(std::string said) {
     const std::size_t end = said.find('\n', at);
     return said.erase(lineStart,
                       end == std::string::npos ? std::string::npos : end - lineStart + 1);
+}
+
+std::map<std::string, std::string> contentsOf(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        std::ostringstream bytes;
+        if (entry.is_regular_file()) {
+            bytes << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+        }
+        contents[entry.path().string()] = bytes.str();
+    }
+    return contents;
+}
+
+bool leftFoldersRemoved(const std::filesystem::path& folder) {
+    const auto leaving = [&folder] {
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (entry.path().filename().string().starts_with(sim::leavingFolderStem)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (int tries = 0; tries < 3000 && leaving(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return !leaving();
 }
 
 Ended runVolmiraSim(std::vector<std::string> arguments) {

@@ -8,6 +8,7 @@
 #include "sim/sweep/sweep_runs.h"
 #include "sim/verdict/scorecard.h"
 #include "sim/verdict/verdict.h"
+#include "tests/support/command_line.h"
 #include "tests/support/plugin_fixture.h"
 
 #include <algorithm>
@@ -226,6 +227,7 @@ TEST_F(BandTest, EachWorldCountsTheSweepOfItsSettingsAndBatchingChangesNoByte) {
     oneAtATime.runsAtOnce = 2;
     const std::filesystem::path first = run(oneAtATime);
     const std::filesystem::path second = run(options("together"));
+    EXPECT_TRUE(testing_support::leftFoldersRemoved(second));
     std::vector<std::string> left;
     for (const auto& entry : std::filesystem::directory_iterator(second)) {
         left.push_back(entry.path().filename().string());

@@ -64,18 +64,7 @@ struct Row {
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 
-// Every path under `folder` with the bytes of each file: what must not change.
-std::map<std::string, std::string> contentsOf(const fs::path& folder) {
-    std::map<std::string, std::string> contents;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        std::ostringstream bytes;
-        if (entry.is_regular_file()) {
-            bytes << std::ifstream(entry.path(), std::ios::binary).rdbuf();
-        }
-        contents[entry.path().string()] = bytes.str();
-    }
-    return contents;
-}
+using testing_support::contentsOf;
 
 // The superuser reads and writes whatever the permissions say.
 bool permissionsHold(const fs::path& unreadable, const fs::path& readOnly) {
@@ -386,6 +375,14 @@ const Row rows[] = {
      {"run", "{dir}/scenario.json", "--out", "{dir}/out", "--record", "/dev/null"},
      refused,
      "/dev/null: is a device, not a file"},
+    // The recorder stops on a Volmira.ini over 32 KiB: a recording of nothing.
+    {"RecordAnIniTooLargeToRecord",
+     {"run", "{dir}/scenario.json", "--out", "{dir}/out", "--record", "{dir}/a.vrec"},
+     refused,
+     "scenario.json: its ini is 32769 bytes; the recorder records a Volmira.ini of at most "
+     "32768 bytes",
+     Setup::Nothing,
+     R"({ "seconds": 1, "ini": ")" + std::string(32769, 'x') + R"(" })"},
     {"OutADevice",
      {"run", "{dir}/scenario.json", "--out", "/dev/null"},
      refused,
@@ -441,6 +438,11 @@ const Row rows[] = {
      {"sweep", "--out", "{dir}/out", "--assume", "wreckSink=4", "--assume", "wreckSink=4.2"},
      refused,
      "volmira-sim: --assume wreckSink: given more than once"},
+    {"FrameRateByBothNames",
+     {"run", "{dir}/scenario.json", "--out", "{dir}/out", "--assume", "framesPerSecond=30", "--fps",
+      "60"},
+     refused,
+     "volmira-sim: --fps and --assume framesPerSecond both set the frame rate: give one of them"},
     {"AssumptionsNotJson",
      {"sweep", "--out", "{dir}/out", "--assumptions", "{dir}/scenario.json"},
      refused,

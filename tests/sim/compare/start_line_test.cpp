@@ -43,7 +43,7 @@ TEST_F(CompareStartLine, SaysTheRecordedRateAndWhereTheWorldStarts) {
         SCOPED_TRACE(row.name);
         const std::filesystem::path out = workDirectory / std::to_string(++folder);
         std::filesystem::create_directories(out);
-        sim::ComparisonStart start{workDirectory / "game.vrec", {}, {}, {}};
+        sim::ComparisonStart start{workDirectory / "game.vrec", {}, {}, {}, {}};
         start.scenario = sim::parseScenario(row.scenario, "start.json");
         for (std::uint64_t frame = 1; frame <= 30; ++frame) {
             start.game.positions[frame] = {1, 2, 3};

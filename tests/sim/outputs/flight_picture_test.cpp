@@ -69,6 +69,18 @@ TEST_F(FlightPictureTest, BesideAnotherRunDrawsBothLandingsAndSaysWhichIsWhich) 
                              ">plane, guided landing<"}) {
         EXPECT_NE(picture.find(text), std::string::npos) << text;
     }
+
+    // A run of another scenario is no second landing of this flight.
+    writeFile("elsewhere.json", R"({ "seconds": 1,
+        "vehicles": [ { "id": "plane", "model": "trainer", "at": [0, 0, 500] } ] })");
+    const testing_support::Ended other =
+        testing_support::runVolmiraSim({"run", (workDirectory / "elsewhere.json").string(), "--out",
+                                        (workDirectory / "other").string(), "--beside", guided});
+    EXPECT_EQ(other.status, sim::ExitStatus::badInput);
+    EXPECT_NE(other.said.find("elsewhere.json: its plane started at ("), std::string::npos)
+        << other.said;
+    EXPECT_NE(other.said.find("not at (0.00, 0.00)"), std::string::npos) << other.said;
+    EXPECT_FALSE(std::filesystem::exists(workDirectory / "other"));
 }
 
 // A folder that holds no run of the scenario is refused before the run, in

@@ -113,11 +113,16 @@ TEST_F(ControlCharacterNamesTest, EveryOutputReadsBack) {
     // quotes and markup, flown in a scenario whose file name is not UTF-8.
     const std::string name = R"(p\u0001,\"<l>\"\n&)";
     writeFile("sc\x01\xff.json", R"({ "seconds": 2, "vehicles": [ { "id": ")" + name +
-                                     R"(", "model": "trainer", "at": [-1500, -2600, 200] } ] })");
+                                     R"(", "model": "trainer", "at": [-1500, -2600, 200] },
+                                     { "id": "car\u0000two", "model": "asea",
+                                       "at": [-1400, -2600, 0] } ] })");
     const testing_support::Ended ended =
         testing_support::runVolmiraSim({"run", (workDirectory / "sc\x01\xff.json").string(),
                                         "--out", (workDirectory / "out").string()});
     ASSERT_EQ(ended.status, sim::ExitStatus::done) << ended.said;
+    // The terminal's summary: a line each, the names escaped as a refusal's are.
+    EXPECT_NE(ended.out.find("\n  p\\x01,\"<l>\"\\n& "), std::string::npos) << ended.out;
+    EXPECT_NE(ended.out.find("\n  car\\0two "), std::string::npos) << ended.out;
 
     EXPECT_RENDERS(workDirectory / "out/flight.svg");
     const nlohmann::json summary = nlohmann::json::parse(readFile("out/summary.json"));

@@ -4,6 +4,7 @@
 
 #include "sim/checks/input_error.h"
 #include "sim/outputs/run_folder.h"
+#include "tests/support/command_line.h"
 #include "tests/support/plugin_fixture.h"
 
 #include <filesystem>
@@ -68,7 +69,8 @@ TEST_F(RunFolderTest, AFolderTheSameCommandWroteIsItsOwnAnotherCommandsIsNot) {
 }
 
 // A second sweep with fewer runs leaves none of the first's: its runs/ goes
-// whole, unless someone else's file or link lies in it; a work folder a killed
+// whole, unless someone else's file or link lies in it; one cut short (Ctrl-C)
+// leaves the first's whole, its table beside its runs; a work folder a killed
 // command left goes with the next claim.
 TEST_F(RunFolderTest, AnEarlierRunOfTheCommandIsReplacedWholeOrRefused) {
     const fs::path out = workDirectory / "out";
@@ -93,10 +95,27 @@ TEST_F(RunFolderTest, AnEarlierRunOfTheCommandIsReplacedWholeOrRefused) {
     EXPECT_TRUE(fs::is_symlink(out / "runs/airstrip-1/theirs"));
 
     fs::remove(out / "runs/airstrip-1/theirs");
-    { const sim::FolderClaim second = sim::claimOutputFolder(out, "sweep", writes, {}); }
+    {
+        const sim::FolderClaim cutShort = sim::claimOutputFolder(out, "sweep", writes, {});
+        EXPECT_FALSE(fs::exists(out / "runs"));
+        EXPECT_FALSE(fs::exists(out / "sweep.csv"));
+        fs::create_directories(out / "runs/airstrip-2/run-00");
+        writeFile("out/runs/airstrip-2/run-00/track.csv", "a run cut short\n");
+        writeFile("out/sweep.csv", "half a table\n");
+    }
+    EXPECT_EQ(readFile((out / "runs/airstrip-1/run-09/track.csv").string()), "a run's\n");
+    EXPECT_EQ(readFile((out / "sweep.csv").string()), "the first sweep's\n");
+    EXPECT_FALSE(fs::exists(out / "runs/airstrip-2"));
+    {
+        sim::FolderClaim second = sim::claimOutputFolder(out, "sweep", writes, {});
+        writeFile("out/sweep.csv", "the second sweep's\n");
+        second.replaceEarlier();
+    }
     EXPECT_FALSE(fs::exists(out / "runs"));
+    EXPECT_EQ(readFile((out / "sweep.csv").string()), "the second sweep's\n");
     EXPECT_FALSE(fs::exists(out / ".sensitivity-runs-3"));
     EXPECT_EQ(readFile((out / "notes.txt").string()), "the user's\n");
+    EXPECT_TRUE(testing_support::leftFoldersRemoved(out));
 }
 
 TEST_F(RunFolderTest, AWorkFolderIsNewAndGoesWithOnlyWhatItHeld) {
@@ -112,6 +131,30 @@ TEST_F(RunFolderTest, AWorkFolderIsNewAndGoesWithOnlyWhatItHeld) {
     }
     EXPECT_FALSE(fs::exists(made));
     EXPECT_EQ(readFile((workDirectory / "runs-2/notes.txt").string()), "the user's\n");
+    EXPECT_TRUE(testing_support::leftFoldersRemoved(workDirectory));
+}
+
+// A study's runs took a minute to delete, the command silent and deaf to
+// Ctrl-C meanwhile: they go aside at once and are removed by a process that
+// holds nothing of the command's, so the folder is free as the command ends.
+TEST_F(RunFolderTest, AWorkFolderLeavesAtOnceAndHoldsNoClaimWhileItIsRemoved) {
+    const fs::path out = workDirectory / "out";
+    fs::path made;
+    {
+        const sim::FolderClaim claim = sim::claimOutputFolder(out, "sensitivity", {}, {});
+        const sim::WorkFolder work(out, ".sensitivity-runs");
+        made = work.path();
+        for (int run = 0; run < 2000; ++run) {
+            fs::create_directories(made / std::to_string(run % 40));
+            writeFile(
+                fs::relative(made / std::to_string(run % 40) / std::to_string(run), workDirectory)
+                    .string(),
+                "a run's\n");
+        }
+    }
+    EXPECT_FALSE(fs::exists(made));
+    EXPECT_NO_THROW(sim::claimOutputFolder(out, "sensitivity", {}, {}));
+    EXPECT_TRUE(testing_support::leftFoldersRemoved(out));
 }
 
 } // namespace

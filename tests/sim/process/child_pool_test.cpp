@@ -1,6 +1,9 @@
 #include "sim/process/child_pool.h"
+#include "sim/process/progress.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -84,6 +87,44 @@ TEST(ChildPool, RunsNoMoreChildrenAtOnceThanItIsLimitedTo) {
     }
     sim::limitChildren(0);
     std::filesystem::remove_all(folder);
+}
+
+// A band or a calibration runs its children in batches: its line on the
+// terminal counts the whole job, never each batch from 0 again. Standard error
+// is a terminal (a pseudo-terminal's) for the while.
+TEST(ChildPool, ProgressCountsAJobRunInBatchesAsOne) {
+    const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(terminal, 0);
+    ASSERT_EQ(grantpt(terminal), 0);
+    ASSERT_EQ(unlockpt(terminal), 0);
+    const int side = open(ptsname(terminal), O_RDWR | O_NOCTTY);
+    ASSERT_GE(side, 0);
+    std::fflush(stderr);
+    const int standardError = dup(STDERR_FILENO);
+    dup2(side, STDERR_FILENO);
+    {
+        const sim::WholeJobProgress job(6);
+        for (int batch = 0; batch < 3; ++batch) {
+            sim::ChildWork work;
+            work.count = 2;
+            work.run = [](std::size_t) { return sim::ChildAnswer{}; };
+            sim::runChildren(work);
+        }
+    }
+    std::fflush(stderr);
+    dup2(standardError, STDERR_FILENO);
+    close(standardError);
+
+    fcntl(terminal, F_SETFL, O_NONBLOCK);
+    std::string shown;
+    char buffer[4096];
+    for (ssize_t got; (got = read(terminal, buffer, sizeof buffer)) > 0;) {
+        shown.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(side);
+    close(terminal);
+    EXPECT_NE(shown.find("6 of 6 runs done"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find(" of 2 "), std::string::npos) << shown;
 }
 
 } // namespace

@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <set>
+#include <map>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -29,7 +29,12 @@ struct Row {
     std::vector<std::string> arguments; // after "--out DIR"
     int signal;
     const char* said;
+    // A command that ran to its end into the same --out first: the one signalled
+    // replaces its files whole or not at all, so all of them are left as they were.
+    std::vector<std::string> before = {};
 };
+
+using testing_support::contentsOf;
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 
@@ -43,6 +48,15 @@ TEST_P(InterruptionTest, StopsCleanlyWithOneLineAndTheSignalsStatus) {
     std::vector<std::string> arguments{"volmira-sim"};
     arguments.insert(arguments.end(), row.arguments.begin(), row.arguments.end());
     arguments.insert(arguments.end(), {"--out", out.string()});
+    std::map<std::string, std::string> left{{(out / ".volmira-sim").string(), ""}};
+    if (!row.before.empty()) {
+        std::vector<std::string> before = row.before;
+        before.insert(before.end(), {"--out", out.string()});
+        const sim::ExitStatus ran = testing_support::runVolmiraSim(before).status;
+        ASSERT_TRUE(ran == sim::ExitStatus::done || ran == sim::ExitStatus::outcome);
+        ASSERT_TRUE(testing_support::leftFoldersRemoved(out));
+        left = contentsOf(out);
+    }
 
     const pid_t child = fork();
     if (child == 0) {
@@ -56,8 +70,10 @@ TEST_P(InterruptionTest, StopsCleanlyWithOneLineAndTheSignalsStatus) {
         std::fflush(nullptr);
         _exit(static_cast<int>(status));
     }
-    // Under way: its folder claimed, and a moment more to be mid-work.
-    for (int tries = 0; tries < 200 && !fs::exists(out / ".volmira-sim"); ++tries) {
+    // Under way: its folder claimed (the earlier files moved aside), and a
+    // moment more to be mid-work.
+    const fs::path claimed = row.before.empty() ? out / ".volmira-sim" : out / ".earlier-outputs-1";
+    for (int tries = 0; tries < 200 && !fs::exists(claimed); ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(700));
@@ -71,17 +87,23 @@ TEST_P(InterruptionTest, StopsCleanlyWithOneLineAndTheSignalsStatus) {
     EXPECT_EQ(said, std::string("volmira-sim: ") + row.said +
                         "; its child processes stopped, its work folders and unfinished files "
                         "removed\n");
-    std::set<std::string> left;
-    for (const auto& entry : fs::recursive_directory_iterator(out)) {
-        left.insert(fs::relative(entry.path(), out).string());
+    EXPECT_TRUE(testing_support::leftFoldersRemoved(out));
+    std::map<std::string, std::string> found = contentsOf(out);
+    if (row.before.empty()) {
+        found[(out / ".volmira-sim").string()] = "";
     }
-    EXPECT_EQ(left, std::set<std::string>{".volmira-sim"});
+    EXPECT_TRUE(found == left) << found.size() << " paths left where " << left.size() << " were";
 }
 
 const Row rows[] = {
     {"SweepAtCtrlC", {"sweep", "--runs", "100"}, SIGINT, "interrupted by SIGINT"},
     {"StudyAtSigterm", {"sensitivity", "--runs", "20"}, SIGTERM, "interrupted by SIGTERM"},
     {"LongRunAtSigterm", {"run", "long.json", "--trace"}, SIGTERM, "interrupted by SIGTERM"},
+    {"SweepOverAFinishedOneAtCtrlC",
+     {"sweep", "--runs", "100"},
+     SIGINT,
+     "interrupted by SIGINT",
+     {"sweep", "--runs", "1", "--airstrip", "1"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, InterruptionTest, testing::ValuesIn(rows),

@@ -8,6 +8,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -65,8 +67,10 @@ TEST_F(RefusedRecordingTest, RefusedFilesExitWithTwoSayWhyAndWriteNothing) {
              return changed;
          },
          "recorded by a plugin with another catalogue of natives"},
-        {"cut in a block's header", [&] { return valid.substr(0, header + 7); }, "truncated"},
-        {"cut in a block", [&] { return valid.substr(0, valid.size() - 1); }, "truncated"},
+        {"cut in the first block's header", [&] { return valid.substr(0, header + 7); },
+         "truncated: the file ends inside its first block"},
+        {"cut in the first block", [&] { return valid.substr(0, header + 40); },
+         "truncated: the file ends inside its first block"},
         {"a byte changed",
          [&] {
              Bytes changed = valid;
@@ -105,5 +109,57 @@ TEST_F(RefusedRecordingTest, RefusedFilesExitWithTwoSayWhyAndWriteNothing) {
         }
     }
 }
+
+// Where the last block starts: a torn copy loses it and nothing before it.
+std::size_t lastBlockStart(const Bytes& recording) {
+    std::size_t at = headerSize(recording);
+    std::size_t last = at;
+    while (at < recording.size()) {
+        std::uint32_t length = 0;
+        std::memcpy(&length, recording.data() + at, sizeof length);
+        last = at;
+        at += 12 + length;
+    }
+    return last;
+}
+
+// Where the cut falls, from the last block's start: in its header, or in its
+// payload (`fromEnd` bytes before the file's end).
+struct Cut {
+    const char* name;
+    std::size_t intoHeader;
+    std::size_t fromEnd;
+};
+
+void PrintTo(const Cut& cut, std::ostream* out) { *out << cut.name; }
+
+class TornRecordingTest : public testing_support::PluginTest,
+                          public testing::WithParamInterface<Cut> {};
+
+// One replay a process: each cut is a test of its own.
+TEST_P(TornRecordingTest, ReplaysUpToTheLastBlockAndSaysWhatWasLost) {
+    const Bytes valid = readBytes(VOLMIRA_SOURCE_DIR "/tests/recordings/takeover.vrec");
+    const std::size_t last = lastBlockStart(valid);
+    ASSERT_GT(last, headerSize(valid)) << "the fixture needs two blocks at least";
+    const Cut& cut = GetParam();
+    const std::size_t size = cut.fromEnd != 0 ? valid.size() - cut.fromEnd : last + cut.intoHeader;
+    const std::filesystem::path file = workDirectory / "torn.vrec";
+    const std::filesystem::path out = workDirectory / "out";
+    std::ofstream(file, std::ios::binary) << valid.substr(0, size);
+    const testing_support::Ended ended =
+        testing_support::runVolmiraSim({"replay", file.string(), "--out", out.string()});
+    EXPECT_EQ(ended.status, sim::ExitStatus::done) << ended.out << ended.said;
+    const std::string torn = std::to_string(size - last);
+    EXPECT_NE(ended.out.find("ends inside its last block"), std::string::npos) << ended.out;
+    EXPECT_NE(ended.out.find("the torn " + torn + " bytes"), std::string::npos) << ended.out;
+    const nlohmann::json summary = nlohmann::json::parse(readBytes(out / "summary.json"));
+    EXPECT_EQ(summary["bytes_torn"], size - last);
+    EXPECT_EQ(summary["same"], true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, TornRecordingTest,
+                         testing::Values(Cut{"InTheLastBlocksHeader", 5, 0},
+                                         Cut{"InTheLastBlocksPayload", 0, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

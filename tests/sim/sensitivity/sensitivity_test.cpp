@@ -40,6 +40,7 @@ TEST_F(SensitivityTest, TheSameOptionsWriteTheSameBytesAndEachSettingRunsUnderIt
     const std::filesystem::path first = study("first", true);
     // Without its runs kept, the study writes the same and leaves no run behind.
     const std::filesystem::path second = study("second", false);
+    EXPECT_TRUE(testing_support::leftFoldersRemoved(second));
     std::vector<std::string> left;
     for (const auto& entry : std::filesystem::directory_iterator(second)) {
         left.push_back(entry.path().filename().string());

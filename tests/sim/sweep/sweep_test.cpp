@@ -11,6 +11,7 @@
 #include "sim/sweep/sweep.h"
 #include "sim/sweep/sweep_plan.h"
 #include "sim/sweep/sweep_runs.h"
+#include "sim/sweep/sweep_table.h"
 #include "sim/verdict/scorecard.h"
 #include "tests/support/command_line.h"
 #include "tests/support/plugin_fixture.h"
@@ -123,6 +124,17 @@ TEST_F(SweepTest, EveryRunGetsOneVerdictInBothScorecards) {
     EXPECT_EQ(status, allLanded ? sim::ExitStatus::done : sim::ExitStatus::outcome) << table;
 }
 
+// An airstrip too narrow for the model flies no run, and fails none: the
+// guided landing brings the jumbo down at airstrip 1, and the sweep is done.
+TEST_F(SweepTest, AllLandedIsDoneThoughAnAirstripHadNoStart) {
+    const testing_support::Ended ended = testing_support::runVolmiraSim(
+        {"sweep", "--out", (workDirectory / "sweep").string(), "--model", "jumbo", "--landing",
+         "guided", "--runs", "1", "--airstrip", "1", "--airstrip", "2"});
+    EXPECT_EQ(ended.status, sim::ExitStatus::done) << ended.out << ended.said;
+    EXPECT_NE(ended.out.find("airstrip 2: no start 2-6 km away leads here"), std::string::npos)
+        << ended.out;
+}
+
 // A run that does not finish stops the sweep naming it: never a verdict.
 TEST(SweepRuns, ARunThatDidNotFinishIsTheCommandsFailureNamingIt) {
     sim::SweepOptions options;
@@ -183,6 +195,56 @@ TEST(SweepPlan, StartsWhereTheAutopilotChoosesThatAirstrip) {
         EXPECT_LE(distance, 6000.0);
         EXPECT_GE(run.start.z, 150.0);
         EXPECT_LE(run.start.z, 500.0);
+    }
+}
+
+// The table fits 120 columns and shows the verdicts that occurred, however
+// many: what passes the width goes on in a block below.
+TEST(SweepTable, FitsTheTerminalAndShowsOnlyTheVerdictsThatOccurred) {
+    const auto resultsOf = [](const std::vector<sim::Verdict>& verdicts) {
+        std::vector<sim::SweepResult> results;
+        for (std::size_t i = 0; i < verdicts.size(); ++i) {
+            sim::SweepResult result;
+            result.run = {static_cast<int>(i % 8) + 1, static_cast<int>(i), {}, 0.0};
+            result.card.verdict = verdicts[i];
+            results.push_back(result);
+        }
+        return results;
+    };
+    std::vector<sim::Verdict> every;
+    for (std::size_t i = 0; i < std::size(sim::verdictRows); ++i) {
+        every.push_back(static_cast<sim::Verdict>(i));
+    }
+    const struct {
+        const char* name;
+        std::vector<sim::Verdict> verdicts;
+        std::size_t blocks;
+    } cases[] = {
+        {"two verdicts", {sim::Verdict::Landed, sim::Verdict::Hard, sim::Verdict::Landed}, 1},
+        {"every verdict", every, 2},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        const std::string table =
+            sim::sweepTable({1, 2, 3, 4, 5, 6, 7, 8, 9}, resultsOf(row.verdicts));
+        std::istringstream lines(table);
+        std::size_t blocks = 0;
+        for (std::string line; std::getline(lines, line);) {
+            EXPECT_LE(line.size(), sim::sweepTableWidth) << line;
+            blocks += line.starts_with("airstrip  ") ? 1 : 0;
+        }
+        EXPECT_EQ(blocks, row.blocks) << table;
+        for (const sim::VerdictRow& verdict : sim::verdictRows) {
+            const bool occurred = std::find(row.verdicts.begin(), row.verdicts.end(),
+                                            verdict.verdict) != row.verdicts.end();
+            const std::string name = std::string("  ") + verdict.name;
+            const bool headed = table.find(name + "  ") != std::string::npos ||
+                                table.find(name + "\n") != std::string::npos;
+            EXPECT_EQ(headed, occurred) << verdict.name << "\n" << table;
+        }
+        // Nine airstrips asked for, eight flown: the ninth says why it has no runs.
+        EXPECT_NE(table.find("airstrip 9: no start 2-6 km away leads here\n"), std::string::npos)
+            << table;
     }
 }
 
