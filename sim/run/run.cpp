@@ -183,7 +183,9 @@ nlohmann::ordered_json runScenarioIn(const Scenario& scenario, const std::filesy
         writeFlightPicture("flight.svg", world, track, title,
                            SecondLanding{landing, *options.beside});
     } else if (options.picture) {
-        writeFlightPicture("flight.svg", world, track, pictureTitle(scenario, summary));
+        writeFlightPicture("flight.svg", world, track,
+                           pictureTitle(scenario, summary) + " (" +
+                               landingOfLog("Volmira.log") + " landing)");
     }
     return summary;
 }

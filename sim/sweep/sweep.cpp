@@ -151,7 +151,7 @@ ExitStatus runSweep(const SweepOptions& options, const PlannedSweep& sweep) {
     std::snprintf(title, sizeof title, "sweep: %s, %d runs per airstrip, seed %llu",
                   options.model.c_str(), options.runs,
                   static_cast<unsigned long long>(options.seed));
-    writeSweepPicture(options.out / "sweep.svg", results, title);
+    writeSweepPicture(options.out / "sweep.svg", results, title, options.landing);
     printTable(sweep.airstrips, results);
     const bool allLanded = std::all_of(results.begin(), results.end(),
                                        [](const SweepResult& result) { return result.landed; });
