@@ -107,7 +107,8 @@ void keepTracksClear(Labels& labels, const MapView& view, const std::vector<Trac
         mark(track.samples.back().position, 4.0);
     }
     for (const Landing& landing : landings) {
-        mark(landing.contact.at, 7.0);
+        // Wider than the mark: a label beside it would read as its own.
+        mark(landing.contact.at, 12.0);
     }
 }
 
