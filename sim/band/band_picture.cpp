@@ -144,11 +144,10 @@ void writeBandPicture(const std::filesystem::path& file, const BandDraw& draw,
     drawDependence(svg, draw, report);
     if (!report.chance || *report.chance > rankableChance) {
         char warning[160];
-        std::snprintf(warning, sizeof warning,
-                      "only %zu worlds: chance alone reaches %s, too few to rank the guesses",
-                      worlds.size(),
-                      report.chance ? formatted("\u00b1%.2f", *report.chance).c_str()
-                                    : "any correlation");
+        std::snprintf(
+            warning, sizeof warning,
+            "only %zu worlds: chance alone reaches %s, too few to rank the guesses", worlds.size(),
+            report.chance ? formatted("\u00b1%.2f", *report.chance).c_str() : "any correlation");
         svg.text(labelsRight + barsGap, height - 34.0, warning, 12, "start", "#b00");
     }
     svg.text(10, height - 14.0,

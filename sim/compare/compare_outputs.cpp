@@ -176,8 +176,7 @@ void drawProfile(Svg& svg, const std::vector<std::pair<std::uint64_t, world::Vec
                      "stroke-dasharray=\"4 3\"");
         }
     }
-    svg.text(rightLeft, panelTop - 10.0, "height against time; dashed: the n-th task begins",
-             13.0);
+    svg.text(rightLeft, panelTop - 10.0, "height against time; dashed: the n-th task begins", 13.0);
 }
 
 double worstOf(const Comparison& comparison) {
@@ -193,8 +192,7 @@ bool isIdentical(const Comparison& comparison) {
 }
 
 // The figure compare measures, over the same time as the profile above it.
-void drawDistance(Svg& svg, const Comparison& comparison, double lastSecond,
-                  double frameSeconds) {
+void drawDistance(Svg& svg, const Comparison& comparison, double lastSecond, double frameSeconds) {
     const double worst = worstOf(comparison);
     const bool identical = isIdentical(comparison);
     const double highest = std::max(1.0, worst * 1.05);

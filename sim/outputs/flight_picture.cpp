@@ -279,8 +279,7 @@ void drawProfiles(Svg& svg, const world::World& world, const std::vector<Track>&
                     turning.push_back(flight[i]);
                 }
             }
-            svg.polyline(turning, colour, 9.0,
-                         "stroke-opacity=\"0.3\"");
+            svg.polyline(turning, colour, 9.0, "stroke-opacity=\"0.3\"");
         }
         svg.polyline(flight, colour, 2.0);
         std::string name = track.name;
@@ -297,8 +296,8 @@ void drawProfiles(Svg& svg, const world::World& world, const std::vector<Track>&
         ++row;
     }
     svg.text(panel.left + panel.width / 2, panel.top + panel.height - 8,
-             "dashed: the ground under the plane; dot: its last touch-down; pale band: turning",
-             10, "middle", "#666");
+             "dashed: the ground under the plane; dot: its last touch-down; pale band: turning", 10,
+             "middle", "#666");
 }
 
 // What the marks mean, in a row under the map; with two landings, their

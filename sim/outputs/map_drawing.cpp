@@ -188,8 +188,8 @@ void drawRunwayEnds(Svg& svg, const MapView& view, Labels& labels) {
     for (const world::Runway& runway : world::runways()) {
         const auto [ux, uy] = landingWay(runway);
         labels.placeTied(view.x(runway.end.x) - ux * (arrow + 6.0),
-                         view.y(runway.end.y) - uy * (arrow + 6.0), {std::to_string(runway.id)},
-                         12, "#111", 3.0);
+                         view.y(runway.end.y) - uy * (arrow + 6.0), {std::to_string(runway.id)}, 12,
+                         "#111", 3.0);
     }
 }
 

@@ -184,8 +184,8 @@ nlohmann::ordered_json runScenarioIn(const Scenario& scenario, const std::filesy
                            SecondLanding{landing, *options.beside});
     } else if (options.picture) {
         writeFlightPicture("flight.svg", world, track,
-                           pictureTitle(scenario, summary) + " (" +
-                               landingOfLog("Volmira.log") + " landing)");
+                           pictureTitle(scenario, summary) + " (" + landingOfLog("Volmira.log") +
+                               " landing)");
     }
     return summary;
 }

@@ -176,8 +176,8 @@ void writeTornadoChart(const std::filesystem::path& file, const std::vector<Stud
         {"median sink at first contact, m/s", labelWidth + 2 * panelGap + panelWidth,
          fittedTop(outcomes, sink, 1.0), sink, 0, 1},
         {"planes wrecked, of " + std::to_string(outcomes.front().runs),
-         labelWidth + 3 * panelGap + 2 * panelWidth, fittedTop(outcomes, wrecked, 1.0), wrecked,
-         0, 0},
+         labelWidth + 3 * panelGap + 2 * panelWidth, fittedTop(outcomes, wrecked, 1.0), wrecked, 0,
+         0},
     };
     for (std::size_t i = 0; i < rows.size(); ++i) {
         svg.text(labelWidth + panelGap - 8.0,

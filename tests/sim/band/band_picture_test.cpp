@@ -196,8 +196,8 @@ TEST_F(BandPictureTest, GreenMeansTheBetterOutcomeOnBothPanels) {
         const char* guess;
         bool wreckedPanel;
         const char* fill;
-    } expected[] = {{"steep", false, "#fc9272"}, {"gentle", false, "#a1d99b"},
-                    {"steep", true, "#a1d99b"}};
+    } expected[] = {
+        {"steep", false, "#fc9272"}, {"gentle", false, "#a1d99b"}, {"steep", true, "#a1d99b"}};
     for (const auto& bar : expected) {
         SCOPED_TRACE(std::string(bar.guess) + (bar.wreckedPanel ? ", wrecked" : ", landed"));
         const double middle = picture.text(bar.guess).y - baselineBelowMiddle;

@@ -197,13 +197,13 @@ TEST_F(ComparePictureTest, SaysIdenticalOnlyWhenTheTracksMatch) {
         comparison = shown.compared;
         const SvgPicture picture = written();
         const std::string title = "landing.vrec against the world";
-        EXPECT_EQ(picture.textsSaying(title + ": the world flew the recorded track, identical")
-                      .size(),
-                  shown.identical ? 1U : 0U);
+        EXPECT_EQ(
+            picture.textsSaying(title + ": the world flew the recorded track, identical").size(),
+            shown.identical ? 1U : 0U);
         EXPECT_EQ(picture.textsSaying(title).size(), shown.identical ? 0U : 1U);
-        const auto distance = std::find_if(
-            picture.polylines.begin(), picture.polylines.end(),
-            [](const auto& polyline) { return polyline.stroke == "#444"; });
+        const auto distance =
+            std::find_if(picture.polylines.begin(), picture.polylines.end(),
+                         [](const auto& polyline) { return polyline.stroke == "#444"; });
         ASSERT_NE(distance, picture.polylines.end());
         ASSERT_EQ(distance->points.size(), comparison.frames.size());
         // Growing with the error, flat where there is none.

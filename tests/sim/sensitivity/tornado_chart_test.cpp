@@ -59,8 +59,8 @@ TEST_F(TornadoChartTest, EachBarSpansTheBaseAndItsSettingsOnItsAxis) {
     const testing_support::TickAxis landed{chart.text("0.00").x, 0.0, chart.text("1.00").x, 1.0};
     const testing_support::TickAxis sink{chart.text("0").x, 0.0, chart.text("8").x, 8.0};
     // The wrecks' axis, right of the sink's, runs to the most wrecked: 3.
-    const testing_support::TickAxis wrecked{chart.textsSaying("0").back().x, 0.0,
-                                            chart.text("3").x, 3.0};
+    const testing_support::TickAxis wrecked{chart.textsSaying("0").back().x, 0.0, chart.text("3").x,
+                                            3.0};
     ASSERT_LT(landed.lastAt, sink.firstAt);
     ASSERT_LT(sink.lastAt, wrecked.firstAt);
     // Each axis rises to the right, as a reader takes it to.
@@ -74,12 +74,10 @@ TEST_F(TornadoChartTest, EachBarSpansTheBaseAndItsSettingsOnItsAxis) {
         const testing_support::TickAxis& axis;
         double low, high;
     };
-    const Expected bars[] = {{"a, landed", rowA, landed, 0.4, 0.9},
-                             {"b, landed", rowB, landed, 0.5, 0.6},
-                             {"a, sink", rowA, sink, 1.0, 3.0},
-                             {"b, sink", rowB, sink, 2.0, 6.5},
-                             {"a, wrecked", rowA, wrecked, 2.0, 3.0},
-                             {"b, wrecked", rowB, wrecked, 2.0, 2.0}};
+    const Expected bars[] = {
+        {"a, landed", rowA, landed, 0.4, 0.9},   {"b, landed", rowB, landed, 0.5, 0.6},
+        {"a, sink", rowA, sink, 1.0, 3.0},       {"b, sink", rowB, sink, 2.0, 6.5},
+        {"a, wrecked", rowA, wrecked, 2.0, 3.0}, {"b, wrecked", rowB, wrecked, 2.0, 2.0}};
     const std::vector<SvgRect> drawn = chart.rectsFilled("#9ecae1");
     ASSERT_EQ(drawn.size(), std::size(bars));
     for (const Expected& expected : bars) {
@@ -95,10 +93,10 @@ TEST_F(TornadoChartTest, EachBarSpansTheBaseAndItsSettingsOnItsAxis) {
                 found = true;
                 EXPECT_NEAR(bar.x, expected.axis.at(expected.low), 0.1);
                 // A bar of no range is a pixel wide, so that it shows.
-                EXPECT_NEAR(bar.x + bar.width,
-                            std::max(expected.axis.at(expected.high),
-                                     expected.axis.at(expected.low) + 1.0),
-                            0.15);
+                EXPECT_NEAR(
+                    bar.x + bar.width,
+                    std::max(expected.axis.at(expected.high), expected.axis.at(expected.low) + 1.0),
+                    0.15);
                 EXPECT_NEAR(bar.y + bar.height / 2, middle, 0.1);
             }
         }
@@ -117,8 +115,11 @@ TEST_F(TornadoChartTest, EachBarSpansTheBaseAndItsSettingsOnItsAxis) {
     const struct {
         const char* label;
         std::size_t rows;
-    } labels[] = {{"0.9 \u2192 0.1", 1},      {"0.1 \u2192 0.9", 1}, {"base/0.1 \u2192 0.9", 1},
-                  {"base \u2192 x", 2}, {"all at 2", 1}};
+    } labels[] = {{"0.9 \u2192 0.1", 1},
+                  {"0.1 \u2192 0.9", 1},
+                  {"base/0.1 \u2192 0.9", 1},
+                  {"base \u2192 x", 2},
+                  {"all at 2", 1}};
     for (const auto& expected : labels) {
         EXPECT_EQ(chart.textsSaying(expected.label).size(), expected.rows) << expected.label;
     }

@@ -1,9 +1,8 @@
 // Where sweep.svg marks a plane's first contact: the point its runway's
 // figures, past the landing end and to the left, were measured from.
 
-#include "sim/sweep/sweep_picture.h"
-
 #include "host/world/runways.h"
+#include "sim/sweep/sweep_picture.h"
 
 #include <gtest/gtest.h>
 
