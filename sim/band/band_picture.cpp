@@ -139,7 +139,7 @@ void writeBandPicture(const std::filesystem::path& file, const BandDraw& draw,
     const double rows = barRow * static_cast<double>(draw.guesses.size());
     const double height = panelTop + std::max(histogramHeight + 20.0, rows) + 50.0;
     Svg svg(canvasWidth, height);
-    svg.text(10, 20, title + " (" + landing + " landing)", 14);
+    svg.text(10, 20, title + ", " + landing + " landing", 14);
     drawHistogram(svg, landed, report.spreads[report.landed], worlds.front().runs);
     drawDependence(svg, draw, report);
     if (!report.chance || *report.chance > rankableChance) {

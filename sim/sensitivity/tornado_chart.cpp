@@ -163,7 +163,7 @@ void writeTornadoChart(const std::filesystem::path& file, const std::vector<Stud
     const double height = top + rowHeight * static_cast<double>(rows.size()) + 40.0;
     Svg svg(width, height);
     svg.rect(0, 0, width, height, "white");
-    svg.text(10, 20, title + " (" + landing + " landing)", 14);
+    svg.text(10, 20, title + ", " + landing + " landing", 14);
     const Metric landed = [](const StudyOutcome& outcome) {
         return std::optional(outcome.landedShare());
     };

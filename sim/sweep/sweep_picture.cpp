@@ -69,7 +69,7 @@ void writeSweepPicture(const std::filesystem::path& file, const std::vector<Swee
     const MapView view(bounds.minX, bounds.minY, bounds.maxX, bounds.maxY, panel.left, panel.top,
                        panel.width, panel.height);
     Svg svg(size + 40, size + 166);
-    svg.text(20, 28, title + " (" + landing + " landing)", 16);
+    svg.text(20, 28, title + ", " + landing + " landing", 16);
     Labels labels(svg, panel);
     labels.keepClear({panel.left, panel.top + panel.height - 44, 150, 44}); // the scale bar
     svg.beginClip(panel.left, panel.top, panel.width, panel.height);

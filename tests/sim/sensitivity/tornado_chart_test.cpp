@@ -52,7 +52,7 @@ TEST_F(TornadoChartTest, EachBarSpansTheBaseAndItsSettingsOnItsAxis) {
     const SvgText& rowA = chart.text("a");
     const SvgText& rowB = chart.text("b");
     EXPECT_LT(rowA.y, rowB.y) << "the guess that moves the share most comes first";
-    chart.text("the title (default landing)");
+    chart.text("the title, default landing");
 
     // Each panel's axis, from its first and last tick labels; the sink axis
     // runs to the highest median sink rounded up to 4 m/s.
