@@ -208,7 +208,10 @@ void drawDistance(Svg& svg, const Comparison& comparison, double lastSecond, dou
         svg.line(rightLeft, plot.y(divergenceMetres), rightLeft + panelWidth,
                  plot.y(divergenceMetres), "#d62728", 1.0, "stroke-dasharray=\"4 3\"");
     }
-    svg.text(rightLeft, distanceTop - 10.0, "distance between the tracks, m", 13.0);
+    char heading[80];
+    std::snprintf(heading, sizeof heading, "distance between the tracks, m; dashed: %.0f m",
+                  divergenceMetres);
+    svg.text(rightLeft, distanceTop - 10.0, heading, 13.0);
     char said[120];
     if (identical) {
         std::snprintf(said, sizeof said, "identical: %.2f m apart at most", worst);
