@@ -22,7 +22,7 @@ constexpr double barRow = 20.0;
 constexpr const char* betterFill = "#a1d99b";
 constexpr const char* worseFill = "#fc9272";
 // Beyond this, chance alone moves a rank correlation too far to rank the
-// guesses by it: about 40 worlds.
+// guesses by it: under 44 worlds.
 constexpr double rankableChance = 0.3;
 
 std::string formatted(const char* format, double value) {
