@@ -198,7 +198,7 @@ ExitStatus runBand(const BandOptions& options) {
                   "band: %d worlds (world seed %llu), each %zu landings of the %s (seed %llu)",
                   options.worlds, static_cast<unsigned long long>(options.worldSeed), runsPerWorld,
                   options.sweep.model.c_str(), static_cast<unsigned long long>(options.sweep.seed));
-    writeBandPicture(out / "band.svg", draw, worlds, report, title);
+    writeBandPicture(out / "band.svg", draw, worlds, report, title, landing);
     writeAssumptionsFile(out / "assumptions.json", options.sweep.settings.definition, landing);
     std::printf("%s\n\n", title);
     printBand(options, draw, report);

@@ -19,6 +19,11 @@ constexpr double labelsRight = 585.0;
 constexpr double barsWidth = 260.0;
 constexpr double barsGap = 40.0;
 constexpr double barRow = 20.0;
+constexpr const char* betterFill = "#a1d99b";
+constexpr const char* worseFill = "#fc9272";
+// Beyond this, chance alone moves a rank correlation too far to rank the
+// guesses by it: under 44 worlds.
+constexpr double rankableChance = 0.3;
 
 std::string formatted(const char* format, double value) {
     char text[32];
@@ -58,19 +63,30 @@ void drawHistogram(Svg& svg, const std::vector<int>& landed, const Spread& sprea
         const char* name;
         double value;
     } marks[] = {{"5th", spread.fifth}, {"median", spread.median}, {"95th", spread.ninetyFifth}};
-    for (std::size_t i = 0; i < std::size(marks); ++i) {
+    // A label a row, one row clear of the next; percentiles at one value share a
+    // label (at the defaults all three lie at 0).
+    int row = 0;
+    for (std::size_t i = 0; i < std::size(marks);) {
+        std::string label = marks[i].name;
+        std::size_t next = i + 1;
+        for (; next < std::size(marks) && marks[next].value == marks[i].value; ++next) {
+            label += std::string(", ") + marks[next].name;
+        }
         const double at = x(marks[i].value);
         svg.line(at, panelTop - 8.0, at, bottom, "#d62728", 1.5, "stroke-dasharray=\"4 3\"");
-        // One above another: at the defaults all three lie at 0.
-        svg.text(at, panelTop - 10.0 - 11.0 * static_cast<double>(i),
-                 std::string(marks[i].name) + " " + formatted("%.1f", marks[i].value), 9, "middle",
-                 "#d62728");
+        svg.text(at, panelTop - 10.0 - 13.0 * row, label + " " + formatted("%.1f", marks[i].value),
+                 10, "middle", "#d62728");
+        ++row;
+        i = next;
     }
 }
 
-// One panel of bars: each guess's rank correlation with one count, in `order`.
+// One panel of bars: each guess's rank correlation with one count, in `order`;
+// green where the guess rising goes with the better outcome (`moreIsBetter`:
+// more of the count), red with the worse, on either panel alike.
 void drawCorrelations(Svg& svg, double left, const std::string& title, std::size_t count,
-                      const std::vector<std::size_t>& order, const BandReport& report) {
+                      bool moreIsBetter, const std::vector<std::size_t>& order,
+                      const BandReport& report) {
     const double bottom = panelTop + barRow * static_cast<double>(order.size());
     const auto x = [left](double rho) { return left + (rho + 1.0) / 2.0 * barsWidth; };
     svg.text(left + barsWidth / 2.0, panelTop - 30.0, title, 13, "middle");
@@ -86,8 +102,9 @@ void drawCorrelations(Svg& svg, double left, const std::string& title, std::size
         const double middle = panelTop + barRow * (static_cast<double>(row) + 0.5);
         if (const std::optional<double> rho = report.dependence[order[row]][count]) {
             const double from = std::min(x(0.0), x(*rho));
+            const bool better = (*rho > 0.0) == moreIsBetter;
             svg.rect(from, middle - 6.0, std::max(1.0, std::abs(x(*rho) - x(0.0))), 12.0,
-                     *rho < 0.0 ? "#fc9272" : "#a1d99b", *rho < 0.0 ? "#de2d26" : "#31a354");
+                     better ? betterFill : worseFill, better ? "#31a354" : "#de2d26");
             svg.text(*rho < 0.0 ? x(*rho) - 4.0 : x(*rho) + 4.0, middle + 4.0,
                      formatted("%.2f", *rho), 9, *rho < 0.0 ? "end" : "start", "#444");
         } else {
@@ -104,16 +121,16 @@ void drawDependence(Svg& svg, const BandDraw& draw, const BandReport& report) {
                  draw.guesses[order[row]].name, 11, "end");
     }
     drawCorrelations(svg, labelsRight + barsGap, "rank correlation with the planes landed",
-                     report.landed, order, report);
+                     report.landed, true, order, report);
     drawCorrelations(svg, labelsRight + 2.0 * barsGap + barsWidth, "... with the planes wrecked",
-                     report.wrecked, order, report);
+                     report.wrecked, false, order, report);
 }
 
 } // namespace
 
 void writeBandPicture(const std::filesystem::path& file, const BandDraw& draw,
                       const std::vector<WorldCounts>& worlds, const BandReport& report,
-                      const std::string& title) {
+                      const std::string& title, const std::string& landing) {
     std::vector<int> landed;
     landed.reserve(worlds.size());
     for (const WorldCounts& world : worlds) {
@@ -122,12 +139,21 @@ void writeBandPicture(const std::filesystem::path& file, const BandDraw& draw,
     const double rows = barRow * static_cast<double>(draw.guesses.size());
     const double height = panelTop + std::max(histogramHeight + 20.0, rows) + 50.0;
     Svg svg(canvasWidth, height);
-    svg.text(10, 20, title, 14);
+    svg.text(10, 20, title + ", " + landing + " landing", 14);
     drawHistogram(svg, landed, report.spreads[report.landed], worlds.front().runs);
     drawDependence(svg, draw, report);
+    if (!report.chance || *report.chance > rankableChance) {
+        char warning[160];
+        std::snprintf(
+            warning, sizeof warning,
+            "only %zu worlds: chance alone reaches %s, too few to rank the guesses", worlds.size(),
+            report.chance ? formatted("\u00b1%.2f", *report.chance).c_str() : "any correlation");
+        svg.text(labelsRight + barsGap, height - 34.0, warning, 12, "start", "#b00");
+    }
     svg.text(10, height - 14.0,
              "grey: where chance alone puts a rank correlation 19 times in 20; above 0: more "
-             "planes as the guess rises (a reading: at its second value; the frame rate: faster)",
+             "planes as the guess rises (a reading: at its second value; the frame rate: faster); "
+             "green: more landed or fewer wrecked, red: the worse",
              10, "start", "#666");
     OutputFile(file).write(svg.finish());
 }

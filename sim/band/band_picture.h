@@ -13,6 +13,6 @@ namespace sim {
 
 void writeBandPicture(const std::filesystem::path& file, const BandDraw& draw,
                       const std::vector<WorldCounts>& worlds, const BandReport& report,
-                      const std::string& title);
+                      const std::string& title, const std::string& landing);
 
 } // namespace sim

@@ -17,9 +17,21 @@ namespace {
 
 constexpr const char* gameColour = "#1f4e9c";
 constexpr const char* worldColour = "#e0701b";
+constexpr const char* distanceColour = "#444";
 constexpr double panelWidth = 560.0;
-constexpr double panelHeight = 460.0;
 constexpr double margin = 40.0;
+constexpr double panelTop = 76.0; // under the title
+constexpr double profileHeight = 330.0;
+constexpr double distanceTop = panelTop + profileHeight + 60.0;
+constexpr double distanceHeight = 170.0;
+constexpr double mapHeight = distanceTop + distanceHeight - panelTop;
+constexpr double rightLeft = 2.0 * margin + panelWidth + 20.0;
+// Tracks this close throughout are the same track: what compare prints rounds to it.
+constexpr double identicalMetres = 0.005;
+// The recorded track broad and pale under the world's, so that where they
+// match both still show.
+constexpr double gameWidth = 5.0;
+constexpr const char* gameExtra = "stroke-opacity=\"0.45\"";
 constexpr double nearEnd = 1500.0; // metres from a runway's end: a flight ended at it
 
 double secondsAt(std::uint64_t frame, double frameSeconds) {
@@ -79,7 +91,7 @@ void drawMap(Svg& svg, const std::vector<std::pair<std::uint64_t, world::Vec3>> 
             }
         }
     }
-    const Box panel{margin, margin, panelWidth, panelHeight};
+    const Box panel{margin, panelTop, panelWidth, mapHeight};
     const MapView view(bounds.minX, bounds.minY, bounds.maxX, bounds.maxY, panel.left, panel.top,
                        panel.width, panel.height);
     Labels labels(svg, panel);
@@ -93,7 +105,11 @@ void drawMap(Svg& svg, const std::vector<std::pair<std::uint64_t, world::Vec3>> 
         for (const auto& [frame, position] : tracks[which]) {
             line.emplace_back(view.x(position.x), view.y(position.y));
         }
-        svg.polyline(line, colours[which], 2.0);
+        if (which == 0) {
+            svg.polyline(line, colours[which], gameWidth, gameExtra);
+        } else {
+            svg.polyline(line, colours[which], 2.0);
+        }
         int number = 0;
         for (const PhaseStart& phase : *phases[which]) {
             ++number;
@@ -104,22 +120,32 @@ void drawMap(Svg& svg, const std::vector<std::pair<std::uint64_t, world::Vec3>> 
             }
         }
     }
+    drawRunwayEnds(svg, view, labels);
     drawAirfieldNames(view, labels);
     svg.endClip();
-    svg.rect(margin, margin, panelWidth, panelHeight, "none", "#888");
+    svg.rect(panel.left, panel.top, panel.width, panel.height, "none", "#888");
     drawScaleBar(svg, view, panel);
-    svg.text(margin, margin - 10.0, "map (north up); numbers: the n-th task", 13.0);
+    svg.text(margin, panelTop - 10.0, "map (north up); numbers: the n-th task", 13.0);
+}
+
+double lastSecondOf(const std::vector<std::pair<std::uint64_t, world::Vec3>> (&tracks)[2],
+                    double frameSeconds) {
+    double lastSecond = 1.0;
+    for (const auto& track : tracks) {
+        for (const auto& [frame, position] : track) {
+            lastSecond = std::max(lastSecond, secondsAt(frame, frameSeconds));
+        }
+    }
+    return lastSecond;
 }
 
 void drawProfile(Svg& svg, const std::vector<std::pair<std::uint64_t, world::Vec3>> (&tracks)[2],
                  const std::vector<PhaseStart>* (&phases)[2], double frameSeconds) {
-    const double left = 2.0 * margin + panelWidth + 20.0;
-    double lastSecond = 1.0;
+    const double lastSecond = lastSecondOf(tracks, frameSeconds);
     double low = 1e300;
     double high = -1e300;
     for (const auto& track : tracks) {
         for (const auto& [frame, position] : track) {
-            lastSecond = std::max(lastSecond, secondsAt(frame, frameSeconds));
             low = std::min(low, position.z);
             high = std::max(high, position.z);
         }
@@ -129,7 +155,7 @@ void drawProfile(Svg& svg, const std::vector<std::pair<std::uint64_t, world::Vec
         high = 1.0;
     }
     high = std::max(high, low + 10.0);
-    const Plot plot(svg, {left, margin, panelWidth, panelHeight}, {0.0, lastSecond, "s"},
+    const Plot plot(svg, {rightLeft, panelTop, panelWidth, profileHeight}, {0.0, lastSecond, "s"},
                     {low, high, "m"});
     const auto px = [&](double seconds) { return plot.x(seconds); };
     const auto py = [&](double height) { return plot.y(height); };
@@ -139,14 +165,61 @@ void drawProfile(Svg& svg, const std::vector<std::pair<std::uint64_t, world::Vec
         for (const auto& [frame, position] : tracks[which]) {
             line.emplace_back(px(secondsAt(frame, frameSeconds)), py(position.z));
         }
-        svg.polyline(line, colours[which], 2.0);
+        if (which == 0) {
+            svg.polyline(line, colours[which], gameWidth, gameExtra);
+        } else {
+            svg.polyline(line, colours[which], 2.0);
+        }
         for (const PhaseStart& phase : *phases[which]) {
             const double x = px(secondsAt(phase.frame, frameSeconds));
-            svg.line(x, margin, x, margin + panelHeight, colours[which], 1.0,
+            svg.line(x, panelTop, x, panelTop + profileHeight, colours[which], 1.0,
                      "stroke-dasharray=\"4 3\"");
         }
     }
-    svg.text(left, margin - 10.0, "height against time; dashed: the n-th task begins", 13.0);
+    svg.text(rightLeft, panelTop - 10.0, "height against time; dashed: the n-th task begins", 13.0);
+}
+
+double worstOf(const Comparison& comparison) {
+    double worst = 0.0;
+    for (const ComparedFrame& row : comparison.frames) {
+        worst = std::max(worst, row.error);
+    }
+    return worst;
+}
+
+bool isIdentical(const Comparison& comparison) {
+    return !comparison.frames.empty() && worstOf(comparison) < identicalMetres;
+}
+
+// The figure compare measures, over the same time as the profile above it.
+void drawDistance(Svg& svg, const Comparison& comparison, double lastSecond, double frameSeconds) {
+    const double worst = worstOf(comparison);
+    const bool identical = isIdentical(comparison);
+    const double highest = std::max(1.0, worst * 1.05);
+    // Its ticks carry no unit: the title says metres.
+    const Plot plot(svg, {rightLeft, distanceTop, panelWidth, distanceHeight},
+                    {0.0, lastSecond, "s"}, {0.0, highest, ""});
+    std::vector<std::pair<double, double>> line;
+    for (const ComparedFrame& row : comparison.frames) {
+        line.emplace_back(plot.x(secondsAt(row.frame, frameSeconds)), plot.y(row.error));
+    }
+    svg.polyline(line, distanceColour, 2.0);
+    if (divergenceMetres <= highest) {
+        svg.line(rightLeft, plot.y(divergenceMetres), rightLeft + panelWidth,
+                 plot.y(divergenceMetres), "#d62728", 1.0, "stroke-dasharray=\"4 3\"");
+    }
+    char heading[80];
+    std::snprintf(heading, sizeof heading, "distance between the tracks, m; dashed: %.0f m",
+                  divergenceMetres);
+    svg.text(rightLeft, distanceTop - 10.0, heading, 13.0);
+    char said[120];
+    if (identical) {
+        std::snprintf(said, sizeof said, "identical: %.2f m apart at most", worst);
+    } else {
+        std::snprintf(said, sizeof said, "worst %.2f m apart", worst);
+    }
+    svg.haloText(rightLeft + panelWidth - 8.0, distanceTop + 18.0, said, 12, "end",
+                 identical ? "#1a7f37" : "#222");
 }
 
 } // namespace
@@ -167,7 +240,7 @@ void writeComparisonPicture(const std::filesystem::path& file, const Comparison&
                             const FlightReads& game, const FlightReads& world,
                             const std::string& title, double frameSeconds) {
     const double width = 3.0 * margin + 2.0 * panelWidth + 20.0;
-    const double height = 2.0 * margin + panelHeight + 50.0;
+    const double height = panelTop + mapHeight + 80.0;
     Svg svg(width, height);
     svg.rect(0, 0, width, height, "white");
     const std::vector<std::pair<std::uint64_t, world::Vec3>> tracks[2] = {
@@ -175,9 +248,14 @@ void writeComparisonPicture(const std::filesystem::path& file, const Comparison&
     const std::vector<PhaseStart>* phases[2] = {&game.phases, &world.phases};
     drawMap(svg, tracks, phases);
     drawProfile(svg, tracks, phases, frameSeconds);
-    const double bottom = 2.0 * margin + panelHeight + 10.0;
-    svg.text(margin, bottom, title, 13.0);
-    svg.line(margin, bottom + 16.0, margin + 30.0, bottom + 16.0, gameColour, 3.0);
+    drawDistance(svg, comparison, lastSecondOf(tracks, frameSeconds), frameSeconds);
+    std::string heading = title;
+    if (isIdentical(comparison)) {
+        heading += ": the world flew the recorded track, identical";
+    }
+    svg.text(margin, 36.0, heading, 18.0);
+    const double bottom = panelTop + mapHeight + 30.0;
+    svg.line(margin, bottom + 16.0, margin + 30.0, bottom + 16.0, gameColour, gameWidth, gameExtra);
     svg.text(margin + 36.0, bottom + 20.0, "the game (recorded)", 12.0);
     svg.line(margin + 200.0, bottom + 16.0, margin + 230.0, bottom + 16.0, worldColour, 3.0);
     svg.text(margin + 236.0, bottom + 20.0, "the world", 12.0);

@@ -15,8 +15,8 @@
 namespace sim {
 namespace {
 
-constexpr double approachShown = 6000.0; // metres of path before touch-down
-constexpr double rollShown = 1500.0;     // metres of path after it
+// Degrees a second: a heading changing faster is a turn.
+constexpr double turningRate = 2.0;
 constexpr double closeUpBeyondEnd = 1300.0;
 // Two landings side by side: each in a colour of its own.
 constexpr const char* thisLandingColour = "#d35400";
@@ -107,14 +107,23 @@ void keepTracksClear(Labels& labels, const MapView& view, const std::vector<Trac
         mark(track.samples.back().position, 4.0);
     }
     for (const Landing& landing : landings) {
-        mark(landing.contact.at, 7.0);
+        // Wider than the mark: a label beside it would read as its own.
+        mark(landing.contact.at, 12.0);
     }
 }
 
-// Tracks, their starts and ends, the first contacts; names beside the ends,
-// and on a close-up the contacts' figures.
-void drawTracks(Svg& svg, const MapView& view, Labels& labels, const std::vector<Track>& tracks,
-                const std::vector<Landing>& landings, double top, bool figures) {
+void drawStart(Svg& svg, double x, double y) { svg.circle(x, y, 3.5, "white", "#222"); }
+
+// A square, not a dot: over the first contact's mark, where a plane that wrecked
+// there ended, it still shows.
+void drawEnd(Svg& svg, double x, double y) {
+    constexpr double half = 3.0;
+    svg.rect(x - half, y - half, 2 * half, 2 * half, "#222", "white");
+}
+
+// Tracks, the first contacts, and over them each track's start and end.
+void drawTracks(Svg& svg, const MapView& view, const std::vector<Track>& tracks,
+                const std::vector<Landing>& landings, double top) {
     for (const Track& track : tracks) {
         if (track.colour.empty()) {
             drawTrackByHeight(svg, view, track.samples, top, 2.0);
@@ -122,33 +131,25 @@ void drawTracks(Svg& svg, const MapView& view, Labels& labels, const std::vector
             drawTrack(svg, view, track.samples, track.colour, 2.0);
         }
     }
-    for (const Track& track : tracks) {
-        const world::Vec3& start = track.samples.front().position;
-        const world::Vec3& end = track.samples.back().position;
-        svg.circle(view.x(start.x), view.y(start.y), 3.5, "white", "#222");
-        svg.circle(view.x(end.x), view.y(end.y), 3.5, "#222");
-    }
     for (const Landing& landing : landings) {
         drawContactMarker(svg, view.x(landing.contact.at.x), view.y(landing.contact.at.y),
                           landing.verdict);
     }
+    for (const Track& track : tracks) {
+        const world::Vec3& start = track.samples.front().position;
+        const world::Vec3& end = track.samples.back().position;
+        drawStart(svg, view.x(start.x), view.y(start.y));
+        drawEnd(svg, view.x(end.x), view.y(end.y));
+    }
+}
+
+// Names beside the tracks' ends, and on a close-up the contacts' figures.
+void labelTracks(const MapView& view, Labels& labels, const std::vector<Track>& tracks,
+                 const std::vector<Landing>& landings, bool figures) {
     if (figures) {
         for (const Landing& landing : landings) {
-            const double x = view.x(landing.contact.at.x);
-            const double y = view.y(landing.contact.at.y);
-            const std::optional<Box> box =
-                labels.place(x, y, contactFigures(landing), 11, "#111", 12.0);
-            if (!box) {
-                continue;
-            }
-            // Figures pushed away from their mark are tied to it.
-            const double toX = std::clamp(x, box->left, box->left + box->width);
-            const double toY = std::clamp(y, box->top, box->top + box->height);
-            const double length = std::hypot(toX - x, toY - y);
-            if (length > 16.0) {
-                svg.line(x + (toX - x) * 8.0 / length, y + (toY - y) * 8.0 / length, toX, toY,
-                         "#111", 0.8);
-            }
+            labels.placeTied(view.x(landing.contact.at.x), view.y(landing.contact.at.y),
+                             contactFigures(landing), 11, "#111", 12.0);
         }
     }
     for (const Track& track : tracks) {
@@ -171,10 +172,12 @@ void drawMapPanel(Svg& svg, const world::World& world, const std::vector<Track>&
     svg.beginClip(panel.left, panel.top, panel.width, panel.height);
     drawGround(svg, view, world.terrain(), panel);
     drawRunways(svg, view, labels);
+    drawTracks(svg, view, tracks, landings, topHeight);
+    drawRunwayEnds(svg, view, labels);
     if (!closeUp) {
         drawAirfieldNames(view, labels);
     }
-    drawTracks(svg, view, labels, tracks, landings, topHeight, closeUp);
+    labelTracks(view, labels, tracks, landings, closeUp);
     svg.endClip();
     svg.rect(panel.left, panel.top, panel.width, panel.height, "none", "#bbb");
     drawScaleBar(svg, view, panel);
@@ -217,51 +220,83 @@ void drawCloseUp(Svg& svg, const world::World& world, const std::vector<Track>& 
                  "close-up: runway " + std::to_string(runway.id));
 }
 
-// Each plane's path over the distance to its last touch-down.
+// The spans of `samples` in which the heading turns faster than turningRate.
+std::vector<std::pair<double, double>> turns(const std::vector<TrackSample>& samples) {
+    std::vector<std::pair<double, double>> spans;
+    bool turning = false;
+    for (std::size_t i = 1; i < samples.size(); ++i) {
+        const double seconds = samples[i].time - samples[i - 1].time;
+        const double degrees = std::remainder(samples[i].heading - samples[i - 1].heading, 360.0);
+        const bool now = seconds > 0.0 && std::abs(degrees) > turningRate * seconds;
+        // A second's pause in a turn is still the one turn.
+        const bool resumed = !spans.empty() && samples[i - 1].time - spans.back().second <= 1.0;
+        if (now && !turning && !resumed) {
+            spans.emplace_back(samples[i - 1].time, samples[i].time);
+        } else if (now) {
+            spans.back().second = samples[i].time;
+        }
+        turning = now;
+    }
+    return spans;
+}
+
+// Each plane's height over the whole flight's time, the ground under it, when
+// it touched down, and a pale band along it where it turned: a turn costs
+// height, and a steeper stretch there is the turn, not a dive.
 void drawProfiles(Svg& svg, const world::World& world, const std::vector<Track>& tracks, double top,
                   const Box& panel) {
     svg.rect(panel.left, panel.top, panel.width, panel.height, "white", "#bbb");
-    svg.text(panel.left + 8, panel.top + 18,
-             "last approach of each plane: height over distance from touch-down", 13);
-    const Plot plot(svg, {panel.left + 56, panel.top + 30, panel.width - 72, panel.height - 76},
-                    {-approachShown / 1000.0, rollShown / 1000.0, "km"}, {0.0, top, "m"});
+    svg.text(panel.left + 8, panel.top + 18, "each plane's height over the whole flight", 13);
+    double lastSecond = 1.0;
+    for (const Track& track : tracks) {
+        if (track.plane) {
+            lastSecond = std::max(lastSecond, track.samples.back().time);
+        }
+    }
+    const Box frame{panel.left + 56, panel.top + 30, panel.width - 72, panel.height - 76};
+    const Plot plot(svg, frame, {0.0, lastSecond, "s"}, {0.0, top, "m"});
     int row = 0;
     for (const Track& track : tracks) {
         if (!track.plane) {
             continue;
         }
         const std::vector<TrackSample>& samples = track.samples;
-        const std::size_t touchdown = lastTouchdown(samples);
-        std::vector<double> toGo(samples.size(), 0.0);
-        for (std::size_t i = touchdown; i > 0; --i) {
-            toGo[i - 1] =
-                toGo[i] + world::horizontalDistance(samples[i - 1].position, samples[i].position);
-        }
-        for (std::size_t i = touchdown + 1; i < samples.size(); ++i) {
-            toGo[i] = toGo[i - 1] -
-                      world::horizontalDistance(samples[i - 1].position, samples[i].position);
-        }
         std::vector<std::pair<double, double>> flight;
         std::vector<std::pair<double, double>> ground;
-        for (std::size_t i = 0; i < samples.size(); ++i) {
-            if (toGo[i] > approachShown || toGo[i] < -rollShown) {
-                continue;
-            }
-            const world::Vec3& at = samples[i].position;
-            flight.emplace_back(plot.x(-toGo[i] / 1000.0), plot.y(at.z));
-            ground.emplace_back(plot.x(-toGo[i] / 1000.0),
+        for (const TrackSample& sample : samples) {
+            const world::Vec3& at = sample.position;
+            flight.emplace_back(plot.x(sample.time), plot.y(at.z));
+            ground.emplace_back(plot.x(sample.time),
                                 plot.y(world.terrain().groundHeight(at.x, at.y)));
         }
         svg.polyline(ground, "#aaa", 1.5, "stroke-dasharray=\"4 3\"");
         const std::string colour =
             track.colour.empty() ? heightColour(0.15 + 0.7 * (row % 4) / 3.0) : track.colour;
+        for (const auto& [from, to] : turns(samples)) {
+            std::vector<std::pair<double, double>> turning;
+            for (std::size_t i = 0; i < samples.size(); ++i) {
+                if (samples[i].time >= from && samples[i].time <= to) {
+                    turning.push_back(flight[i]);
+                }
+            }
+            svg.polyline(turning, colour, 9.0, "stroke-opacity=\"0.3\"");
+        }
         svg.polyline(flight, colour, 2.0);
-        svg.haloText(panel.left + panel.width - 20, panel.top + 46 + 14 * row, track.name, 11,
-                     "end", colour);
+        std::string name = track.name;
+        const std::size_t touchdown = lastTouchdown(samples);
+        if (touchdown > 0 && samples[touchdown - 1].airborne && !samples[touchdown].airborne) {
+            const TrackSample& down = samples[touchdown];
+            svg.circle(plot.x(down.time), plot.y(down.position.z), 3.5, colour, "#222");
+            char at[48];
+            std::snprintf(at, sizeof at, ": down at %.0f s", down.time);
+            name += at;
+        }
+        svg.haloText(panel.left + panel.width - 20, panel.top + 46 + 14 * row, name, 11, "end",
+                     colour);
         ++row;
     }
     svg.text(panel.left + panel.width / 2, panel.top + panel.height - 8,
-             "km from touch-down (before it: negative); dashed: the ground under the plane", 10,
+             "dashed: the ground under the plane; dot: its last touch-down; pale band: turning", 10,
              "middle", "#666");
 }
 
@@ -269,9 +304,9 @@ void drawProfiles(Svg& svg, const world::World& world, const std::vector<Track>&
 // colours in place of the heights'.
 void drawLegend(Svg& svg, double x, double y, double topHeight,
                 const std::vector<std::pair<std::string, std::string>>& landingColours) {
-    svg.circle(x + 5, y + 5, 3.5, "white", "#222");
+    drawStart(svg, x + 5, y + 5);
     svg.text(x + 14, y + 9, "start", 11);
-    svg.circle(x + 60, y + 5, 3.5, "#222");
+    drawEnd(svg, x + 60, y + 5);
     svg.text(x + 69, y + 9, "where it ended", 11);
     drawContactMarker(svg, x + 165, y + 5, verdictName(Verdict::Landed));
     svg.text(x + 176, y + 9, "first contact (colour: verdict)", 11);

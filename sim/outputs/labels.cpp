@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 namespace sim {
@@ -81,6 +82,25 @@ std::optional<Box> Labels::place(double x, double y, const std::vector<std::stri
     for (std::size_t i = 0; i < lines.size(); ++i) {
         svg.haloText(box.left, box.top + lineHeight * static_cast<double>(i) + size, lines[i], size,
                      "start", fill);
+    }
+    return box;
+}
+
+std::optional<Box> Labels::placeTied(double x, double y, const std::vector<std::string>& lines,
+                                     double size, std::string_view fill, double gap) {
+    const std::optional<Box> box = place(x, y, lines, size, fill, gap);
+    if (!box) {
+        return box;
+    }
+    const double toX = std::clamp(x, box->left, box->left + box->width);
+    const double toY = std::clamp(y, box->top, box->top + box->height);
+    const double length = std::hypot(toX - x, toY - y);
+    // Beside its point a label reads as its point's; further out the line
+    // starts a little off the point, clear of its mark.
+    if (length > gap + 4.0) {
+        const double clear = std::min(gap, 8.0);
+        svg.line(x + (toX - x) * clear / length, y + (toY - y) * clear / length, toX, toY,
+                 std::string(fill), 0.8);
     }
     return box;
 }

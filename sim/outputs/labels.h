@@ -24,6 +24,11 @@ class Labels {
     std::optional<Box> place(double x, double y, const std::vector<std::string>& lines, double size,
                              std::string_view fill = "#222", double gap = 6.0);
 
+    // As place, and a label pushed away from its point tied to it by a line,
+    // so that it is not read as the label of a mark it landed beside.
+    std::optional<Box> placeTied(double x, double y, const std::vector<std::string>& lines,
+                                 double size, std::string_view fill = "#222", double gap = 6.0);
+
   private:
     std::size_t overlaps(const Box& box) const;
 

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace sim {
 namespace {
@@ -39,6 +40,8 @@ constexpr const char* waterColour = "#b8d6ee";
 constexpr double arrow = 24.0;
 constexpr int water = static_cast<int>(landShades.size());
 
+double runwayWidth(const MapView& view) { return std::max(3.0, view.pixels(45.0)); }
+
 // Pixels a sample of the ground covers.
 constexpr double groundCell = 6.0;
 
@@ -65,8 +68,9 @@ std::pair<double, double> landingWay(const world::Runway& runway) {
     return {along.x, -along.y};
 }
 
+// `edge` pixels wider than `width`, for an edge under the arrow itself.
 void drawArrow(Svg& svg, double fromX, double fromY, double toX, double toY,
-               std::string_view colour, double width) {
+               std::string_view colour, double width, double edge) {
     const double length = std::hypot(toX - fromX, toY - fromY);
     if (length < 1e-6) {
         return;
@@ -74,11 +78,11 @@ void drawArrow(Svg& svg, double fromX, double fromY, double toX, double toY,
     const double ux = (toX - fromX) / length;
     const double uy = (toY - fromY) / length;
     const double head = std::max(6.0, width * 3.0);
-    svg.line(fromX, fromY, toX - ux * head * 0.8, toY - uy * head * 0.8, colour, width);
+    svg.line(fromX, fromY, toX - ux * head * 0.8, toY - uy * head * 0.8, colour, width + edge);
     svg.polygon({{toX, toY},
                  {toX - ux * head - uy * head * 0.5, toY - uy * head + ux * head * 0.5},
                  {toX - ux * head + uy * head * 0.5, toY - uy * head - ux * head * 0.5}},
-                colour);
+                colour, edge > 0.0 ? colour : "none");
 }
 
 } // namespace
@@ -143,7 +147,7 @@ void drawScaleBar(Svg& svg, const MapView& view, const Box& panel) {
 }
 
 void drawRunways(Svg& svg, const MapView& view, Labels& labels) {
-    const double width = std::max(3.0, view.pixels(45.0));
+    const double width = runwayWidth(view);
     for (const world::Runway& runway : world::runways()) {
         const double x1 = view.x(runway.start.x);
         const double y1 = view.y(runway.start.y);
@@ -161,19 +165,31 @@ void drawRunways(Svg& svg, const MapView& view, Labels& labels) {
         const auto [ux, uy] = landingWay(runway);
         const double x = view.x(runway.end.x);
         const double y = view.y(runway.end.y);
-        // The bar across the landing end, and the arrow the way landings go
-        // ending at it.
-        const double bar = width * 0.9 + 3.0;
-        svg.line(x - uy * bar, y + ux * bar, x + uy * bar, y - ux * bar, "#111", 2.5);
-        drawArrow(svg, x - ux * (arrow + 3.0), y - uy * (arrow + 3.0), x - ux * 3.0, y - uy * 3.0,
-                  "#111", std::max(1.5, width / 4.0));
         labels.keepClear({x - ux * arrow - 4.0, y - uy * arrow - 4.0, 8.0, 8.0});
+    }
+}
+
+void drawRunwayEnds(Svg& svg, const MapView& view, Labels& labels) {
+    const double width = runwayWidth(view);
+    // Over the tracks, so each mark gets a white edge that sets it apart from them.
+    for (const auto& [colour, edge] : {std::pair{"white", 2.5}, std::pair{"#111", 0.0}}) {
+        for (const world::Runway& runway : world::runways()) {
+            const auto [ux, uy] = landingWay(runway);
+            const double x = view.x(runway.end.x);
+            const double y = view.y(runway.end.y);
+            // The bar across the landing end, and the arrow the way landings go
+            // ending at it.
+            const double bar = width * 0.9 + 3.0;
+            svg.line(x - uy * bar, y + ux * bar, x + uy * bar, y - ux * bar, colour, 2.5 + edge);
+            drawArrow(svg, x - ux * (arrow + 3.0), y - uy * (arrow + 3.0), x - ux * 3.0,
+                      y - uy * 3.0, colour, std::max(1.5, width / 4.0), edge);
+        }
     }
     for (const world::Runway& runway : world::runways()) {
         const auto [ux, uy] = landingWay(runway);
-        labels.place(view.x(runway.end.x) - ux * (arrow + 6.0),
-                     view.y(runway.end.y) - uy * (arrow + 6.0), {std::to_string(runway.id)}, 12,
-                     "#111", 3.0);
+        labels.placeTied(view.x(runway.end.x) - ux * (arrow + 6.0),
+                         view.y(runway.end.y) - uy * (arrow + 6.0), {std::to_string(runway.id)}, 12,
+                         "#111", 3.0);
     }
 }
 

@@ -26,10 +26,11 @@ Bounds runwayBounds();
 // a scale bar in its lower left corner.
 void drawGround(Svg& svg, const MapView& view, const world::Terrain& terrain, const Box& panel);
 void drawScaleBar(Svg& svg, const MapView& view, const Box& panel);
-// Each runway with its landing end (a bar across) and the way landings go (an
-// arrow before the landing end), its number at the landing end; the airfields'
-// names beside their runways.
+// Each runway's surface, under the tracks; then, over them, its landing end (a
+// bar across), the way landings go (an arrow before the landing end) and its
+// number there. The airfields' names beside their runways.
 void drawRunways(Svg& svg, const MapView& view, Labels& labels);
+void drawRunwayEnds(Svg& svg, const MapView& view, Labels& labels);
 void drawAirfieldNames(const MapView& view, Labels& labels);
 
 // Heights from 0 (blue) to `topHeight` (red).

@@ -197,15 +197,16 @@ nlohmann::ordered_json runScenarioIn(const Scenario& scenario, const std::filesy
     writeTrackCsv("track.csv", track, world);
     nlohmann::ordered_json summary = summarize(world, scenario, ended);
     writeSummary("summary.json", summary);
+    const std::string landing = summary["landing"].get<std::string>();
     if (options.picture && options.beside) {
-        const std::string landing = summary["landing"].get<std::string>();
         const std::string title = pictureTitle(scenario, summary) + " (" + landing +
                                   " landing); its " + options.beside->landing +
                                   " landing: " + besideVerdict(*options.beside);
         writeFlightPicture("flight.svg", world, track, title,
                            SecondLanding{landing, *options.beside});
     } else if (options.picture) {
-        writeFlightPicture("flight.svg", world, track, pictureTitle(scenario, summary));
+        writeFlightPicture("flight.svg", world, track,
+                           pictureTitle(scenario, summary) + " (" + landing + " landing)");
     }
     return summary;
 }

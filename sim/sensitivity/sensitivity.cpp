@@ -122,7 +122,7 @@ ExitStatus runSensitivity(const SweepOptions& options) {
                   options.model.c_str(), options.runs,
                   static_cast<unsigned long long>(options.seed), outcomes.front().landed,
                   outcomes.front().runs);
-    writeTornadoChart(options.out / "sensitivity.svg", outcomes, title);
+    writeTornadoChart(options.out / "sensitivity.svg", outcomes, title, options.landing);
     writeAssumptionsFile(options.out / "assumptions.json", options.settings.definition,
                          options.landing);
     printTable(outcomes);

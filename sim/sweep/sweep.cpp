@@ -87,7 +87,7 @@ ExitStatus runSweep(const SweepOptions& options, const PlannedSweep& sweep) {
     std::snprintf(title, sizeof title, "sweep: %s, %d runs per airstrip, seed %llu",
                   options.model.c_str(), options.runs,
                   static_cast<unsigned long long>(options.seed));
-    writeSweepPicture(options.out / "sweep.svg", results, title);
+    writeSweepPicture(options.out / "sweep.svg", results, title, options.landing);
     std::printf("%s", sweepTable(sweep.airstrips, results).c_str());
     // An airstrip no start leads to flew nothing, so nothing failed there: the
     // table says so, and the status judges the landings flown.

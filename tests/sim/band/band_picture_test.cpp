@@ -40,24 +40,27 @@ class BandPictureTest : public testing_support::PluginTest {
     const sim::Spread landedSpread{0.0, 0.0, 1.0, 2.6, 3.0, 7.0 / 6.0, 5};
     const Guess guesses[3] = {{"steep", -0.75}, {"gentle", 0.4}, {"flat", std::nullopt}};
 
-    SvgPicture written() {
+    // `steepWrecked`: the steep guess's correlation with the wrecked count.
+    SvgPicture written(std::optional<double> steepWrecked = std::nullopt,
+                       double chance = 1.96 / std::sqrt(5.0)) {
         sim::BandDraw draw;
         sim::BandReport report;
         report.countNames = {"landed", "wrecked"};
         report.landed = 0;
         report.wrecked = 1;
         report.spreads = {landedSpread, sim::Spread{}};
-        report.chance = 1.96 / std::sqrt(5.0);
+        report.chance = chance;
         for (const Guess& guess : guesses) {
             draw.guesses.push_back({guess.name, 0.0, 0.5, 1.0, {}});
-            report.dependence.push_back({guess.landed, std::nullopt});
+            report.dependence.push_back(
+                {guess.landed, guess.name == std::string("steep") ? steepWrecked : std::nullopt});
         }
         std::vector<sim::WorldCounts> worlds;
         for (const int landed : landedCounts) {
             worlds.push_back({4, {landed, 0}});
         }
         const std::filesystem::path file = workDirectory / "band.svg";
-        sim::writeBandPicture(file, draw, worlds, report, "the band");
+        sim::writeBandPicture(file, draw, worlds, report, "the band", "guided");
         return testing_support::readSvg(readFile(file.string()));
     }
 };
@@ -179,6 +182,48 @@ TEST_F(BandPictureTest, EachCorrelationIsABarFromZeroWithItsValueBeyondItsEnd) {
         EXPECT_EQ(value.anchor, rho < 0.0 ? "end" : "start");
         EXPECT_GE(beyond, 0.0);
         EXPECT_LT(beyond, labelReach);
+    }
+}
+
+// Green on either panel is the better outcome as the guess rises: more planes
+// landed, or fewer wrecked; red the worse. The steep guess lands fewer and
+// wrecks fewer, gentle lands more.
+TEST_F(BandPictureTest, GreenMeansTheBetterOutcomeOnBothPanels) {
+    const SvgPicture picture = written(-0.5);
+    const TickAxis wrecked{picture.textsSaying("-1.0")[1].x, -1.0, picture.textsSaying("1.0")[1].x,
+                           1.0};
+    const struct {
+        const char* guess;
+        bool wreckedPanel;
+        const char* fill;
+    } expected[] = {
+        {"steep", false, "#fc9272"}, {"gentle", false, "#a1d99b"}, {"steep", true, "#a1d99b"}};
+    for (const auto& bar : expected) {
+        SCOPED_TRACE(std::string(bar.guess) + (bar.wreckedPanel ? ", wrecked" : ", landed"));
+        const double middle = picture.text(bar.guess).y - baselineBelowMiddle;
+        const std::vector<testing_support::SvgRect> filled = picture.rectsFilled(bar.fill);
+        EXPECT_TRUE(std::any_of(filled.begin(), filled.end(), [&](const auto& box) {
+            return std::abs(box.y + box.height / 2.0 - middle) < 0.1 &&
+                   (box.x >= wrecked.at(-1.0) - 0.1) == bar.wreckedPanel;
+        }));
+    }
+}
+
+// Over a handful of worlds chance alone gives large rank correlations: the
+// picture says so rather than let a reader rank the guesses by them.
+TEST_F(BandPictureTest, WarnsWhenTooFewWorldsToRankTheGuesses) {
+    const struct {
+        double chance;
+        bool warned;
+    } cases[] = {{1.96 / std::sqrt(5.0), true}, {1.96 / std::sqrt(99.0), false}};
+    for (const auto& band : cases) {
+        SCOPED_TRACE(band.chance);
+        const std::vector<SvgText> texts = written(std::nullopt, band.chance).texts;
+        EXPECT_EQ(std::any_of(texts.begin(), texts.end(),
+                              [](const SvgText& text) {
+                                  return text.content.rfind("only 6 worlds", 0) == 0;
+                              }),
+                  band.warned);
     }
 }
 

@@ -177,4 +177,43 @@ TEST_F(ComparePictureTest, TheProfileDrawsHeightAgainstTimeOnItsTickedAxes) {
     }
 }
 
+// Where the world flew the recorded track, the picture says so in its title
+// and shows both tracks; the distance panel draws the distance between them
+// at every compared frame.
+TEST_F(ComparePictureTest, SaysIdenticalOnlyWhenTheTracksMatch) {
+    const sim::Comparison drifting = comparison;
+    sim::Comparison same = comparison;
+    for (sim::ComparedFrame& row : same.frames) {
+        row.world = row.game;
+        row.error = 0.0;
+    }
+    const struct {
+        const char* name;
+        const sim::Comparison& compared;
+        bool identical;
+    } cases[] = {{"drifting", drifting, false}, {"the same", same, true}};
+    for (const auto& shown : cases) {
+        SCOPED_TRACE(shown.name);
+        comparison = shown.compared;
+        const SvgPicture picture = written();
+        const std::string title = "landing.vrec against the world";
+        EXPECT_EQ(
+            picture.textsSaying(title + ": the world flew the recorded track, identical").size(),
+            shown.identical ? 1U : 0U);
+        EXPECT_EQ(picture.textsSaying(title).size(), shown.identical ? 0U : 1U);
+        const auto distance =
+            std::find_if(picture.polylines.begin(), picture.polylines.end(),
+                         [](const auto& polyline) { return polyline.stroke == "#444"; });
+        ASSERT_NE(distance, picture.polylines.end());
+        ASSERT_EQ(distance->points.size(), comparison.frames.size());
+        // Growing with the error, flat where there is none.
+        const double rise = distance->points.front().second - distance->points.back().second;
+        if (shown.identical) {
+            EXPECT_NEAR(rise, 0.0, 1e-9);
+        } else {
+            EXPECT_GT(rise, 0.0);
+        }
+    }
+}
+
 } // namespace

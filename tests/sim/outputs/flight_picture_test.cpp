@@ -1,5 +1,6 @@
 // The demo's picture says what its summary says: the scenario by name, the
-// runway it was landing at, and the first contact's figures beside its mark.
+// landing flown, the runway it was landing at, and the first contact's figures
+// beside its mark.
 
 #include "tests/support/command_line.h"
 #include "tests/support/plugin_fixture.h"
@@ -37,7 +38,8 @@ TEST_F(FlightPictureTest, ShowsTheFirstContactAsTheSummaryJudgesIt) {
     char sink[48];
     std::snprintf(sink, sizeof sink, ">sinking %.1f m/s<", contact["sink"].get<double>());
     for (const std::string& text :
-         {">land-at-closest.json: plane " + verdict + " at runway " + std::to_string(runway) + "<",
+         {">land-at-closest.json: plane " + verdict + " at runway " + std::to_string(runway) +
+              " (default landing)<",
           ">close-up: runway " + std::to_string(runway) + "<", ">first contact: " + verdict + "<",
           std::string(where), std::string(sink)}) {
         EXPECT_NE(picture.find(text), std::string::npos) << text;

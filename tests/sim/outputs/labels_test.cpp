@@ -2,7 +2,10 @@
 // over a mark, and none leaves its panel.
 
 #include "sim/outputs/labels.h"
+#include "tests/support/svg_reading.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -112,6 +115,37 @@ TEST(LabelsTest, ALabelGoesBelowWhenNothingElseFitsAndMayTouchAnother) {
         ASSERT_TRUE(box.has_value());
         EXPECT_EQ(box->left, below.left);
         EXPECT_EQ(box->top, below.top);
+    }
+}
+
+// A label pushed off its point by marks around it is tied to the point by a
+// line, from just off the point to the label's nearest edge; one beside its
+// point needs none.
+TEST(LabelsTest, ALabelPushedAwayIsTiedToItsPoint) {
+    const struct {
+        const char* name;
+        bool crowded;
+    } cases[] = {{"free", false}, {"crowded", true}};
+    for (const auto& shown : cases) {
+        SCOPED_TRACE(shown.name);
+        sim::Svg svg(400, 300);
+        sim::Labels labels(svg, panel);
+        if (shown.crowded) {
+            labels.keepClear({160, 130, 80, 40}); // every near place around (200, 150)
+        }
+        const std::optional<sim::Box> box = labels.placeTied(200, 150, {"6"}, 12, "#111", 3.0);
+        ASSERT_TRUE(box.has_value());
+        const testing_support::SvgPicture picture = testing_support::readSvg(svg.finish());
+        ASSERT_EQ(picture.lines.size(), shown.crowded ? 1U : 0U);
+        if (!shown.crowded) {
+            continue;
+        }
+        const testing_support::SvgLine& tie = picture.lines.front();
+        EXPECT_NEAR(std::hypot(tie.x1 - 200, tie.y1 - 150), 3.0, 0.01) << "just off the point";
+        const double nearestX = std::clamp(200.0, box->left, box->left + box->width);
+        const double nearestY = std::clamp(150.0, box->top, box->top + box->height);
+        EXPECT_NEAR(tie.x2, nearestX, 0.01);
+        EXPECT_NEAR(tie.y2, nearestY, 0.01);
     }
 }
 
