@@ -278,8 +278,8 @@ TEST_F(PageFigures, TheStudysSizeIsItsPlan) {
 TEST_F(PageFigures, TheDemosLandingsAreWhatTheyPrint) {
     const nlohmann::json guided =
         run("scenarios/land-at-closest.json", "guided", {"--landing", "guided"});
-    const nlohmann::json landing =
-        run("scenarios/land-at-closest.json", "default", {"--beside", "guided"});
+    const nlohmann::json landing = run("scenarios/land-at-closest.json", "default",
+                                       {"--beside", (workDirectory / "guided").string()});
     const auto contact = [](const nlohmann::json& summary, const char* name) {
         return summary["entities"]["plane"]["flight"]["first_contact"][name].get<double>();
     };
