@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <regex>
 #include <sstream>
+#include <string>
 
 namespace page_figures {
 
@@ -52,7 +53,13 @@ void expectClaims(const std::vector<Claim>& claims,
         ASSERT_TRUE(std::regex_search(text, said, std::regex(claim.pattern)))
             << "the page no longer says it; move the claim with the sentence";
         ASSERT_EQ(measured.count(claim.measured), 1U) << claim.measured;
-        EXPECT_EQ(said[1].str(), measured.at(claim.measured)) << claim.measured;
+        if (claim.within > 0.0) {
+            EXPECT_NEAR(std::stod(said[1].str()), std::stod(measured.at(claim.measured)),
+                        claim.within)
+                << claim.measured;
+        } else {
+            EXPECT_EQ(said[1].str(), measured.at(claim.measured)) << claim.measured;
+        }
     }
 }
 

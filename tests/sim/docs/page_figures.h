@@ -16,11 +16,13 @@ std::string pageText(const std::string& page);
 
 // A figure a page states: `pattern`'s one group, read with every run of
 // whitespace as one space (a sentence wraps where it likes), must be the
-// figure `measured` names.
+// figure `measured` names; within `within` of it where the figure was measured
+// from rounded files rather than printed.
 struct Claim {
     std::string page;
     std::string pattern;
     std::string measured;
+    double within = 0.0;
 };
 
 // Each claim found on its page, its figure the measured one.

@@ -9,11 +9,11 @@
 #include "sim/sweep/sweep_runs.h"
 #include "sim/verdict/verdict.h"
 #include "tests/sim/docs/page_figures.h"
-#include "tests/support/command_line.h"
 #include "tests/support/plugin_fixture.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
@@ -21,6 +21,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
 #include <vector>
 
 namespace {
@@ -78,11 +79,50 @@ std::map<std::string, std::vector<std::string>> printedPairs(const std::string& 
     return pairs;
 }
 
+// The airstrip's `index`th pair as printed, or what says it printed none.
+std::string pairOf(const std::map<std::string, std::vector<std::string>>& pairs,
+                   const std::string& airstrip, std::size_t index) {
+    const auto found = pairs.find(airstrip);
+    return found != pairs.end() && index < found->second.size() ? found->second[index]
+                                                                : "(not printed)";
+}
+
 std::string verdictOfColumn(std::string column) {
     std::transform(column.begin(), column.end(), column.begin(),
                    [](char c) { return c == ' ' ? '-' : static_cast<char>(std::tolower(c)); });
     return column;
 }
+
+// What `volmira-sim` with `arguments` prints, run as a reader runs it: the
+// program built beside this one, in a process of its own. (The recorder build
+// loads only into that program, which exports what it needs, and a second run
+// in this process would not start afresh.)
+std::string volmiraSim(const std::vector<std::string>& arguments) {
+    std::string command =
+        "'" + (fs::read_symlink("/proc/self/exe").parent_path() / "volmira-sim").string() + "'";
+    for (const std::string& argument : arguments) {
+        command += " '" + argument + "'";
+    }
+    std::string out;
+    FILE* printed = popen(command.c_str(), "r");
+    EXPECT_NE(printed, nullptr) << command;
+    if (printed == nullptr) {
+        return out;
+    }
+    char buffer[4096];
+    for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, printed)) > 0;) {
+        out.append(buffer, read);
+    }
+    const int status = pclose(printed);
+    EXPECT_TRUE(status == 0 || (WIFEXITED(status) && WEXITSTATUS(status) == 1))
+        << command << ": " << status;
+    return out;
+}
+
+// The study prints its median sink to the hundredth from sinks it never
+// rounds; the scorecard keeps each to the thousandth, so its median may lie
+// across a rounding boundary from the study's.
+constexpr double sinkWithin = 0.0055;
 
 class PageFigures : public testing_support::PluginTest {
   protected:
@@ -97,9 +137,9 @@ class PageFigures : public testing_support::PluginTest {
             arguments.push_back(option);
             command += " " + option;
         }
-        const testing_support::Ended ended = testing_support::runVolmiraSim(arguments);
+        const std::string printed = volmiraSim(arguments);
         const std::vector<CsvRow> scorecard = csvRows(out / "scorecard.csv");
-        const auto pairs = printedPairs(ended.out);
+        const auto pairs = printedPairs(printed);
         std::map<std::string, std::map<std::string, int>> counts; // airstrip, verdict
         for (const CsvRow& run : scorecard) {
             ++counts[run.at("airstrip")]["runs"];
@@ -131,14 +171,12 @@ class PageFigures : public testing_support::PluginTest {
                     if (column == "Runs") {
                         EXPECT_EQ(row[i], std::to_string(counts[airstrip]["runs"]));
                     } else if (column.rfind("Sink", 0) == 0) {
-                        ASSERT_GE(pairs.at(airstrip).size(), 1U);
-                        EXPECT_EQ(row[i], pairs.at(airstrip)[0]);
+                        EXPECT_EQ(row[i], pairOf(pairs, airstrip, 0));
                     } else if (column.rfind("Past landing end", 0) == 0) {
-                        ASSERT_GE(pairs.at(airstrip).size(), 2U);
-                        EXPECT_EQ(row[i], pairs.at(airstrip)[1]);
+                        EXPECT_EQ(row[i], pairOf(pairs, airstrip, 1));
                     } else {
                         const std::string verdict = verdictOfColumn(column);
-                        ASSERT_TRUE(sim::verdictNamed(verdict).has_value())
+                        EXPECT_TRUE(sim::verdictNamed(verdict).has_value())
                             << "no verdict \"" << verdict << "\"";
                         EXPECT_EQ(row[i], std::to_string(counts[airstrip][verdict]));
                     }
@@ -154,7 +192,7 @@ class PageFigures : public testing_support::PluginTest {
         const fs::path out = workDirectory / "sweep";
         std::vector<std::string> arguments = {"sweep", "--out", out.string()};
         arguments.insert(arguments.end(), options.begin(), options.end());
-        testing_support::runVolmiraSim(arguments);
+        volmiraSim(arguments);
         return figuresOf(csvRows(out / "scorecard.csv"));
     }
 
@@ -178,7 +216,7 @@ class PageFigures : public testing_support::PluginTest {
                 {"gentle", std::to_string(runs - landed - wrecked)},
                 {"sink causes", std::to_string(causes["sink"])},
                 {"water causes", std::to_string(causes["water"])},
-                {"median sink", fixed(sim::median(sinks), 2)}};
+                {"median sink", fixed(sim::median(sinks), 4)}};
     }
 
     // `volmira-sim run SCENARIO --out DIR` with `options`: its summary.
@@ -188,8 +226,8 @@ class PageFigures : public testing_support::PluginTest {
         std::vector<std::string> arguments = {"run", VOLMIRA_SOURCE_DIR "/" + scenario, "--out",
                                               out.string()};
         arguments.insert(arguments.end(), options.begin(), options.end());
-        testing_support::runVolmiraSim(arguments);
-        return nlohmann::json::parse(std::ifstream(out / "summary.json"));
+        volmiraSim(arguments);
+        return nlohmann::json::parse(std::ifstream(out / "summary.json"), nullptr, false);
     }
 };
 
@@ -214,7 +252,7 @@ TEST_F(PageFigures, TheDefaultSweepsAreWhatItPrints) {
             {"docs/results.md", R"(\| base \| defaults \| (\d+) \|)", "landed"},
             {"docs/results.md", R"(\| base \| defaults \| \d+ \| (\d+) \|)", "wrecked"},
             {"docs/results.md", R"(\| base \| defaults \| \d+ \| \d+ \| ([\d.]+) \|)",
-             "median sink"},
+             "median sink", sinkWithin},
             {"docs/reliability.md", R"(Together they simulate ([\d,]+) s)", "seconds"},
         },
         measured);
@@ -227,7 +265,7 @@ TEST_F(PageFigures, TheGuidedSweepsAreWhatItPrints) {
         {
             {"README.md", R"(The guided landing lands all (\d+)\.)", "landed"},
             {"docs/results.md", R"(At the defaults all (\d+) guided landings land)", "landed"},
-            {"docs/results.md", R"(Each sinks ([\d.]+) m/s)", "median sink"},
+            {"docs/results.md", R"(Each sinks ([\d.]+) m/s)", "median sink", sinkWithin},
         },
         measured);
 }
@@ -249,7 +287,7 @@ TEST_F(PageFigures, TheStudysRowsAreTheirSweeps) {
             {"docs/results.md", "\\| " + row.setting + R"( \| (\d+) \|)", "landed"},
             {"docs/results.md", "\\| " + row.setting + R"( \| \d+ \| (\d+) \|)", "wrecked"},
             {"docs/results.md", "\\| " + row.setting + R"( \| \d+ \| \d+ \| ([\d.]+) \|)",
-             "median sink"},
+             "median sink", sinkWithin},
         };
         if (row.quotedInReadme) {
             claims.push_back({"README.md", R"(At its quickest, (\d+) of \d+ land)", "landed"});
