@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -60,37 +61,39 @@ std::vector<fs::path> pages() {
     return found;
 }
 
-TEST(PageLinks, EveryLinkLeadsToAFileAndItsHeading) {
-    static const std::regex link(R"(\]\(([^)\s]+)\))");
+// Every page with each text in it that `pattern`'s group `group` matches.
+std::vector<std::pair<fs::path, std::string>> found(const std::regex& pattern, int group) {
+    std::vector<std::pair<fs::path, std::string>> matches;
     for (const fs::path& page : pages()) {
         const std::string text = textOf(page);
-        for (std::sregex_iterator found(text.begin(), text.end(), link), end; found != end;
-             ++found) {
-            const std::string target = (*found)[1].str();
-            if (target.find("://") != std::string::npos) {
-                continue;
-            }
-            SCOPED_TRACE(fs::relative(page, root).string() + ": " + target);
-            const auto hash = target.find('#');
-            const fs::path file = hash == 0 ? page : page.parent_path() / target.substr(0, hash);
-            ASSERT_TRUE(fs::exists(file)) << "no such file";
-            if (hash != std::string::npos) {
-                EXPECT_EQ(anchorsOf(file).count(target.substr(hash + 1)), 1U) << "no such heading";
-            }
+        for (std::sregex_iterator match(text.begin(), text.end(), pattern), end; match != end;
+             ++match) {
+            matches.emplace_back(page, (*match)[group].str());
+        }
+    }
+    return matches;
+}
+
+TEST(PageLinks, EveryLinkLeadsToAFileAndItsHeading) {
+    for (const auto& [page, target] : found(std::regex(R"(\]\(([^)\s]+)\))"), 1)) {
+        if (target.find("://") != std::string::npos) {
+            continue;
+        }
+        SCOPED_TRACE(fs::relative(page, root).string() + ": " + target);
+        const auto hash = target.find('#');
+        const fs::path file = hash == 0 ? page : page.parent_path() / target.substr(0, hash);
+        ASSERT_TRUE(fs::exists(file)) << "no such file";
+        if (hash != std::string::npos) {
+            EXPECT_EQ(anchorsOf(file).count(target.substr(hash + 1)), 1U) << "no such heading";
         }
     }
 }
 
 // A page named in passing, as "docs/sim.md" or `docs/flight.svg`, exists too.
 TEST(PageLinks, EveryDocsPathNamedExists) {
-    static const std::regex named(R"(\bdocs/[A-Za-z0-9_.-]+\.(md|svg))");
-    for (const fs::path& page : pages()) {
-        const std::string text = textOf(page);
-        for (std::sregex_iterator found(text.begin(), text.end(), named), end; found != end;
-             ++found) {
-            EXPECT_TRUE(fs::exists(root / (*found)[0].str()))
-                << fs::relative(page, root).string() << " names " << (*found)[0].str();
-        }
+    for (const auto& [page, named] : found(std::regex(R"(\bdocs/[A-Za-z0-9_.-]+\.(md|svg))"), 0)) {
+        EXPECT_TRUE(fs::exists(root / named))
+            << fs::relative(page, root).string() << " names " << named;
     }
 }
 
