@@ -270,6 +270,23 @@ TEST_F(PageFigures, TheGuidedSweepsAreWhatItPrints) {
         measured);
 }
 
+// The guided landing's guesses at their worst, as the page's command sets them.
+TEST_F(PageFigures, TheGuidedWorstCaseIsWhatItsCommandPrints) {
+    const std::string page = page_figures::pageText("docs/results.md");
+    std::smatch block;
+    ASSERT_TRUE(std::regex_search(page, block,
+                                  std::regex(R"(lands all \d+:\s*```\s*volmira-sim sweep --out DIR)"
+                                             R"(([^`]*)```)")));
+    std::vector<std::string> options;
+    std::stringstream words(block[1].str());
+    for (std::string word; words >> word;) {
+        options.push_back(word);
+    }
+    page_figures::expectClaims(
+        {{"docs/results.md", R"(This sweep still lands all (\d+):)", "landed"}},
+        sweepFigures(options));
+}
+
 // The study's rows the pages quote, each the sweep under that one setting.
 TEST_F(PageFigures, TheStudysRowsAreTheirSweeps) {
     const struct {
