@@ -26,6 +26,10 @@ void addSweepOptions(Options& command, SweepOptions& sweep, SettingsOptions& set
     addGround(command, sweep.ground);
     addJobs(command, sweep.jobs);
     addLandingOption(command, sweep.landing);
+    command
+        .add("--shard", sweep.shardGiven,
+             "only the Kth of N parts of the work, merged with volmira-sim merge")
+        .check(shardSpelling(mostShards));
     addSettingsOptions(command, settings);
 }
 
@@ -33,6 +37,7 @@ SweepOptions withSettings(SweepOptions sweep, const SettingsOptions& settings) {
     sweep.settings = resolveSettings(settings);
     limitChildren(static_cast<std::size_t>(sweep.jobs));
     sweep.assumptionsFile = settings.file;
+    sweep.shard = parseShard(sweep.shardGiven);
     return sweep;
 }
 

@@ -57,43 +57,31 @@ void checkSensitivity(const SweepOptions& options) {
     }
 }
 
-ExitStatus runSensitivity(const SweepOptions& options) {
-    const std::vector<StudySetting> study = planStudy(options.settings);
-    // Unless they are to be kept, the runs go in a folder of their own made
-    // afresh, which goes when the study ends: hundreds of megabytes otherwise.
-    std::optional<WorkFolder> work;
-    if (!options.keepRuns) {
-        work.emplace(options.out, ".sensitivity-runs");
-    }
+namespace {
+
+// Each setting's sweep, its runs in DIR/settings/LABEL/runs or under `work`.
+std::vector<PlannedSweep> planSweeps(const SweepOptions& options,
+                                     const std::vector<StudySetting>& study,
+                                     const std::optional<WorkFolder>& work) {
     std::vector<PlannedSweep> sweeps;
-    std::vector<RunRequest> requests;
     for (const StudySetting& setting : study) {
         SweepOptions sweep = options;
         sweep.settings = setting.settings;
         sweeps.push_back(
             planSweepRuns(sweep, work ? work->path() / setting.label
                                       : options.out / "settings" / setting.label / "runs"));
-        writeSweepRuns(sweeps.back());
-        requests.insert(requests.end(), sweeps.back().requests.begin(),
-                        sweeps.back().requests.end());
     }
-    std::vector<bool> finished;
-    try {
-        finished = runInChildProcesses(requests);
-    } catch (const Interrupted&) {
-        // Runs cut off mid-flight are no study: none of them stays.
-        std::filesystem::remove_all(options.out / "settings");
-        throw;
-    }
-    for (std::size_t i = 0, first = 0; i < study.size(); first += sweeps[i].requests.size(), ++i) {
-        checkSweepRuns(sweeps[i], finished, first);
-    }
+    return sweeps;
+}
 
+// What the study writes from its runs, all of them there and finished.
+ExitStatus writeStudy(const SweepOptions& options, const std::vector<StudySetting>& study,
+                      const std::vector<PlannedSweep>& sweeps) {
     std::vector<StudyOutcome> outcomes;
-    std::size_t first = 0;
     for (std::size_t i = 0; i < study.size(); ++i) {
-        outcomes.push_back(summarizeStudyRuns(study[i], readSweepRuns(sweeps[i], finished, first)));
-        first += sweeps[i].requests.size();
+        outcomes.push_back(summarizeStudyRuns(
+            study[i],
+            readSweepRuns(sweeps[i], std::vector<bool>(sweeps[i].requests.size(), true))));
     }
     writeCsv(options.out / "sensitivity.csv", outcomes);
     char title[160];
@@ -106,6 +94,55 @@ ExitStatus runSensitivity(const SweepOptions& options) {
     writeAssumptionsFile(options.out / "assumptions.json", options.settings.definition);
     printTable(outcomes);
     return ExitStatus::done;
+}
+
+} // namespace
+
+ExitStatus runSensitivity(const SweepOptions& options) {
+    const std::vector<StudySetting> study = planStudy(options.settings);
+    // Unless they are to be kept, the runs go in a folder of their own made
+    // afresh, which goes when the study ends: hundreds of megabytes otherwise.
+    // A shard's runs are what it hands to the merge: always kept.
+    std::optional<WorkFolder> work;
+    if (!options.keepRuns && !options.shard) {
+        work.emplace(options.out, ".sensitivity-runs");
+    }
+    const std::vector<PlannedSweep> sweeps = planSweeps(options, study, work);
+    try {
+        if (options.shard) {
+            runShardPart(sweeps, *options.shard);
+            return ExitStatus::done;
+        }
+        std::vector<RunRequest> requests;
+        for (const PlannedSweep& sweep : sweeps) {
+            writeSweepRuns(sweep);
+            requests.insert(requests.end(), sweep.requests.begin(), sweep.requests.end());
+        }
+        const std::vector<bool> finished = runInChildProcesses(requests);
+        for (std::size_t i = 0, first = 0; i < study.size();
+             first += sweeps[i].requests.size(), ++i) {
+            checkSweepRuns(sweeps[i], finished, first);
+        }
+    } catch (const Interrupted&) {
+        // Runs cut off mid-flight are no study: none of them stays.
+        std::filesystem::remove_all(options.out / "settings");
+        throw;
+    }
+    return writeStudy(options, study, sweeps);
+}
+
+ExitStatus mergeSensitivity(const SweepOptions& options,
+                            const std::vector<std::filesystem::path>& shards) {
+    const std::vector<StudySetting> study = planStudy(options.settings);
+    const std::vector<PlannedSweep> sweeps = planSweeps(options, study, std::nullopt);
+    const std::vector<PlannedSweep> ran = inShards(sweeps, options.out, shards);
+    if (!options.keepRuns) {
+        return writeStudy(options, study, ran);
+    }
+    for (std::size_t i = 0; i < sweeps.size(); ++i) {
+        copyRuns(ran[i], sweeps[i]);
+    }
+    return writeStudy(options, study, sweeps);
 }
 
 } // namespace sim

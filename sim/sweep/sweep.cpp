@@ -131,18 +131,11 @@ void printTable(const std::vector<int>& airstrips, const std::vector<SweepResult
 
 } // namespace
 
-ExitStatus runSweep(const SweepOptions& options, const PlannedSweep& sweep) {
-    writeSweepRuns(sweep);
-    std::vector<bool> finished;
-    try {
-        finished = runInChildProcesses(sweep.requests);
-    } catch (const Interrupted&) {
-        // Runs cut off mid-flight are no sweep: none of them stays.
-        std::filesystem::remove_all(options.out / "runs");
-        throw;
-    }
-    checkSweepRuns(sweep, finished);
-    const std::vector<SweepResult> results = readSweepRuns(sweep, finished);
+namespace {
+
+// What the sweep writes from its runs, all of them there and finished.
+ExitStatus writeSweep(const SweepOptions& options, const PlannedSweep& sweep,
+                      const std::vector<SweepResult>& results) {
     writeCsv(options.out / "sweep.csv", results, options.settings);
     writeScorecardCsv(options.out / "scorecard.csv", results);
     writeScorecardJson(options.out / "scorecard.json", results);
@@ -159,6 +152,33 @@ ExitStatus runSweep(const SweepOptions& options, const PlannedSweep& sweep) {
                    results.size() == sweep.airstrips.size() * static_cast<std::size_t>(options.runs)
                ? ExitStatus::done
                : ExitStatus::outcome;
+}
+
+} // namespace
+
+ExitStatus runSweep(const SweepOptions& options, const PlannedSweep& sweep) {
+    std::vector<bool> finished;
+    try {
+        if (options.shard) {
+            runShardPart({sweep}, *options.shard);
+            return ExitStatus::done;
+        }
+        writeSweepRuns(sweep);
+        finished = runInChildProcesses(sweep.requests);
+    } catch (const Interrupted&) {
+        // Runs cut off mid-flight are no sweep: none of them stays.
+        std::filesystem::remove_all(options.out / "runs");
+        throw;
+    }
+    checkSweepRuns(sweep, finished);
+    return writeSweep(options, sweep, readSweepRuns(sweep, finished));
+}
+
+ExitStatus mergeSweep(const SweepOptions& options, const PlannedSweep& sweep,
+                      const std::vector<std::filesystem::path>& shards) {
+    copyRuns(inShards({sweep}, options.out, shards).front(), sweep);
+    return writeSweep(options, sweep,
+                      readSweepRuns(sweep, std::vector<bool>(sweep.requests.size(), true)));
 }
 
 } // namespace sim
