@@ -264,12 +264,19 @@ class MergeCommand final : public Command {
                              ") hold other bytes here than where the shards ran");
         }
         declared.reads.insert(declared.reads.end(), shards.begin(), shards.end());
+        for (const Written& written : declared.writes) {
+            writes.emplace_back(written.name);
+        }
         return declared;
     }
 
     ExitStatus run(const std::filesystem::path& claimed) override {
         const ExitStatus status = shardsOf->merge(claimed, shards);
-        repointShardFolders(claimed, manifests);
+        std::vector<std::filesystem::path> written;
+        for (const std::string& name : writes) {
+            written.push_back(claimed / name);
+        }
+        repointShardFolders(claimed, written, manifests);
         return status;
     }
 
@@ -288,6 +295,7 @@ class MergeCommand final : public Command {
     std::vector<std::filesystem::path> shards;
     std::vector<ShardManifest> manifests;
     std::unique_ptr<Command> shardsOf;
+    std::vector<std::string> writes; // the names the merge writes in its --out
 };
 
 // Every refusal and every stop is told here, and only here: one line.

@@ -157,13 +157,23 @@ std::vector<ShardManifest> orderShards(std::vector<std::filesystem::path>& folde
 }
 
 void repointShardFolders(const std::filesystem::path& out,
+                         const std::vector<std::filesystem::path>& written,
                          const std::vector<ShardManifest>& shards) {
     const std::string to = out.string() + "/";
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(out)) {
-        if (!entry.is_regular_file() || entry.is_symlink()) {
-            continue;
+    std::vector<std::filesystem::path> files;
+    for (const std::filesystem::path& place : written) {
+        if (std::filesystem::is_directory(std::filesystem::symlink_status(place))) {
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(place)) {
+                if (entry.is_regular_file() && !entry.is_symlink()) {
+                    files.push_back(entry.path());
+                }
+            }
+        } else if (std::filesystem::is_regular_file(std::filesystem::symlink_status(place))) {
+            files.push_back(place);
         }
-        std::ifstream input(entry.path(), std::ios::binary);
+    }
+    for (const std::filesystem::path& file : files) {
+        std::ifstream input(file, std::ios::binary);
         std::string bytes{std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>()};
         input.close();
         bool changed = false;
@@ -176,7 +186,7 @@ void repointShardFolders(const std::filesystem::path& out,
             }
         }
         if (changed) {
-            OutputFile(entry.path()).write(bytes);
+            OutputFile(file).write(bytes);
         }
     }
 }

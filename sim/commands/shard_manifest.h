@@ -37,10 +37,12 @@ void writeShardManifest(const std::filesystem::path& folder, const ShardManifest
 // that order too. InputError naming the first folder that does not belong.
 std::vector<ShardManifest> orderShards(std::vector<std::filesystem::path>& folders);
 
-// Each file under `out` that names a shard's folder as the shard wrote it (a
-// run's summary names its scenario by its whole path) names `out` in its
-// place, as the whole run into `out` would have.
+// Each file of `written` (files, and folders with all in them), the merge's
+// in `out`, that names a shard's folder as the shard wrote it (a run's summary
+// names its scenario by its whole path) names `out` in its place, as the
+// whole run into `out` would have.
 void repointShardFolders(const std::filesystem::path& out,
+                         const std::vector<std::filesystem::path>& written,
                          const std::vector<ShardManifest>& shards);
 
 } // namespace sim
