@@ -252,6 +252,7 @@ class MergeCommand final : public Command {
         words.insert(words.end(), plan.line.begin(), plan.line.end());
         words.insert(words.end(), {"--out", out.string()});
         std::vector<char*> argv;
+        argv.reserve(words.size());
         for (std::string& word : words) {
             argv.push_back(word.data());
         }
@@ -273,6 +274,7 @@ class MergeCommand final : public Command {
     ExitStatus run(const std::filesystem::path& claimed) override {
         const ExitStatus status = shardsOf->merge(claimed, shards);
         std::vector<std::filesystem::path> written;
+        written.reserve(writes.size());
         for (const std::string& name : writes) {
             written.push_back(claimed / name);
         }
