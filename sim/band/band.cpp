@@ -4,6 +4,9 @@
 #include "sim/band/band_report.h"
 #include "sim/band/band_worlds.h"
 #include "sim/band/world_counts.h"
+#include "sim/checks/input_error.h"
+#include "sim/checks/json_text.h"
+#include "sim/checks/short_text.h"
 #include "sim/outputs/assumptions_file.h"
 #include "sim/outputs/output_file.h"
 #include "sim/outputs/run_folder.h"
@@ -13,18 +16,22 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
 
 namespace sim {
 namespace {
 
-// Each world's sweep, a batch of whole worlds at a time, each world's runs
-// removed once read.
+// Worlds [from, to) of the draw, each world's sweep, a batch of whole worlds at
+// a time, each world's runs removed once read.
 std::vector<WorldCounts> runWorlds(const BandOptions& options, const BandDraw& draw,
-                                   std::size_t runsPerWorld, const std::filesystem::path& work) {
+                                   std::size_t from, std::size_t to, std::size_t runsPerWorld,
+                                   const std::filesystem::path& work) {
     const std::size_t worldsAtOnce = std::max<std::size_t>(1, options.runsAtOnce / runsPerWorld);
     std::vector<WorldCounts> counts;
-    for (std::size_t first = 0; first < draw.worlds.size(); first += worldsAtOnce) {
-        const std::size_t end = std::min(draw.worlds.size(), first + worldsAtOnce);
+    for (std::size_t first = from; first < to; first += worldsAtOnce) {
+        const std::size_t end = std::min(to, first + worldsAtOnce);
         std::vector<PlannedSweep> sweeps;
         std::vector<RunRequest> requests;
         for (std::size_t i = first; i < end; ++i) {
@@ -176,17 +183,10 @@ void checkBand(const BandOptions& options) {
     planSweepRuns(options.sweep, options.sweep.out / "runs");
 }
 
-ExitStatus runBand(const BandOptions& options) {
-    const BandDraw draw =
-        drawWorlds(options.sweep.settings, options.held, options.worlds, options.worldSeed);
-    const std::size_t runsPerWorld =
-        planSweepRuns(options.sweep, options.sweep.out / "runs").requests.size();
-    std::vector<WorldCounts> worlds;
-    {
-        const WorkFolder work(options.sweep.out, ".band-runs");
-        const WholeJobProgress progress(draw.worlds.size() * runsPerWorld);
-        worlds = runWorlds(options, draw, runsPerWorld, work.path());
-    }
+namespace {
+
+ExitStatus writeBand(const BandOptions& options, const BandDraw& draw, std::size_t runsPerWorld,
+                     const std::vector<WorldCounts>& worlds) {
     const BandReport report = reportBand(draw, worlds);
     const std::filesystem::path& out = options.sweep.out;
     const std::string& landing = options.sweep.landing;
@@ -203,6 +203,74 @@ ExitStatus runBand(const BandOptions& options) {
     std::printf("%s\n\n", title);
     printBand(options, draw, report);
     return ExitStatus::done;
+}
+
+void writeShardWorlds(const std::filesystem::path& file, std::size_t first,
+                      const std::vector<WorldCounts>& worlds) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (std::size_t i = 0; i < worlds.size(); ++i) {
+        list.push_back(worldCountsJson(static_cast<int>(first + i), worlds[i]));
+    }
+    OutputFile(file).write(list.dump(1) + "\n");
+}
+
+// Worlds [first, end) as a shard wrote them into `file`.
+std::vector<WorldCounts> readShardWorlds(const std::filesystem::path& file, std::size_t first,
+                                         std::size_t end) {
+    std::ifstream input(file, std::ios::binary);
+    if (!input) {
+        throw InputError(shortPath(file) + ": missing; the shard did not write its worlds");
+    }
+    const std::string text{std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>()};
+    const nlohmann::json list = parseJsonText(text, shortPath(file));
+    if (!list.is_array() || list.size() != end - first) {
+        throw InputError(shortPath(file) + ": not the " + std::to_string(end - first) +
+                         " worlds from world " + std::to_string(first) + " the shard was to run");
+    }
+    std::vector<WorldCounts> worlds;
+    for (std::size_t i = first; i < end; ++i) {
+        worlds.push_back(readWorldCounts(list[i - first], static_cast<int>(i), shortPath(file)));
+    }
+    return worlds;
+}
+
+} // namespace
+
+ExitStatus runBand(const BandOptions& options) {
+    const BandDraw draw =
+        drawWorlds(options.sweep.settings, options.held, options.worlds, options.worldSeed);
+    const std::size_t runsPerWorld =
+        planSweepRuns(options.sweep, options.sweep.out / "runs").requests.size();
+    const Shard shard = options.sweep.shard.value_or(Shard{});
+    const std::size_t first = shard.first(draw.worlds.size());
+    std::vector<WorldCounts> worlds;
+    {
+        const WorkFolder work(options.sweep.out, ".band-runs");
+        const WholeJobProgress progress((shard.end(draw.worlds.size()) - first) * runsPerWorld);
+        worlds = runWorlds(options, draw, first, shard.end(draw.worlds.size()), runsPerWorld,
+                           work.path());
+    }
+    if (options.sweep.shard) {
+        writeShardWorlds(options.sweep.out / bandShardWrites[0], first, worlds);
+        return ExitStatus::done;
+    }
+    return writeBand(options, draw, runsPerWorld, worlds);
+}
+
+ExitStatus mergeBand(const BandOptions& options, const std::vector<std::filesystem::path>& shards) {
+    const BandDraw draw =
+        drawWorlds(options.sweep.settings, options.held, options.worlds, options.worldSeed);
+    const std::size_t runsPerWorld =
+        planSweepRuns(options.sweep, options.sweep.out / "runs").requests.size();
+    std::vector<WorldCounts> worlds;
+    for (std::size_t k = 0; k < shards.size(); ++k) {
+        const Shard shard{k + 1, shards.size()};
+        const std::vector<WorldCounts> part =
+            readShardWorlds(shards[k] / bandShardWrites[0], shard.first(draw.worlds.size()),
+                            shard.end(draw.worlds.size()));
+        worlds.insert(worlds.end(), part.begin(), part.end());
+    }
+    return writeBand(options, draw, runsPerWorld, worlds);
 }
 
 } // namespace sim

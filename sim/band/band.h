@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,16 @@ void checkBand(const BandOptions& options);
 // DIR/band.svg and DIR/assumptions.json (the base) into options.sweep.out,
 // claimed, and prints the band. Answers done once it has run; throws
 // RunFailed for a run that did not finish.
+// With options.sweep.shard, runs only the shard's worlds and writes their
+// counts (bandShardWrites) instead.
 ExitStatus runBand(const BandOptions& options);
+
+// What a shard of a band writes: its worlds' counts.
+inline constexpr std::string_view bandShardWrites[] = {"shard-worlds.json"};
+
+// What runBand writes, from the worlds' counts in the shards' folders
+// (shards[k] the folder of shard k + 1 of as many). InputError for a shard
+// whose counts are missing or are not its worlds'.
+ExitStatus mergeBand(const BandOptions& options, const std::vector<std::filesystem::path>& shards);
 
 } // namespace sim

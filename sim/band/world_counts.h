@@ -4,6 +4,7 @@
 
 #include "sim/sweep/sweep_result.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -18,5 +19,12 @@ struct WorldCounts {
 };
 
 WorldCounts countWorld(const std::vector<SweepResult>& results);
+
+// World `index`'s counts as a band's shard hands them to the merge: each
+// count by its name, so that a count the table gains is never read as another.
+nlohmann::ordered_json worldCountsJson(int index, const WorldCounts& world);
+// World `index`'s counts from worldCountsJson's object; InputError naming
+// `file` for another world's or one that lacks a count.
+WorldCounts readWorldCounts(const nlohmann::json& object, int index, const std::string& file);
 
 } // namespace sim

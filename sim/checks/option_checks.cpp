@@ -30,6 +30,24 @@ ValueCheck wholeNumber(std::uint64_t lowest, std::uint64_t highest) {
             }};
 }
 
+ValueCheck shardSpelling(std::uint64_t highest) {
+    const std::string form = "K/N, whole numbers with 1 <= K <= N <= " + std::to_string(highest);
+    const ValueCheck count = wholeNumber(1, highest);
+    return {form, [count, form](const std::string& value) {
+                const std::size_t slash = value.find('/');
+                if (slash == std::string::npos) {
+                    return "\"" + value + "\" is not " + form;
+                }
+                const std::string number = value.substr(0, slash);
+                const std::string shards = value.substr(slash + 1);
+                if (!count.refusal(number).empty() || !count.refusal(shards).empty() ||
+                    std::stoull(number) > std::stoull(shards)) {
+                    return "\"" + value + "\" is not " + form;
+                }
+                return std::string();
+            }};
+}
+
 ValueCheck positiveUpTo(double highest) {
     char limit[32];
     std::snprintf(limit, sizeof limit, "%.0f", highest);

@@ -22,5 +22,7 @@ ValueCheck notEmpty();
 ValueCheck wholeNumber(std::uint64_t lowest, std::uint64_t highest);
 // A finite decimal number above 0 and at most `highest`.
 ValueCheck positiveUpTo(double highest);
+// K/N, whole numbers with 1 <= K <= N <= `highest`: the Kth of N shards.
+ValueCheck shardSpelling(std::uint64_t highest);
 
 } // namespace sim

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <span>
 #include <string_view>
 
 namespace sim {
@@ -36,7 +37,9 @@ class BandCommand final : public Command {
         Declaration declared{"band", resolved.sweep.out,
                              {},     {resolved.sweep.ground, resolved.sweep.assumptionsFile},
                              {},     {}};
-        for (const std::string_view name : bandWrites) {
+        const std::span<const std::string_view> writes =
+            resolved.sweep.shard ? std::span<const std::string_view>(bandShardWrites) : bandWrites;
+        for (const std::string_view name : writes) {
             declared.writes.push_back({name, true});
         }
         return declared;
@@ -45,6 +48,14 @@ class BandCommand final : public Command {
     ExitStatus run(const std::filesystem::path& out) override {
         resolved.sweep.out = out;
         return runBand(resolved);
+    }
+
+    std::optional<Shard> shard() const override { return resolved.sweep.shard; }
+
+    ExitStatus merge(const std::filesystem::path& out,
+                     const std::vector<std::filesystem::path>& shards) override {
+        resolved.sweep.out = out;
+        return mergeBand(resolved, shards);
     }
 
   private:

@@ -4,10 +4,12 @@
 // in command_line.cpp; each command is a file of this folder.
 
 #include "sim/checks/exit_status.h"
+#include "sim/checks/shard.h"
 #include "sim/commands/options.h"
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -65,6 +67,18 @@ class Command {
     // did not take stops it with an exception. A command never prints a
     // refusal itself, nor the list of what it wrote: the dispatch does.
     virtual ExitStatus run(const std::filesystem::path& out) = 0;
+
+    // The part of the work the line asks for (--shard), once declared; none
+    // for all of it. A shard's run writes its part, and the dispatch notes
+    // the line beside it (shard.json) once it is done.
+    virtual std::optional<Shard> shard() const { return std::nullopt; }
+    // Writes into `out`, declared and claimed as for run(), what run() would
+    // have written, from the folders of shards 1..N of this very line
+    // (shards[k] the folder of shard k + 1), checked to belong together.
+    // InputError for a command that does not split, or a shard's folder that
+    // lacks its part.
+    virtual ExitStatus merge(const std::filesystem::path& out,
+                             const std::vector<std::filesystem::path>& shards);
 };
 
 std::unique_ptr<Command> makeRunCommand();
@@ -75,6 +89,7 @@ std::unique_ptr<Command> makeBandCommand();
 std::unique_ptr<Command> makeSoakCommand();
 std::unique_ptr<Command> makeCompareCommand();
 std::unique_ptr<Command> makeCalibrateCommand();
+std::unique_ptr<Command> makeMergeCommand();
 // False where calibrate does not exist (Windows).
 bool calibrateAvailable();
 

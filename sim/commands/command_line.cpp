@@ -8,6 +8,8 @@
 #include "sim/checks/path_checks.h"
 #include "sim/checks/short_text.h"
 #include "sim/commands/command.h"
+#include "sim/commands/shard_manifest.h"
+#include "sim/commands/shared_options.h"
 #include "sim/commands/version.h"
 #include "sim/outputs/run_folder.h"
 #include "sim/process/interruption.h"
@@ -56,6 +58,8 @@ const CommandRow commandTable[] = {
      nullptr},
     {"calibrate", "fit the world's landing guesses to recordings from the game",
      makeCalibrateCommand, calibrateAvailable},
+    {"merge", "the folders of a sweep's, study's or band's shards (--shard K/N) into one's",
+     makeMergeCommand, nullptr},
 };
 
 bool looksLikeOption(const std::string& word) {
@@ -133,14 +137,19 @@ void listWritten(const Declaration& declared, const std::filesystem::path& out) 
 }
 
 // The one place a command's --out is checked, made absolute and claimed, its
-// other outputs checked alike, and what it wrote listed.
-ExitStatus runDeclared(Command& command) {
+// other outputs checked alike, and what it wrote listed; a shard's line noted
+// beside what it wrote once it is done. `words`: the line after the program's name.
+ExitStatus runDeclared(Command& command, const std::vector<std::string>& words) {
     Declaration declared = command.declare();
     declared.reads.push_back(declared.module);
     checkOutputFolder(declared.out);
     std::vector<std::string_view> names;
     for (const Written& written : declared.writes) {
         names.push_back(written.name);
+    }
+    const std::optional<Shard> shard = command.shard();
+    if (shard) {
+        names.push_back(shardManifestName);
     }
     for (const OtherOutput& other : declared.files) {
         checkOtherOutput(other.file, declared.out, names, declared.reads, other.signature);
@@ -150,7 +159,14 @@ ExitStatus runDeclared(Command& command) {
     }
     const std::filesystem::path out = std::filesystem::absolute(declared.out);
     FolderClaim claim = claimOutputFolder(out, declared.command, names, declared.reads);
+    // An earlier shard's record goes first: a shard stopped short leaves none.
+    std::filesystem::remove(out / shardManifestName);
     const ExitStatus status = command.run(out);
+    if (shard && status == ExitStatus::done) {
+        writeShardManifest(out, {VOLMIRA_SIM_VERSION, std::string(declared.command),
+                                 planWords({words.begin() + 1, words.end()}),
+                                 inputsDigest(declared.reads), *shard, out.string()});
+    }
     claim.replaceEarlier();
     if (status == ExitStatus::done || status == ExitStatus::outcome) {
         listWritten(declared, out);
@@ -164,7 +180,9 @@ struct AddedCommand {
     std::unique_ptr<Command> command;
 };
 
-ExitStatus parseAndRun(int argc, char** argv) {
+// The command the line chose, its options parsed into it; none when the line
+// asked for --help or --version, which are answered here.
+std::unique_ptr<Command> parseLine(int argc, char** argv) {
     CLI::App app("volmira-sim: runs the Volmira plugin against a simulated world");
     app.set_version_flag("--version", "volmira-sim " VOLMIRA_SIM_VERSION);
     app.require_subcommand(1);
@@ -187,17 +205,101 @@ ExitStatus parseAndRun(int argc, char** argv) {
         app.parse(argc, argv);
     } catch (const CLI::Success& helpOrVersion) {
         app.exit(helpOrVersion);
-        return ExitStatus::done;
+        return nullptr;
     } catch (const CLI::ParseError& error) {
         throw parseRefusal(app, error);
     }
     // require_subcommand(1): exactly one of them was parsed.
     const CLI::App* chosen = app.get_subcommands().front();
-    return runDeclared(
-        *std::find_if(commands.begin(), commands.end(), [&](const AddedCommand& added) {
-             return added.parser == chosen;
-         })->command);
+    return std::move(std::find_if(commands.begin(), commands.end(), [&](const AddedCommand& added) {
+                         return added.parser == chosen;
+                     })->command);
 }
+
+ExitStatus parseAndRun(int argc, char** argv) {
+    const std::unique_ptr<Command> command = parseLine(argc, argv);
+    if (!command) {
+        return ExitStatus::done;
+    }
+    return runDeclared(*command, std::vector<std::string>(argv + 1, argv + argc));
+}
+
+// volmira-sim merge --out DIR SHARD...: the shards' command, parsed again
+// from the line they ran, declared and claimed as if it ran whole, merges them.
+class MergeCommand final : public Command {
+  public:
+    void addOptions(Options& command) override {
+        addOutFolder(command, out);
+        command.add("SHARD", shards, "the --out of each shard of one command line, in any order")
+            .required()
+            .check(notEmpty());
+    }
+
+    Declaration declare() override {
+        manifests = orderShards(shards);
+        const ShardManifest& plan = manifests.front();
+        for (const std::filesystem::path& shard : shards) {
+            const std::filesystem::path place =
+                std::filesystem::weakly_canonical(std::filesystem::absolute(shard))
+                    .lexically_relative(
+                        std::filesystem::weakly_canonical(std::filesystem::absolute(out)));
+            if (!place.empty() && *place.begin() != "..") {
+                throw InputError(shortPath(shard) + ": lies in the merge's --out " +
+                                 shortPath(out) +
+                                 ", which it would write over; give another --out");
+            }
+        }
+        std::vector<std::string> words{"volmira-sim", plan.command};
+        words.insert(words.end(), plan.line.begin(), plan.line.end());
+        words.insert(words.end(), {"--out", out.string()});
+        std::vector<char*> argv;
+        argv.reserve(words.size());
+        for (std::string& word : words) {
+            argv.push_back(word.data());
+        }
+        shardsOf = parseLine(static_cast<int>(argv.size()), argv.data());
+        Declaration declared = shardsOf->declare();
+        std::vector<std::filesystem::path> reads = declared.reads;
+        reads.push_back(declared.module);
+        if (inputsDigest(reads) != plan.inputs) {
+            throw InputError("the input files the shards' line names (" + joined(declared.reads) +
+                             ") hold other bytes here than where the shards ran");
+        }
+        declared.reads.insert(declared.reads.end(), shards.begin(), shards.end());
+        for (const Written& written : declared.writes) {
+            writes.emplace_back(written.name);
+        }
+        return declared;
+    }
+
+    ExitStatus run(const std::filesystem::path& claimed) override {
+        const ExitStatus status = shardsOf->merge(claimed, shards);
+        std::vector<std::filesystem::path> written;
+        written.reserve(writes.size());
+        for (const std::string& name : writes) {
+            written.push_back(claimed / name);
+        }
+        repointShardFolders(claimed, written, manifests);
+        return status;
+    }
+
+  private:
+    static std::string joined(const std::vector<std::filesystem::path>& files) {
+        std::string text;
+        for (const std::filesystem::path& file : files) {
+            if (!file.empty()) {
+                text += (text.empty() ? "" : ", ") + shortPath(file);
+            }
+        }
+        return text;
+    }
+
+    std::filesystem::path out;
+    std::vector<std::filesystem::path> shards;
+    std::vector<ShardManifest> manifests;
+    std::unique_ptr<Command> shardsOf;
+    std::vector<std::string> writes; // the names the merge writes in its --out
+};
 
 // Every refusal and every stop is told here, and only here: one line.
 ExitStatus told(ExitStatus status, const std::string& what) {
@@ -229,6 +331,13 @@ ExitStatus runCommandLine(int argc, char** argv) {
         return told(ExitStatus::stopped, "stopped by an unknown failure");
     }
 }
+
+ExitStatus Command::merge(const std::filesystem::path& /*out*/,
+                          const std::vector<std::filesystem::path>& /*shards*/) {
+    throw InputError("this command does not split into shards");
+}
+
+std::unique_ptr<Command> makeMergeCommand() { return std::make_unique<MergeCommand>(); }
 
 // How a command declares its options (options.h), in the parser's terms.
 Option& Option::required() {

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string_view>
 
 namespace sim {
@@ -26,8 +27,12 @@ class SensitivityCommand final : public Command {
         checkSensitivity(resolved);
         Declaration declared{
             "sensitivity", resolved.out, {}, {resolved.ground, resolved.assumptionsFile}, {}, {}};
-        for (const std::string_view name : sensitivityWrites) {
-            declared.writes.push_back({name, name != "settings" || resolved.keepRuns});
+        const std::span<const std::string_view> writes =
+            resolved.shard ? std::span<const std::string_view>(sensitivityShardWrites)
+                           : sensitivityWrites;
+        for (const std::string_view name : writes) {
+            declared.writes.push_back(
+                {name, name != "settings" || resolved.keepRuns || resolved.shard});
         }
         return declared;
     }
@@ -35,6 +40,14 @@ class SensitivityCommand final : public Command {
     ExitStatus run(const std::filesystem::path& out) override {
         resolved.out = out;
         return runSensitivity(resolved);
+    }
+
+    std::optional<Shard> shard() const override { return resolved.shard; }
+
+    ExitStatus merge(const std::filesystem::path& out,
+                     const std::vector<std::filesystem::path>& shards) override {
+        resolved.out = out;
+        return mergeSensitivity(resolved, shards);
     }
 
   private:

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 
 namespace sim {
 namespace {
@@ -20,7 +21,9 @@ class SweepCommand final : public Command {
         planned = planSweepRuns(resolved, std::filesystem::absolute(resolved.out) / "runs");
         Declaration declared{
             "sweep", resolved.out, {}, {resolved.ground, resolved.assumptionsFile}, {}, {}};
-        for (const std::string_view name : sweepWrites) {
+        const std::span<const std::string_view> writes =
+            resolved.shard ? std::span<const std::string_view>(sweepShardWrites) : sweepWrites;
+        for (const std::string_view name : writes) {
             declared.writes.push_back({name});
         }
         return declared;
@@ -29,6 +32,14 @@ class SweepCommand final : public Command {
     ExitStatus run(const std::filesystem::path& out) override {
         resolved.out = out;
         return runSweep(resolved, planned);
+    }
+
+    std::optional<Shard> shard() const override { return resolved.shard; }
+
+    ExitStatus merge(const std::filesystem::path& out,
+                     const std::vector<std::filesystem::path>& shards) override {
+        resolved.out = out;
+        return mergeSweep(resolved, planned, shards);
     }
 
   private:

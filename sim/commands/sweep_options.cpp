@@ -30,6 +30,10 @@ void addSweepOptions(Options& command, SweepOptions& sweep, SettingsOptions& set
     // Unset, the landing is an --assumptions file's, else the default.
     sweep.landing.clear();
     addLandingOption(command, sweep.landing, "an --assumptions file's \"landing\", else default,");
+    command
+        .add("--shard", sweep.shardGiven,
+             "only the Kth of N parts of the work, merged with volmira-sim merge")
+        .check(shardSpelling(mostShards));
     addSettingsOptions(command, settings);
 }
 
@@ -51,6 +55,7 @@ SweepOptions withSettings(SweepOptions sweep, const SettingsOptions& settings) {
     if (sweep.landing.empty()) {
         sweep.landing = filed.value_or(defaultLanding);
     }
+    sweep.shard = parseShard(sweep.shardGiven);
     return sweep;
 }
 

@@ -7,7 +7,8 @@
 
 namespace sim {
 
-// --out, --model, --runs, --seed, --airstrip, --ground, --jobs and the settings' options.
+// --out, --model, --runs, --seed, --airstrip, --ground, --jobs, --landing, --shard and
+// the settings' options.
 void addSweepOptions(Options& command, SweepOptions& sweep, SettingsOptions& settings);
 
 // `sweep` with the settings resolved, which refuses a setting before anything

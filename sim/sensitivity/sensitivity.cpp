@@ -62,58 +62,32 @@ void checkSensitivity(const SweepOptions& options) {
 
 namespace {
 
-// Every setting's sweep planned, written, run and read, in `runs` (a setting's
-// own folder under it, named by its label) or, with none, in DIR/settings.
-std::vector<StudyOutcome> runStudy(const SweepOptions& options,
-                                   const std::vector<StudySetting>& study,
-                                   const std::optional<std::filesystem::path>& runs) {
+// Each setting's sweep, its runs in DIR/settings/LABEL/runs or under `work`.
+std::vector<PlannedSweep> planSweeps(const SweepOptions& options,
+                                     const std::vector<StudySetting>& study,
+                                     const std::optional<WorkFolder>& work) {
     std::vector<PlannedSweep> sweeps;
-    std::vector<RunRequest> requests;
     for (const StudySetting& setting : study) {
-        // Planning and writing thousands of runs takes a while: Ctrl-C is heard.
+        // Planning thousands of runs takes a while: Ctrl-C is heard.
         stopIfInterrupted();
         SweepOptions sweep = options;
         sweep.settings = setting.settings;
         sweeps.push_back(
-            planSweepRuns(sweep, runs ? *runs / setting.label
+            planSweepRuns(sweep, work ? work->path() / setting.label
                                       : options.out / "settings" / setting.label / "runs"));
-        writeSweepRuns(sweeps.back());
-        requests.insert(requests.end(), sweeps.back().requests.begin(),
-                        sweeps.back().requests.end());
     }
-    const std::vector<bool> finished = runInChildProcesses(requests);
-    for (std::size_t i = 0, first = 0; i < study.size(); first += sweeps[i].requests.size(), ++i) {
-        checkSweepRuns(sweeps[i], finished, first);
-    }
-    std::vector<StudyOutcome> outcomes;
-    std::size_t first = 0;
-    for (std::size_t i = 0; i < study.size(); ++i) {
-        stopIfInterrupted();
-        outcomes.push_back(summarizeStudyRuns(study[i], readSweepRuns(sweeps[i], finished, first)));
-        first += sweeps[i].requests.size();
-    }
-    return outcomes;
+    return sweeps;
 }
 
-} // namespace
-
-ExitStatus runSensitivity(const SweepOptions& options) {
-    const std::vector<StudySetting> study = planStudy(options.settings);
-    // Unless they are to be kept, the runs go in a folder of their own made
-    // afresh, which goes when the study ends: hundreds of megabytes otherwise.
-    std::optional<WorkFolder> work;
-    if (!options.keepRuns) {
-        work.emplace(options.out, ".sensitivity-runs");
-    }
+// What the study writes from its runs, all of them there and finished.
+ExitStatus writeStudy(const SweepOptions& options, const std::vector<StudySetting>& study,
+                      const std::vector<PlannedSweep>& sweeps) {
     std::vector<StudyOutcome> outcomes;
-    try {
-        outcomes =
-            runStudy(options, study,
-                     work ? std::optional<std::filesystem::path>(work->path()) : std::nullopt);
-    } catch (const Interrupted&) {
-        // Runs cut off mid-flight are no study: none of them stays.
-        removeFolderSoon(options.out / "settings");
-        throw;
+    for (std::size_t i = 0; i < study.size(); ++i) {
+        stopIfInterrupted();
+        outcomes.push_back(summarizeStudyRuns(
+            study[i],
+            readSweepRuns(sweeps[i], std::vector<bool>(sweeps[i].requests.size(), true))));
     }
     writeCsv(options.out / "sensitivity.csv", outcomes, options.landing);
     char title[160];
@@ -127,6 +101,57 @@ ExitStatus runSensitivity(const SweepOptions& options) {
                          options.landing);
     printTable(outcomes);
     return ExitStatus::done;
+}
+
+} // namespace
+
+ExitStatus runSensitivity(const SweepOptions& options) {
+    const std::vector<StudySetting> study = planStudy(options.settings);
+    // Unless they are to be kept, the runs go in a folder of their own made
+    // afresh, which goes when the study ends: hundreds of megabytes otherwise.
+    // A shard's runs are what it hands to the merge: always kept.
+    std::optional<WorkFolder> work;
+    if (!options.keepRuns && !options.shard) {
+        work.emplace(options.out, ".sensitivity-runs");
+    }
+    const std::vector<PlannedSweep> sweeps = planSweeps(options, study, work);
+    try {
+        if (options.shard) {
+            runShardPart(sweeps, *options.shard);
+            return ExitStatus::done;
+        }
+        std::vector<RunRequest> requests;
+        for (const PlannedSweep& sweep : sweeps) {
+            // Writing thousands of runs takes a while: Ctrl-C is heard.
+            stopIfInterrupted();
+            writeSweepRuns(sweep);
+            requests.insert(requests.end(), sweep.requests.begin(), sweep.requests.end());
+        }
+        const std::vector<bool> finished = runInChildProcesses(requests);
+        for (std::size_t i = 0, first = 0; i < study.size();
+             first += sweeps[i].requests.size(), ++i) {
+            checkSweepRuns(sweeps[i], finished, first);
+        }
+    } catch (const Interrupted&) {
+        // Runs cut off mid-flight are no study: none of them stays.
+        removeFolderSoon(options.out / "settings");
+        throw;
+    }
+    return writeStudy(options, study, sweeps);
+}
+
+ExitStatus mergeSensitivity(const SweepOptions& options,
+                            const std::vector<std::filesystem::path>& shards) {
+    const std::vector<StudySetting> study = planStudy(options.settings);
+    const std::vector<PlannedSweep> sweeps = planSweeps(options, study, std::nullopt);
+    const std::vector<PlannedSweep> ran = inShards(sweeps, options.out, shards);
+    if (!options.keepRuns) {
+        return writeStudy(options, study, ran);
+    }
+    for (std::size_t i = 0; i < sweeps.size(); ++i) {
+        copyRuns(ran[i], sweeps[i]);
+    }
+    return writeStudy(options, study, sweeps);
 }
 
 } // namespace sim

@@ -4,7 +4,9 @@
 
 #include "sim/sweep/sweep.h"
 
+#include <filesystem>
 #include <string_view>
+#include <vector>
 
 namespace sim {
 
@@ -22,6 +24,17 @@ void checkSensitivity(const SweepOptions& options);
 // DIR/assumptions.json (the base) into options.out, claimed, and prints the
 // table. Answers done once it has run; throws RunFailed for a run that did not
 // finish.
+// With options.shard, runs only the shard's runs, into DIR/settings/LABEL/,
+// writes nothing else, and answers done once they have run.
 ExitStatus runSensitivity(const SweepOptions& options);
+
+// What a shard of a study writes: its runs' folders.
+inline constexpr std::string_view sensitivityShardWrites[] = {"settings"};
+
+// What runSensitivity writes, from the runs in the shards' folders (shards[k]
+// the folder of shard k + 1 of as many); their runs copied into
+// DIR/settings/ when the options keep the runs. InputError for a run a shard lacks.
+ExitStatus mergeSensitivity(const SweepOptions& options,
+                            const std::vector<std::filesystem::path>& shards);
 
 } // namespace sim

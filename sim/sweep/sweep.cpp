@@ -66,18 +66,11 @@ void writeScorecardJson(const std::filesystem::path& file,
 
 } // namespace
 
-ExitStatus runSweep(const SweepOptions& options, const PlannedSweep& sweep) {
-    writeSweepRuns(sweep);
-    std::vector<bool> finished;
-    try {
-        finished = runInChildProcesses(sweep.requests);
-    } catch (const Interrupted&) {
-        // Runs cut off mid-flight are no sweep: none of them stays.
-        removeFolderSoon(options.out / "runs");
-        throw;
-    }
-    checkSweepRuns(sweep, finished);
-    const std::vector<SweepResult> results = readSweepRuns(sweep, finished);
+namespace {
+
+// What the sweep writes from its runs, all of them there and finished.
+ExitStatus writeSweep(const SweepOptions& options, const PlannedSweep& sweep,
+                      const std::vector<SweepResult>& results) {
     writeCsv(options.out / "sweep.csv", results, options.settings);
     writeScorecardCsv(options.out / "scorecard.csv", results);
     writeScorecardJson(options.out / "scorecard.json", results);
@@ -94,6 +87,33 @@ ExitStatus runSweep(const SweepOptions& options, const PlannedSweep& sweep) {
     const bool allLanded = std::all_of(results.begin(), results.end(),
                                        [](const SweepResult& result) { return result.landed; });
     return allLanded ? ExitStatus::done : ExitStatus::outcome;
+}
+
+} // namespace
+
+ExitStatus runSweep(const SweepOptions& options, const PlannedSweep& sweep) {
+    std::vector<bool> finished;
+    try {
+        if (options.shard) {
+            runShardPart({sweep}, *options.shard);
+            return ExitStatus::done;
+        }
+        writeSweepRuns(sweep);
+        finished = runInChildProcesses(sweep.requests);
+    } catch (const Interrupted&) {
+        // Runs cut off mid-flight are no sweep: none of them stays.
+        removeFolderSoon(options.out / "runs");
+        throw;
+    }
+    checkSweepRuns(sweep, finished);
+    return writeSweep(options, sweep, readSweepRuns(sweep, finished));
+}
+
+ExitStatus mergeSweep(const SweepOptions& options, const PlannedSweep& sweep,
+                      const std::vector<std::filesystem::path>& shards) {
+    copyRuns(inShards({sweep}, options.out, shards).front(), sweep);
+    return writeSweep(options, sweep,
+                      readSweepRuns(sweep, std::vector<bool>(sweep.requests.size(), true)));
 }
 
 } // namespace sim

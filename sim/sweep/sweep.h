@@ -4,9 +4,11 @@
 
 #include "sim/assumptions/world_settings.h"
 #include "sim/checks/exit_status.h"
+#include "sim/checks/shard.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +27,8 @@ struct SweepOptions {
     bool keepRuns = true;                  // sensitivity: keep every run's folder
     std::string landing = "default";       // --landing: default or guided
     int jobs = 0;                          // processes at a time; 0: one a processor
+    std::string shardGiven;                // --shard as given
+    std::optional<Shard> shard;            // none: all of the work
 };
 
 struct PlannedSweep;
@@ -38,7 +42,19 @@ inline constexpr std::string_view sweepWrites[] = {
 // DIR/scorecard.json, DIR/sweep.svg and DIR/assumptions.json (the settings it
 // ran with, loadable with --assumptions), into options.out, claimed; prints
 // the table. Answers done when every run landed, outcome if any did not;
-// throws RunFailed for a run that did not finish.
+// throws RunFailed for a run that did not finish. With options.shard, runs
+// only the shard's runs into options.out/runs, writes nothing else, and
+// answers done once they have run.
 ExitStatus runSweep(const SweepOptions& options, const PlannedSweep& sweep);
+
+// What a shard of a sweep writes: its runs' folders, where the whole sweep
+// would put them.
+inline constexpr std::string_view sweepShardWrites[] = {"runs"};
+
+// The shards' runs (shards[k] the folder of shard k + 1 of as many), copied
+// into options.out/runs, and what runSweep writes from them; answers as it
+// does. InputError for a run a shard lacks.
+ExitStatus mergeSweep(const SweepOptions& options, const PlannedSweep& sweep,
+                      const std::vector<std::filesystem::path>& shards);
 
 } // namespace sim

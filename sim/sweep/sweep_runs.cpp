@@ -1,7 +1,9 @@
 #include "sim/sweep/sweep_runs.h"
 
 #include "host/world/runways.h"
+#include "sim/checks/input_error.h"
 #include "sim/checks/path_checks.h"
+#include "sim/checks/short_text.h"
 #include "sim/outputs/output_file.h"
 #include "sim/outputs/run_folder.h"
 #include "sim/scenario/ground_file.h"
@@ -95,6 +97,73 @@ std::vector<SweepResult> readSweepRuns(const PlannedSweep& sweep, const std::vec
             readSweepResult(sweep.plan[i], finished[first + i], sweep.requests[i].out));
     }
     return results;
+}
+
+void runShardPart(const std::vector<PlannedSweep>& sweeps, const Shard& shard) {
+    std::size_t total = 0;
+    for (const PlannedSweep& sweep : sweeps) {
+        total += sweep.requests.size();
+    }
+    const std::size_t first = shard.first(total);
+    const std::size_t end = shard.end(total);
+    std::vector<PlannedSweep> parts;
+    std::vector<RunRequest> requests;
+    std::size_t number = 0;
+    for (const PlannedSweep& sweep : sweeps) {
+        PlannedSweep& part = parts.emplace_back(sweep);
+        part.plan.clear();
+        part.requests.clear();
+        for (std::size_t i = 0; i < sweep.requests.size(); ++i, ++number) {
+            if (number >= first && number < end) {
+                part.plan.push_back(sweep.plan[i]);
+                part.requests.push_back(sweep.requests[i]);
+            }
+        }
+        writeSweepRuns(part);
+        requests.insert(requests.end(), part.requests.begin(), part.requests.end());
+    }
+    const std::vector<bool> finished = runInChildProcesses(requests);
+    std::size_t offset = 0;
+    for (const PlannedSweep& part : parts) {
+        checkSweepRuns(part, finished, offset);
+        offset += part.requests.size();
+    }
+}
+
+std::vector<PlannedSweep> inShards(std::vector<PlannedSweep> sweeps,
+                                   const std::filesystem::path& out,
+                                   const std::vector<std::filesystem::path>& shards) {
+    std::size_t total = 0;
+    for (const PlannedSweep& sweep : sweeps) {
+        total += sweep.requests.size();
+    }
+    std::size_t number = 0;
+    std::size_t shard = 0;
+    for (PlannedSweep& sweep : sweeps) {
+        for (RunRequest& request : sweep.requests) {
+            while (number >= Shard{shard + 1, shards.size()}.end(total)) {
+                ++shard;
+            }
+            const std::filesystem::path place = request.out.lexically_relative(out);
+            request.out = shards[shard] / place;
+            request.scenario = request.out / request.scenario.filename();
+            if (!std::filesystem::is_regular_file(request.out / "summary.json")) {
+                throw InputError(shortPath(shards[shard]) + ": shard " +
+                                 shardText({shard + 1, shards.size()}) + " lacks its run " +
+                                 place.generic_string() + " (no summary.json)");
+            }
+            ++number;
+        }
+    }
+    return sweeps;
+}
+
+void copyRuns(const PlannedSweep& from, const PlannedSweep& to) {
+    for (std::size_t i = 0; i < from.requests.size(); ++i) {
+        std::filesystem::create_directories(to.requests[i].out.parent_path());
+        std::filesystem::copy(from.requests[i].out, to.requests[i].out,
+                              std::filesystem::copy_options::recursive);
+    }
 }
 
 } // namespace sim

@@ -2,6 +2,7 @@
 // The runs of one sweep, planned and written out ready to run, and their
 // results read back: shared by the sweep and by studies made of many sweeps.
 
+#include "sim/checks/shard.h"
 #include "sim/process/run_failed.h"
 #include "sim/run/scenario_runs.h"
 #include "sim/sweep/sweep.h"
@@ -35,5 +36,18 @@ void checkSweepRuns(const PlannedSweep& sweep, const std::vector<bool>& finished
 // `finished[first + i]` says whether the process of request i completed.
 std::vector<SweepResult> readSweepRuns(const PlannedSweep& sweep, const std::vector<bool>& finished,
                                        std::size_t first = 0);
+
+// Of `sweeps`, their runs numbered across them in order, the runs that fall
+// to `shard`: written, run side by side and checked (RunFailed as above).
+void runShardPart(const std::vector<PlannedSweep>& sweeps, const Shard& shard);
+
+// `sweeps` with each run's folder where the shard that ran it put it: moved
+// from under `out` to under shards[k], the folder of shard k + 1 of
+// shards.size(). InputError for a run whose folder there lacks its summary.
+std::vector<PlannedSweep> inShards(std::vector<PlannedSweep> sweeps,
+                                   const std::filesystem::path& out,
+                                   const std::vector<std::filesystem::path>& shards);
+// Each run's folder of `from` copied whole to where `to` has it.
+void copyRuns(const PlannedSweep& from, const PlannedSweep& to);
 
 } // namespace sim
