@@ -3,6 +3,7 @@
 #include "host/world/airfield_heights.h"
 #include "host/world/assumptions.h"
 #include "host/world/geometry.h"
+#include "host/world/hill_heights.h"
 #include "host/world/runways.h"
 #include "host/world/water_map.h"
 
@@ -123,7 +124,8 @@ double airfieldGround(double x, double y, const Assumptions& assumed) {
         weights += weight;
         heights += weight * height;
     }
-    const double around = surroundings(x, y, assumed);
+    // Over the northern hills the nodes' grid stands in for the rings' medians.
+    const double around = hillHeights().heightAt(x, y, surroundings(x, y, assumed));
     return shaped(around + (heights / weights - around) * runwayShare,
                   shoreAt(x, y, assumed.shoreReach), assumed);
 }

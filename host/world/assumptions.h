@@ -6,6 +6,12 @@
 // from the game arrives it changes here and nowhere else. docs/natives.md
 // lists the same numbers in its table of assumptions.
 //
+// Two guesses about the game's planes (fleet.def) have no number: each flies by
+// the same shares of its own top speed as the world's own models do (the dumps
+// give no stall speed, climb or turn), and its gear retracts where the dump
+// lists gear_ bones for it (the microlight and the dodo have such bones but no
+// gear doors: theirs may well be fixed in the game).
+//
 // Each row is X(name, default, lowest accepted, highest accepted, study, fit).
 // Any number can be set for one run (volmira-sim's --assume and --assumptions)
 // within its accepted range, which keeps the world's arithmetic sound (no

@@ -20,8 +20,11 @@ Hash modelHash(std::string_view name) {
     return hash;
 }
 
-// Sizes, origins, masses and gear after the game's own models named beside
-// each (docs/natives.md gives the sources); passengers are the world's own.
+// The world's own models: sizes, origins, masses and gear after the game's
+// models named beside each (docs/natives.md gives the sources); passengers and
+// top speeds are the world's own. Recordings and published figures fly them.
+// Beside them, every plane of the game under its own name (fleet.def); the
+// helicopter and the cars stand for the game's models named after them.
 ModelCatalogue::ModelCatalogue() {
     using enum VehicleClass;
     using enum GearKind;
@@ -33,16 +36,22 @@ ModelCatalogue::ModelCatalogue() {
     add({"helicopter", Helicopter, {13.63, 18.35, 4.43}, 3, 40, 6500, None, 1.29});  // maverick
     add({"sedan", Car, {1.83, 4.46, 1.56}, 3, 25, 1400, None, 0.57});                // asea
     add({"motorbike", Car, {0.77, 2.08, 1.57}, 0, 30, 230, None, 0.37});             // bati
-    for (const auto& [gameName, name] : {std::pair{"duster", "trainer"},
-                                         {"miljet", "airliner"},
-                                         {"jet", "jumbo"},
-                                         {"cargoplane", "giant"},
-                                         {"lazer", "fighter"},
-                                         {"maverick", "helicopter"},
-                                         {"asea", "sedan"},
-                                         {"bati", "motorbike"}}) {
+#define FLEET_PLANE(name, width, length, height, origin, mass, gear, passengers, topSpeed)         \
+    add({#name, Plane, {width, length, height}, passengers, topSpeed, mass, gear, origin});
+#include "host/world/fleet.def"
+#undef FLEET_PLANE
+    for (const auto& [gameName, name] :
+         {std::pair{"maverick", "helicopter"}, {"asea", "sedan"}, {"bati", "motorbike"}}) {
         alias(gameName, name);
     }
+}
+
+std::vector<std::string> fleetPlaneNames() {
+    return {
+#define FLEET_PLANE(name, ...) #name,
+#include "host/world/fleet.def"
+#undef FLEET_PLANE
+    };
 }
 
 void ModelCatalogue::alias(std::string_view gameName, std::string_view name) {

@@ -34,14 +34,18 @@ struct Model {
     double originHeight = 0; // metres the origin sits above the wheels (or skids)
 };
 
+// The game's planes, each a model under its own name, in alphabetical order.
+std::vector<std::string> fleetPlaneNames();
+
 // The model's box as GET_MODEL_DIMENSIONS gives it, around the origin.
 Vec3 dimensionsMinimum(const Model& model);
 Vec3 dimensionsMaximum(const Model& model);
 
 // The built-in models and any a scenario adds, looked up by name or by hash.
-// The game's name of the model each built-in one is made after finds it too,
-// so a recording from the game (which holds the game's model hashes) and a
-// scenario written with the game's names find the world's model.
+// Every plane of the game is a model under its own name; the game's names of
+// the helicopter and the cars find the world's model made after each, so a
+// recording from the game (which holds the game's model hashes) and a
+// scenario written with the game's names find a model.
 class ModelCatalogue {
   public:
     ModelCatalogue();
@@ -49,7 +53,7 @@ class ModelCatalogue {
     void add(Model model);
     const Model* byName(std::string_view name) const;
     const Model* byHash(Hash hash) const;
-    // "airliner, fighter, ..., or the game's names of them: duster, ...": every
+    // "airliner, alkonost, ..., or the game's names of them: asea, ...": every
     // name byName takes, in alphabetical order, of one class or of all, for
     // telling someone who named another what there is.
     std::string nameList(std::optional<VehicleClass> only = std::nullopt) const;

@@ -14,7 +14,9 @@ namespace sim {
 
 void addSweepOptions(Options& command, SweepOptions& sweep, SettingsOptions& settings) {
     addOutFolder(command, sweep.out);
-    command.add("--model", sweep.model, "the plane model").showDefault().check(notEmpty());
+    command.add("--model", sweep.model, "the plane model (sweep: all, every plane of the game)")
+        .showDefault()
+        .check(notEmpty());
     command.add("--runs", sweep.runs, "landings per airstrip")
         .showDefault()
         .check(wholeNumber(1, 1000));

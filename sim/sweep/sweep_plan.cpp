@@ -6,6 +6,7 @@
 #include "sim/sweep/split_mix.h"
 #include "sim/verdict/scorecard.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -16,6 +17,8 @@ constexpr double nearest = 2000.0;
 constexpr double farthest = 6000.0;
 constexpr double lowest = 150.0;
 constexpr double highest = 500.0;
+// A start drawn lower above the ground beneath it stands this high over it.
+constexpr double leastClearance = 150.0;
 constexpr int attemptsPerRun = 20000;
 constexpr double pressAfter = 1.0;
 
@@ -37,7 +40,7 @@ int chosenAirstrip(const world::Vec3& point, double width) {
 }
 
 std::vector<SweepRun> planSweep(const world::Model& model, const std::vector<int>& airstrips,
-                                int runs, std::uint64_t seed) {
+                                int runs, std::uint64_t seed, const world::Terrain& ground) {
     std::vector<SweepRun> plan;
     for (int airstrip : airstrips) {
         const world::Runway& runway = *world::findRunway(airstrip);
@@ -49,9 +52,11 @@ std::vector<SweepRun> planSweep(const world::Model& model, const std::vector<int
             for (int attempt = 0; attempt < attemptsPerRun; ++attempt) {
                 const double distance = random.uniform(nearest, farthest);
                 const world::Vec3 away = world::forward(random.uniform(0.0, 360.0));
-                const world::Vec3 start{runway.start.x + away.x * distance,
-                                        runway.start.y + away.y * distance,
-                                        random.uniform(lowest, highest)};
+                world::Vec3 start{runway.start.x + away.x * distance,
+                                  runway.start.y + away.y * distance,
+                                  random.uniform(lowest, highest)};
+                // Drawn above sea level, a start over high ground could lie in it.
+                start.z = std::max(start.z, ground.groundHeight(start.x, start.y) + leastClearance);
                 const double heading = random.uniform(0.0, 360.0);
                 // The autopilot chooses where the plane is at the key press, a
                 // second or so after the start.

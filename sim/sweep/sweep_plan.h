@@ -1,11 +1,13 @@
 #pragma once
 // Where the sweep's landings start: for each airstrip, planes 2 to 6 km away at
-// 150 to 500 m, heading anywhere, placed where that airstrip is the one the
-// autopilot will choose.
+// 150 to 500 m above sea level and at least 150 m above the ground beneath,
+// heading anywhere, placed where that airstrip is the one the autopilot will
+// choose.
 
 #include "host/world/geometry.h"
 #include "host/world/models.h"
 #include "host/world/runways.h"
+#include "host/world/terrain.h"
 #include "sim/scenario/landing_option.h"
 
 #include <cstdint>
@@ -30,9 +32,10 @@ struct SweepRun {
 int chosenAirstrip(const world::Vec3& point, double width);
 
 // `runs` starts for each airstrip in `airstrips`; fewer (none) for an airstrip
-// that no start point 2 to 6 km away would be sent to.
+// that no start point 2 to 6 km away would be sent to. A start drawn less than
+// 150 m above `ground` is raised to 150 m above it; the rest stand as drawn.
 std::vector<SweepRun> planSweep(const world::Model& model, const std::vector<int>& airstrips,
-                                int runs, std::uint64_t seed);
+                                int runs, std::uint64_t seed, const world::Terrain& ground);
 
 // How long the sweep holds its key at `framesPerSecond`: the plugin looks at
 // its key once more than 100 ms have passed since its last look

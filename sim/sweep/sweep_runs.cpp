@@ -13,7 +13,8 @@
 
 namespace sim {
 
-PlannedSweep planSweepRuns(const SweepOptions& options, const std::filesystem::path& runsFolder) {
+PlannedSweep planSweepRuns(const SweepOptions& options, const std::filesystem::path& runsFolder,
+                           bool emptyPlanRefused) {
     const world::ModelCatalogue models;
     const world::Model* model = models.byName(options.model);
     if (model == nullptr || model->vehicleClass != world::VehicleClass::Plane) {
@@ -41,12 +42,14 @@ PlannedSweep planSweepRuns(const SweepOptions& options, const std::filesystem::p
     runOptions.trace = false;
     runOptions.picture = false;
     runOptions.settings = options.settings;
+    // The ground each run will fly over, in the world of the sweep's settings.
+    world::Terrain ground(options.settings.definition.assumptions);
     if (!options.ground.empty()) {
-        loadGroundGrid(options.ground);
+        ground.useGrid(loadGroundGrid(options.ground));
         runOptions.ground = std::filesystem::absolute(options.ground);
     }
-    sweep.plan = planSweep(*model, sweep.airstrips, options.runs, options.seed);
-    if (sweep.plan.empty()) {
+    sweep.plan = planSweep(*model, sweep.airstrips, options.runs, options.seed, ground);
+    if (sweep.plan.empty() && emptyPlanRefused) {
         throw InputError("--model " + options.model + ": no airstrip asked for takes a " +
                          model->name + " (too wide for its runways), so there is nothing to land");
     }

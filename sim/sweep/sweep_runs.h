@@ -25,8 +25,10 @@ struct PlannedSweep {
 // Checks the model (and that some airstrip asked for takes it), the airstrips
 // (each once) and the ground file (InputError for one that cannot be used)
 // and plans the runs, each to go in RUNS/airstrip-A/run-NN/ with the options'
-// ground and settings. Writes nothing.
-PlannedSweep planSweepRuns(const SweepOptions& options, const std::filesystem::path& runsFolder);
+// ground and settings. Writes nothing. A model that no airstrip asked for takes
+// is refused unless `emptyPlanRefused` is false (the fleet's widest planes).
+PlannedSweep planSweepRuns(const SweepOptions& options, const std::filesystem::path& runsFolder,
+                           bool emptyPlanRefused = true);
 // Writes each planned run's scenario.json.
 void writeSweepRuns(const PlannedSweep& sweep);
 // Throws RunFailed naming the first run whose process did not finish.

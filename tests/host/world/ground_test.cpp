@@ -4,6 +4,7 @@
 
 #include "host/world/airfield_heights.h"
 #include "host/world/assumptions.h"
+#include "host/world/hill_heights.h"
 #include "host/world/runways.h"
 #include "host/world/terrain.h"
 #include "host/world/water_map.h"
@@ -28,9 +29,10 @@ double slopeAt(double x, double y, double length) {
 }
 
 // A step would show as a rise over a few centimetres far steeper than any
-// hill's: the figures' steepest ring-to-ring slope is about 0.6 (a mountain
-// trail north-west of McKenzie Field); a wall is vertical.
-constexpr double steepest = 1.0;
+// hill's: the ground is steepest, about 1.7, on Mount Chiliad's north face in
+// the hills' grid (the rings' steepest is about 0.6, a mountain trail
+// north-west of McKenzie Field); a wall is vertical.
+constexpr double steepest = 2.0;
 constexpr double probe = 0.05; // m
 
 TEST(Ground, HasNoStepAlongAnyApproachPath) {
@@ -101,8 +103,8 @@ TEST(Ground, TheRunwaysShiftTogether) {
     EXPECT_NEAR(terrain.groundHeight(runway.start.x, runway.start.y), 40.22, 0.02);
 }
 
-// Where one airfield is much the closest, no runway's blend and no water
-// reaches, the ground at the middle of a ring, on a sector's centre line, is
+// Where one airfield is much the closest, no runway's blend, no water and no
+// hills' grid reaches, the ground at the middle of a ring, on a sector's centre line, is
 // that cell's figure.
 TEST(Ground, MatchesTheFiguresAwayFromTheRunwaysAndTheWater) {
     const world::Assumptions assumed;
@@ -131,8 +133,12 @@ TEST(Ground, MatchesTheFiguresAwayFromTheRunwaysAndTheWater) {
                 }
                 // Another airfield this much farther counts for e^(-1700/250) of
                 // the blend, at most half a metre over the figures' differences.
+                // Where the hills' grid reaches, it stands in for the figures.
+                constexpr double offTheGrid = -1e6;
+                const bool onTheHills =
+                    world::hillHeights().heightAt(x, y, offTheGrid) != offTheGrid;
                 if (nearestOther - radius < 1700.0 || nearestRunway < 500.0 ||
-                    world::shoreAt(x, y, assumed.shoreReach).near) {
+                    world::shoreAt(x, y, assumed.shoreReach).near || onTheHills) {
                     continue;
                 }
                 EXPECT_NEAR(terrain.groundHeight(x, y), airfield.cells[ring][sector], 0.5)
@@ -189,6 +195,28 @@ TEST(Ground, WaterAndGroundAgreeAtEveryCoast) {
                 }
             }
         }
+    }
+}
+
+// Over the northern hills the ground stands where the game's land path nodes
+// show it (DurtyFree/gta-v-data-dumps nodes.zip: each row a node's position and
+// height), within the 200 m grid's reach; the rings' medians put each 100 to
+// 620 m lower.
+TEST(Ground, TheHillsStandWhereThePathNodesShowThem) {
+    struct Row {
+        const char* where;
+        double x, y, node;
+    };
+    const Row rows[] = {
+        {"Mount Chiliad's top", 506.75, 5565.50, 781.44},
+        {"Mount Chiliad's south-west face", 394.50, 5504.25, 724.66},
+        {"north-west of McKenzie Field", 1815.25, 5418.25, 248.00},
+        {"north-west of McKenzie Field, lower", 1990.75, 5384.75, 171.84},
+        {"Paleto's ridge", -285.75, 4955.75, 257.00},
+        {"Paleto's ridge, west", -1195.25, 5014.25, 152.69},
+    };
+    for (const Row& row : rows) {
+        EXPECT_NEAR(terrain.groundHeight(row.x, row.y), row.node, 30.0) << row.where;
     }
 }
 

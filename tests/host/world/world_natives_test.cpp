@@ -142,6 +142,47 @@ TEST_F(WorldNativesTest, OnlyRetractableGearCountsAsLandingGearAndTakesCommands)
     }
 }
 
+// Asked by the game's own hashes (DurtyFree/gta-v-data-dumps, vehicles.json:
+// Hash, MaxSpeed, Seats, the box), the game's planes answer the game's figures;
+// the world's own models do not stand in for them. The game's helicopter still
+// finds the world's, at the world's speed.
+TEST_F(WorldNativesTest, TheGamesPlanesAnswerByTheGamesHashesWithTheGamesFigures) {
+    struct Row {
+        Hash hash;
+        const char* name;
+        bool plane;
+        float topSpeed, width, length, belowOrigin;
+        int passengers;
+    };
+    const Row rows[] = {
+        {970356638U, "duster", true, 69.368f, 10.62f, 8.07f, 1.71f, 1},
+        {3013282534U, "lazer", true, 91.287f, 10.26f, 15.58f, 1.52f, 0},
+        {970385471U, "hydra", true, 109.764f, 11.28f, 16.97f, 1.58f, 0},
+        {2531412055U, "microlight", true, 30.151f, 9.51f, 3.43f, 0.45f, 0},
+        {368211810U, "cargoplane", true, 78.902f, 97.68f, 90.79f, 6.58f, 3},
+        {165154707U, "miljet", true, 91.832f, 21.04f, 27.24f, 2.18f, 15},
+        {2634305738U, "maverick", false, 40.0f, 13.63f, 18.35f, 1.29f, 3},
+    };
+    for (const Row& row : rows) {
+        bool plane = false;
+        float topSpeed = 0.0f;
+        Vector3 minimum{};
+        Vector3 maximum{};
+        runOnScriptFiber([&] {
+            plane = natives::IS_THIS_MODEL_A_PLANE(row.hash) != 0;
+            topSpeed = natives::GET_VEHICLE_MODEL_ESTIMATED_MAX_SPEED(row.hash);
+            natives::GET_MODEL_DIMENSIONS(row.hash, &minimum, &maximum);
+        });
+        EXPECT_EQ(plane, row.plane) << row.name;
+        EXPECT_NEAR(topSpeed, row.topSpeed, 0.001f) << row.name;
+        EXPECT_NEAR(maximum.x - minimum.x, row.width, 0.001f) << row.name;
+        EXPECT_NEAR(maximum.y - minimum.y, row.length, 0.001f) << row.name;
+        EXPECT_NEAR(-minimum.z, row.belowOrigin, 0.001f) << row.name;
+        ASSERT_NE(world.models().byHash(row.hash), nullptr) << row.name;
+        EXPECT_EQ(world.models().byHash(row.hash)->passengers, row.passengers) << row.name;
+    }
+}
+
 TEST_F(WorldNativesTest, AimingAtNothingLeavesTheCallersZero) {
     const world::Entity& car = spawn("sedan", {0, 0, 0});
     struct Row {

@@ -189,12 +189,12 @@ TEST(BandWorlds, HoldsTheStudiedGuessesTheUserFixed) {
 
 class BandTest : public testing_support::PluginTest {
   protected:
-    // Three worlds of two landings at airstrip 7, where the worlds come apart.
+    // Three worlds of two landings at airstrip 9, where the worlds come apart.
     sim::BandOptions options(const char* name) const {
         sim::BandOptions band;
         band.sweep.out = workDirectory / name;
         band.sweep.runs = 2;
-        band.sweep.airstrips = {7};
+        band.sweep.airstrips = {9};
         band.worlds = 3;
         return band;
     }

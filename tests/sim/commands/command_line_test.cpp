@@ -306,8 +306,12 @@ const Row rows[] = {
     {"SweepUnknownModel",
      {"sweep", "--out", "{dir}/out", "--model", "zeppelin"},
      refused,
-     "--model: no plane model named \"zeppelin\"; the plane models are airliner, fighter, giant, "
-     "jumbo, trainer, or the game's names of them: cargoplane, duster, jet, lazer, miljet"},
+     "--model: no plane model named \"zeppelin\"; the plane models are airliner, "
+     "alkonost, alphaz1, avenger, avenger2, besra, bombushka, cargoplane, cuban800, "
+     "dodo, duster, fighter, giant, howard, hydra, jet, jumbo, lazer, luxor, luxor2, "
+     "mammatus, microlight, miljet, mogul, molotok, nimbus, nokota, pyro, rogue, "
+     "seabreeze, shamal, starling, strikeforce, stunt, titan, trainer, tula, velum, "
+     "velum2, vestra, volatol"},
     {"SoakOutIsAFile",
      {"soak", "--seconds", "1", "--out", "{dir}/file"},
      refused,

@@ -126,7 +126,8 @@ TEST(RecordedStartTest, AModelTheWorldDoesNotKnowIsRefused) {
     reads.model = world::modelHash("duster");
     const sim::Scenario scenario = sim::scenarioFromRecording(reads, std::nullopt, "x.vrec", 60);
     ASSERT_EQ(scenario.vehicles.size(), 1u);
-    EXPECT_EQ(scenario.vehicles[0].model, "trainer");
+    // The game's plane is a model of the world under its own name.
+    EXPECT_EQ(scenario.vehicles[0].model, "duster");
 }
 
 // A scenario is timed on the frame rate it is built for, built before any run

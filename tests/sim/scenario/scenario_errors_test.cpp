@@ -40,9 +40,13 @@ const Row rows[] = {
      "test.json: vehicles[0]: expected an object"},
     {"UnknownModel",
      R"({ "seconds": 10, "vehicles": [ { "id": "z", "model": "zeppelin", "at": [0, 0, 0] } ] })",
-     "test.json: vehicles[0].model: unknown model \"zeppelin\"; the models are airliner, fighter, "
-     "giant, helicopter, jumbo, motorbike, sedan, trainer, or the game's names of them: asea, "
-     "bati, cargoplane, duster, jet, lazer, maverick, miljet"},
+     "test.json: vehicles[0].model: unknown model \"zeppelin\"; the models are "
+     "airliner, alkonost, alphaz1, avenger, avenger2, besra, bombushka, cargoplane, "
+     "cuban800, dodo, duster, fighter, giant, helicopter, howard, hydra, jet, jumbo, "
+     "lazer, luxor, luxor2, mammatus, microlight, miljet, mogul, molotok, motorbike, "
+     "nimbus, nokota, pyro, rogue, seabreeze, sedan, shamal, starling, strikeforce, "
+     "stunt, titan, trainer, tula, velum, velum2, vestra, volatol, or the game's names "
+     "of them: asea, bati, maverick"},
     {"BadModelClass",
      R"({ "seconds": 10, "models": { "glider": { "class": "kite", "size": [1, 1, 1] } } })",
      "test.json: models.glider.class: expected \"plane\", \"helicopter\" or \"car\""},

@@ -3,7 +3,9 @@
 // per airstrip keeps this quick; `volmira-sim sweep` runs more.
 
 #include "airstrips/runway_count.h"
+#include "host/world/height_grid.h"
 #include "host/world/models.h"
+#include "host/world/terrain.h"
 #include "sim/outputs/map_drawing.h"
 #include "sim/outputs/run_end.h"
 #include "sim/run/run.h"
@@ -162,7 +164,7 @@ class KeyHoldTest : public testing_support::PluginTest, public testing::WithPara
 TEST_P(KeyHoldTest, StartsTheLandingOnce) {
     const world::ModelCatalogue models;
     const world::Model& trainer = *models.byName("trainer");
-    const sim::SweepRun run = sim::planSweep(trainer, {7}, 1, 1).front();
+    const sim::SweepRun run = sim::planSweep(trainer, {7}, 1, 1, world::Terrain{}).front();
     nlohmann::json scenario = nlohmann::json::parse(sim::sweepScenario(run, trainer, GetParam()));
     scenario["seconds"] = 3.0;
     sim::RunOptions options;
@@ -187,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(FrameRates, KeyHoldTest, testing::Values(10, 12, 20, 30
 TEST(SweepPlan, StartsWhereTheAutopilotChoosesThatAirstrip) {
     const world::ModelCatalogue models;
     const world::Model& trainer = *models.byName("trainer");
-    for (const sim::SweepRun& run : sim::planSweep(trainer, {1, 3, 8}, 3, 7)) {
+    for (const sim::SweepRun& run : sim::planSweep(trainer, {1, 3, 8}, 3, 7, world::Terrain{})) {
         const world::Runway& runway = *world::findRunway(run.airstrip);
         const double distance = world::horizontalDistance(run.start, runway.start);
         EXPECT_EQ(sim::chosenAirstrip(run.start, trainer.size.x), run.airstrip);
@@ -248,11 +250,41 @@ TEST(SweepTable, FitsTheTerminalAndShowsOnlyTheVerdictsThatOccurred) {
     }
 }
 
+// Ground of one height over the whole map, `metres` above sea level.
+world::Terrain levelGround(double metres) {
+    world::Terrain ground;
+    ground.useGrid(
+        world::HeightGrid(-25000.0, -25000.0, 10000.0, 6, 6, std::vector<double>(36, metres)));
+    return ground;
+}
+
+// Over ground 300 m high, a start drawn below 450 m stands at 450 m; one drawn
+// higher stands exactly where it is drawn over ground far below sea level.
+TEST(SweepPlan, AStartLessThan150MetresAboveTheGroundIsRaisedAndNoOtherMoves) {
+    const world::Model& trainer = *world::ModelCatalogue().byName("trainer");
+    const auto drawn = sim::planSweep(trainer, {1, 7, 8}, 10, 3, levelGround(-1000.0));
+    const auto placed = sim::planSweep(trainer, {1, 7, 8}, 10, 3, levelGround(300.0));
+    ASSERT_EQ(drawn.size(), placed.size());
+    int raised = 0;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        EXPECT_EQ(placed[i].start.x, drawn[i].start.x);
+        EXPECT_EQ(placed[i].heading, drawn[i].heading);
+        if (drawn[i].start.z < 450.0) {
+            EXPECT_DOUBLE_EQ(placed[i].start.z, 450.0) << "run " << i;
+            ++raised;
+        } else {
+            EXPECT_EQ(placed[i].start.z, drawn[i].start.z) << "run " << i;
+        }
+    }
+    EXPECT_GT(raised, 0);
+    EXPECT_LT(raised, static_cast<int>(drawn.size()));
+}
+
 TEST(SweepPlan, TooWideForEveryRunwayGoesToRunwayFour) {
     world::Model tooWide = *world::ModelCatalogue().byName("giant");
     tooWide.size.x = 100.0;
     EXPECT_EQ(sim::chosenAirstrip({1500, 3100, 300}, tooWide.size.x), 4);
-    EXPECT_TRUE(sim::planSweep(tooWide, {8}, 2, 1).empty());
+    EXPECT_TRUE(sim::planSweep(tooWide, {8}, 2, 1, world::Terrain{}).empty());
 }
 
 } // namespace
