@@ -75,9 +75,7 @@ void runScript() {
 
 void createScriptFiber(FiberEntry entry) {
     // The previous fibre is abandoned as the real hook abandons a stopped script.
-    // Left unzeroed: a megabyte cleared for every run, of which the script
-    // touches a few pages.
-    scriptStack = std::make_unique_for_overwrite<char[]>(scriptStackSize);
+    scriptStack = std::make_unique<char[]>(scriptStackSize);
     scriptEntry = entry;
     getcontext(&scriptContext);
     scriptContext.uc_stack.ss_sp = scriptStack.get();
