@@ -26,6 +26,9 @@ RATIO_GOAL = 1.5
 RECORD_RATIO_GOAL = 1.1
 RECORDER_CALL_GOAL_NS = 50
 SIM_SPEED_GOAL = 2000
+# Simulated seconds per wall second of each sweep on the bench's cores: the
+# default landing's and the guided one's, which flies on to its rest.
+SWEEP_SPEED_GOALS = {"default": 10000, "guided": 6000}
 MODULE_SIZE_LIMIT = 160 * 1024
 
 # What each section of Volmira.asi holds.
@@ -117,16 +120,28 @@ def demo_speed(sim, source, scratch):
     return simulated, wall
 
 
-def sweep_time(sim, scratch):
-    walls = [
+def sweep_time(sim, scratch, landing):
+    """The median wall time and processor time (user and system, over all its
+    processes, which a busy machine does not inflate) of SWEEP_RUNS sweeps."""
+    walls = []
+    processors = []
+    for run in range(SWEEP_RUNS):
+        out = scratch / f"sweep-{landing}-{run}"
+        before = resource.getrusage(resource.RUSAGE_CHILDREN)
         # Exit status 1 only says that not every run landed.
-        wall_seconds([str(sim), "sweep", "--out", str(scratch / f"sweep-{run}")], accepted=(0, 1))
-        for run in range(SWEEP_RUNS)
-    ]
-    with open(scratch / "sweep-0" / "sweep.csv", newline="") as table:
+        walls.append(
+            wall_seconds(
+                [str(sim), "sweep", "--out", str(out), "--landing", landing], accepted=(0, 1)
+            )
+        )
+        after = resource.getrusage(resource.RUSAGE_CHILDREN)
+        processors.append(
+            (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
+        )
+    with open(scratch / f"sweep-{landing}-0" / "sweep.csv", newline="") as table:
         rows = list(csv.DictReader(table))
     simulated = sum(float(row["seconds"]) for row in rows)
-    return len(rows), simulated, statistics.median(walls)
+    return landing, len(rows), simulated, statistics.median(walls), statistics.median(processors)
 
 
 def sensitivity_time(sim, scratch):
@@ -263,7 +278,7 @@ def recorder_lines(runs, size):
     return lines
 
 
-def write_report(path, context, runs, demo, sweep, study, recorder, module):
+def write_report(path, context, runs, demo, sweeps, study, recorder, module):
     lines = [
         "# Benchmark results",
         "",
@@ -334,7 +349,6 @@ def write_report(path, context, runs, demo, sweep, study, recorder, module):
             f"| {title} | {run['natives']:.0f} | {natives} | {run['allocations']:g} |"
         )
     simulated, wall = demo
-    landings, sweep_simulated, sweep_wall = sweep
     speed = simulated / wall
     lines += [
         "",
@@ -344,14 +358,21 @@ def write_report(path, context, runs, demo, sweep, study, recorder, module):
         f"picture written); median of {DEMO_RUNS} runs of the demo landing and of "
         f"{SWEEP_RUNS} sweeps.",
         "",
-        "| Run | Command | Simulated | Wall | Simulated s per wall s | Goal |",
-        "|---|---|---:|---:|---:|---|",
+        "| Run | Command | Simulated | Wall | Processor | Simulated s per wall s | Goal |",
+        "|---|---|---:|---:|---:|---:|---|",
         f"| Demo landing | `volmira-sim run scenarios/land-at-closest.json --out DIR` | "
-        f"{simulated:.0f} s | {wall:.3f} s | {speed:,.0f} | at least 2,000: "
+        f"{simulated:.0f} s | {wall:.3f} s | | {speed:,.0f} | at least 2,000: "
         f"{verdict(speed >= SIM_SPEED_GOAL)} |",
-        f"| Sweep, {landings} landings on {context['num_cpus']} cores | `volmira-sim sweep --out DIR` | "
-        f"{sweep_simulated:,.0f} s | {sweep_wall:.2f} s | {sweep_simulated / sweep_wall:,.0f} | |",
     ]
+    for landing, landings, sweep_simulated, sweep_wall, sweep_processor in sweeps:
+        sweep_speed = sweep_simulated / sweep_wall
+        goal = SWEEP_SPEED_GOALS[landing]
+        lines.append(
+            f"| Sweep, {landing} landing, {landings} landings on {context['num_cpus']} cores | "
+            f"`volmira-sim sweep --out DIR --landing {landing}` | {sweep_simulated:,.0f} s | "
+            f"{sweep_wall:.2f} s | {sweep_processor:.2f} s | {sweep_speed:,.0f} | "
+            f"at least {goal:,}: {verdict(sweep_speed >= goal)} |"
+        )
     settings, landings, study_wall, study_processor = study
     lines += [
         "",
@@ -378,13 +399,20 @@ def main():
         scratch = pathlib.Path(directory)
         context, runs = run_benchmarks(binaries / "volmira-bench", scratch)
         demo = demo_speed(binaries / "volmira-sim", source, scratch)
-        sweep = sweep_time(binaries / "volmira-sim", scratch)
+        sweeps = [
+            sweep_time(binaries / "volmira-sim", scratch, landing) for landing in SWEEP_SPEED_GOALS
+        ]
+        for landing, landings, simulated, wall, processor in sweeps:
+            print(
+                f"sweep, {landing} landing: {landings} landings, {simulated:,.0f} simulated s "
+                f"in {wall:.2f} s of wall time and {processor:.2f} s of processor time"
+            )
         study = sensitivity_time(binaries / "volmira-sim", scratch)
         _, recorder_runs = run_benchmarks(binaries / "volmira-bench-recorder", scratch)
         size = recording_size(binaries / "volmira-sim", source, scratch)
     results = source / "bench" / "results.md"
     module = source / "build" / "windows" / "Volmira.asi"
-    write_report(results, context, runs, demo, sweep, study, (recorder_runs, size), module)
+    write_report(results, context, runs, demo, sweeps, study, (recorder_runs, size), module)
     print(results.read_text())
 
 

@@ -1,9 +1,14 @@
+// The jumps between the host's stack and the fibre's cross from one stack to
+// another, which a fortified longjmp takes for a jump into a dead frame.
+#undef _FORTIFY_SOURCE
+
 #include "host/address_sanitizer.h"
 #include "host/fiber.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <setjmp.h>
 #include <ucontext.h>
 
 #if defined(VOLMIRA_ASAN)
@@ -17,6 +22,16 @@ constexpr std::size_t scriptStackSize = std::size_t{1024} * 1024;
 
 ucontext_t hostContext;
 ucontext_t scriptContext;
+#if !defined(VOLMIRA_ASAN)
+// After the fibre's first start, each side resumes the other where it last
+// stood with _setjmp and _longjmp: swapcontext would also save and restore the
+// signal mask (a system call) and the floating-point environment at every
+// switch, two a frame. The sanitizer build keeps swapcontext, which its
+// fibre annotations are written for.
+jmp_buf hostPoint;
+jmp_buf scriptPoint;
+bool scriptStarted = false;
+#endif
 std::unique_ptr<char[]> scriptStack;
 FiberEntry scriptEntry = nullptr;
 
@@ -45,10 +60,6 @@ void firstOnScript() {
     backOnScript();
 }
 #else
-void leaveHost() {}
-void backOnHost() {}
-void leaveScript() {}
-void backOnScript() {}
 void firstOnScript() {}
 #endif
 
@@ -71,8 +82,12 @@ void createScriptFiber(FiberEntry entry) {
     scriptContext.uc_stack.ss_size = scriptStackSize;
     scriptContext.uc_link = nullptr;
     makecontext(&scriptContext, runScript, 0);
+#if !defined(VOLMIRA_ASAN)
+    scriptStarted = false;
+#endif
 }
 
+#if defined(VOLMIRA_ASAN)
 void resumeScriptFiber() {
     leaveHost();
     swapcontext(&hostContext, &scriptContext);
@@ -84,5 +99,22 @@ void yieldToHost() {
     swapcontext(&scriptContext, &hostContext);
     backOnScript();
 }
+#else
+void resumeScriptFiber() {
+    if (_setjmp(hostPoint) == 0) {
+        if (scriptStarted) {
+            _longjmp(scriptPoint, 1);
+        }
+        scriptStarted = true;
+        swapcontext(&hostContext, &scriptContext);
+    }
+}
+
+void yieldToHost() {
+    if (_setjmp(scriptPoint) == 0) {
+        _longjmp(hostPoint, 1);
+    }
+}
+#endif
 
 } // namespace host

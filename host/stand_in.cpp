@@ -1,6 +1,7 @@
 #include "host/stand_in.h"
 
 #include "host/fiber.h"
+#include "host/kept_calls.h"
 #include "platform/tick.h"
 
 #include <cstdio>
@@ -42,6 +43,7 @@ bool callOpen = false;
 NativeCall pendingCall;
 std::array<std::uint64_t, 4> resultStorage{};
 
+bool keepingCalls = true;
 std::vector<NativeCall> calls;
 std::vector<ScriptWaitCall> waits;
 int registrations = 0;
@@ -108,6 +110,7 @@ NativeHandler nativeHandler(std::uint64_t hash) {
 void setFallbackHandler(NativeHandler handler) { fallback = std::move(handler); }
 void setFrameHook(FrameHook hook) { frameHook = std::move(hook); }
 
+void keepCalls(bool keep) { keepingCalls = keep; }
 const std::vector<NativeCall>& recordedCalls() { return calls; }
 std::vector<NativeCall> takeRecordedCalls() { return std::exchange(calls, {}); }
 const std::vector<ScriptWaitCall>& recordedWaits() { return waits; }
@@ -145,7 +148,9 @@ void scriptWait(HookMilliseconds milliseconds) {
     if (callOpen) {
         protocolFault("scriptWait inside a native call");
     }
-    waits.push_back({frame, static_cast<std::uint32_t>(milliseconds)});
+    if (keepingCalls) {
+        waits.push_back({frame, static_cast<std::uint32_t>(milliseconds)});
+    }
     script.waitFrame = frame;
     script.wakeTick = tick + milliseconds;
     yieldToHost();
@@ -157,9 +162,11 @@ void nativeInit(HookSlot hash) {
     }
     // The previous result is gone from here on, as in the game.
     resultStorage.fill(0);
-    pendingCall = NativeCall{};
+    // Field by field, so that a call not kept leaves its slots' storage to the next.
     pendingCall.frame = frame;
     pendingCall.hash = hash;
+    pendingCall.slots.clear();
+    pendingCall.result = {};
     callOpen = true;
 }
 
@@ -181,7 +188,9 @@ HookSlot* nativeCall() {
         fallback(pendingCall);
     }
     resultStorage = pendingCall.result;
-    calls.push_back(std::move(pendingCall));
+    if (keepingCalls) {
+        calls.push_back(std::move(pendingCall));
+    }
     return reinterpret_cast<HookSlot*>(resultStorage.data());
 }
 

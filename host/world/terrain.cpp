@@ -13,22 +13,34 @@ double Terrain::groundHeight(double x, double y) const {
     if (!std::isfinite(x) || !std::isfinite(y)) {
         return 0.0;
     }
-    const double ground = airfieldGroundAt(x, y);
+    const double ground = airfieldAt(x, y).ground;
     return sampled ? sampled->heightAt(x, y, ground) : ground;
 }
 
-double Terrain::airfieldGroundAt(double x, double y) const {
-    if (x != lastX || y != lastY) {
-        lastX = x;
-        lastY = y;
-        lastGround = airfieldGround(x, y, assumed);
+const Terrain::AirfieldPoint& Terrain::airfieldAt(double x, double y) const {
+    for (const AirfieldPoint& point : kept) {
+        if (point.x == x && point.y == y) {
+            return point;
+        }
     }
-    return lastGround;
+    AirfieldPoint& point = kept[nextKept];
+    nextKept = (nextKept + 1) % kept.size();
+    point.x = x;
+    point.y = y;
+    point.ground = airfieldGround(x, y, assumed);
+    point.water = airfieldWater(x, y, point.ground, assumed, point.level);
+    return point;
 }
 
 bool Terrain::waterLevel(double x, double y, double& level) const {
-    bool found = std::isfinite(x) && std::isfinite(y) &&
-                 airfieldWater(x, y, airfieldGroundAt(x, y), assumed, level);
+    bool found = false;
+    if (std::isfinite(x) && std::isfinite(y)) {
+        const AirfieldPoint& point = airfieldAt(x, y);
+        found = point.water;
+        if (found) {
+            level = point.level;
+        }
+    }
     for (const WaterArea& area : water) {
         if (x >= area.minX && x <= area.maxX && y >= area.minY && y <= area.maxY &&
             (!found || area.level > level)) {

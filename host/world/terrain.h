@@ -7,6 +7,8 @@
 #include "host/world/geometry.h"
 #include "host/world/height_grid.h"
 
+#include <array>
+#include <cstddef>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -35,16 +37,24 @@ class Terrain {
     void useGrid(HeightGrid grid) { sampled = std::move(grid); }
 
   private:
-    // The airfields' ground, kept for the last point asked: a moving entity
-    // asks for its ground and its water at the same point in a frame.
-    double airfieldGroundAt(double x, double y) const;
+    // The airfields' ground and water at one point.
+    struct AirfieldPoint {
+        double x = std::numeric_limits<double>::quiet_NaN();
+        double y = std::numeric_limits<double>::quiet_NaN();
+        double ground = 0.0;
+        bool water = false;
+        double level = 0.0; // the water's surface, with `water`
+    };
+    // Kept for the last few points asked: in a frame a moving plane asks for
+    // its ground and its water where it was and where it moved to, and a
+    // script probes the ground ahead of it and at a point it aims for.
+    const AirfieldPoint& airfieldAt(double x, double y) const;
 
     Assumptions assumed;
     std::vector<WaterArea> water;
     std::optional<HeightGrid> sampled;
-    mutable double lastX = std::numeric_limits<double>::quiet_NaN();
-    mutable double lastY = std::numeric_limits<double>::quiet_NaN();
-    mutable double lastGround = 0.0;
+    mutable std::array<AirfieldPoint, 4> kept{};
+    mutable std::size_t nextKept = 0;
 };
 
 } // namespace world

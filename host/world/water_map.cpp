@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <iterator>
+#include <limits>
+#include <span>
 #include <vector>
 
 namespace world {
@@ -272,13 +275,37 @@ constexpr int rowCount = static_cast<int>(std::size(rows));
 
 constexpr float dry = -1.0e9F;
 
-// The runs read once into one surface a square.
-const std::vector<float>& squares() {
-    static const std::vector<float> read = [] {
-        std::vector<float> surfaces;
-        surfaces.reserve(static_cast<std::size_t>(columns) * rowCount);
+// A row's squares from `first` up to `end`, all of one surface (or dry).
+struct Run {
+    int first;
+    int end;
+    float surface;
+};
+
+// The open sea beyond the grid, either side of a row and in the rows past it.
+constexpr Run seaWest{std::numeric_limits<int>::min(), 0, 0.0F};
+constexpr Run seaEast{columns, std::numeric_limits<int>::max(), 0.0F};
+constexpr Run seaRow{std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), 0.0F};
+
+// The runs of every row, each row's between the sea west of the grid and the
+// sea east of it, and for each square the run it lies in: a look-up walks the
+// runs within reach rather than every square (most of a kilometre's squares
+// are dry land or the sea at 0, and only water squares weigh in).
+struct RunTable {
+    std::vector<Run> runs;
+    std::vector<std::size_t> rowStarts; // a row's first run in `runs`, and one past the last row's
+    std::vector<std::uint8_t> runOfSquare; // counted from its row's first run
+};
+
+const RunTable& runTable() {
+    static const RunTable read = [] {
+        RunTable table;
         for (const char* run : rows) {
+            const std::size_t rowStart = table.runs.size();
+            table.rowStarts.push_back(rowStart);
+            table.runs.push_back(seaWest);
             char* next = nullptr;
+            int column = 0;
             for (long count = std::strtol(run, &next, 10); next != run;
                  count = std::strtol(run, &next, 10)) {
                 run = next;
@@ -287,20 +314,53 @@ const std::vector<float>& squares() {
                     surface = std::strtof(run + 1, &next);
                     run = next;
                 }
-                surfaces.insert(surfaces.end(), static_cast<std::size_t>(count), surface);
+                const auto index = static_cast<std::uint8_t>(table.runs.size() - rowStart);
+                table.runOfSquare.insert(table.runOfSquare.end(), static_cast<std::size_t>(count),
+                                         index);
+                table.runs.push_back({column, column + static_cast<int>(count), surface});
+                column += static_cast<int>(count);
             }
+            table.runs.push_back(seaEast);
         }
-        return surfaces;
+        table.rowStarts.push_back(table.runs.size());
+        return table;
     }();
     return read;
 }
 
-// Beyond the grid: the open sea.
-float squareAt(int column, int row) {
-    if (column < 0 || row < 0 || column >= columns || row >= rowCount) {
-        return 0.0F;
+// The runs of a row that hold squares from `west` to `east`.
+inline std::span<const Run> runsOfRow(const RunTable& table, int row, int west, int east) {
+    if (row < 0 || row >= rowCount) {
+        return {&seaRow, 1};
     }
-    return squares()[static_cast<std::size_t>(row) * columns + column];
+    const std::size_t start = table.rowStarts[static_cast<std::size_t>(row)];
+    const std::size_t last = table.rowStarts[static_cast<std::size_t>(row) + 1] - start - 1;
+    const auto runOf = [&](int column) -> std::size_t {
+        if (column < 0) {
+            return 0;
+        }
+        if (column >= columns) {
+            return last;
+        }
+        return table.runOfSquare[static_cast<std::size_t>(row) * columns +
+                                 static_cast<std::size_t>(column)];
+    };
+    const std::size_t first = runOf(west);
+    return {table.runs.data() + start + first, runOf(east) - first + 1};
+}
+
+// From the point, at `at` squares from the grid's edge, to square `index`'s
+// nearest edge in metres, 0 inside it.
+inline double toSquare(int index, double at) {
+    return std::max({index - at, 0.0, at - (index + 1)}) * squareSize;
+}
+
+// (1 - d/reach)^20: falls to a twentieth by a seventh of the reach, so a
+// square's neighbours count, squares far off hardly at all.
+inline double weightAt(double distance, double reach) {
+    const double left = 1.0 - distance / reach;
+    const double fourth = left * left * left * left;
+    return fourth * fourth * fourth * fourth * fourth;
 }
 
 Shore measuredShore(double x, double y, double reach) {
@@ -308,39 +368,62 @@ Shore measuredShore(double x, double y, double reach) {
     const double v = (y - originY) / squareSize;
     const int column = static_cast<int>(std::floor(u));
     const int row = static_cast<int>(std::floor(v));
-    const float own = squareAt(column, row);
-    Shore shore{own != dry, false, 0.0, reach};
     const int span = static_cast<int>(std::ceil(reach / squareSize));
+    const int west = column - span;
+    const int east = column + span;
+    const double reachSquared = reach * reach;
+    const RunTable& table = runTable();
+    const bool wet = runsOfRow(table, row, column, column).front().surface != dry;
+    Shore shore{wet, false, 0.0, reach};
+
+    // The nearest square of the other kind: in each run of that kind, the
+    // square nearest the point's column.
+    double nearestSquared = reachSquared;
+    bool surfaceAboveSea = false;
+    for (int r = row - span; r <= row + span; ++r) {
+        const double dy = toSquare(r, v);
+        for (const Run& run : runsOfRow(table, r, west, east)) {
+            const int first = std::max(run.first, west);
+            const int last = std::min(run.end - 1, east);
+            const bool water = run.surface != dry;
+            surfaceAboveSea = surfaceAboveSea || (water && run.surface != 0.0F);
+            if (water != wet) {
+                const double dx = toSquare(std::clamp(column, first, last), u);
+                nearestSquared = std::min(nearestSquared, dx * dx + dy * dy);
+            }
+        }
+    }
+    if (nearestSquared < reachSquared) {
+        shore.distance = std::min(shore.distance, std::sqrt(nearestSquared));
+    }
+
+    if (!surfaceAboveSea) {
+        // Every water square within reach is the sea at 0, so the weighted
+        // surface is 0 wherever any square weighs at all: the point's own when
+        // it is wet, else the nearest water square weighs the most.
+        shore.near =
+            wet || (nearestSquared < reachSquared && weightAt(shore.distance, reach) > 0.0);
+        return shore;
+    }
+    // The water squares summed row by row from the south, each row from the
+    // west: in another order the level would round differently.
     double weights = 0.0;
     double levels = 0.0;
-    const double reachSquared = reach * reach;
     for (int r = row - span; r <= row + span; ++r) {
-        // From the point to the square's nearest edge, 0 inside it.
-        const double dy = std::max({r - v, 0.0, v - (r + 1)}) * squareSize;
-        for (int c = column - span; c <= column + span; ++c) {
-            const double dx = std::max({c - u, 0.0, u - (c + 1)}) * squareSize;
-            const double squared = dx * dx + dy * dy;
-            if (squared >= reachSquared) {
+        const double dy = toSquare(r, v);
+        for (const Run& run : runsOfRow(table, r, west, east)) {
+            if (run.surface == dry) {
                 continue;
             }
-            const float surface = squareAt(c, r);
-            const bool water = surface != dry;
-            if (water == shore.wet && !water) {
-                continue;
-            }
-            const double distance = std::sqrt(squared);
-            if (water != shore.wet) {
-                shore.distance = std::min(shore.distance, distance);
-            }
-            if (water) {
-                // (1 - d/reach)^20: falls to a twentieth by a seventh of the
-                // reach, so a square's neighbours count, squares far off hardly
-                // at all.
-                const double left = 1.0 - distance / reach;
-                const double fourth = left * left * left * left;
-                const double weight = fourth * fourth * fourth * fourth * fourth;
-                weights += weight;
-                levels += weight * surface;
+            const int last = std::min(run.end - 1, east);
+            for (int c = std::max(run.first, west); c <= last; ++c) {
+                const double dx = toSquare(c, u);
+                const double squared = dx * dx + dy * dy;
+                if (squared < reachSquared) {
+                    const double weight = weightAt(std::sqrt(squared), reach);
+                    weights += weight;
+                    levels += weight * run.surface;
+                }
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "sim/run/run.h"
 
+#include "host/kept_calls.h"
 #include "host/stand_in.h"
 #include "host/trace.h"
 #include "host/world/natives.h"
@@ -133,6 +134,8 @@ nlohmann::ordered_json runScenarioIn(const Scenario& scenario, const std::filesy
     if (options.trace) {
         trace.emplace("natives.trace");
     }
+    const bool callsRead = options.trace || options.watch;
+    host::keepCalls(callsRead);
     if (!options.record.empty()) {
         loadPlugin(recorderPlugin());
     } else if (!options.plugin.empty()) {
@@ -150,15 +153,17 @@ nlohmann::ordered_json runScenarioIn(const Scenario& scenario, const std::filesy
         stopIfInterrupted();
         progress.reached(world.frame());
         host::runFrames(1);
-        std::vector<host::NativeCall> calls = host::takeRecordedCalls();
-        if (options.watch) {
-            options.watch(world, calls);
-        }
-        if (trace) {
-            for (const host::NativeCall& call : calls) {
-                line = host::traceLine(call);
-                line += '\n';
-                trace->write(line);
+        if (callsRead) {
+            const std::vector<host::NativeCall> calls = host::takeRecordedCalls();
+            if (options.watch) {
+                options.watch(world, calls);
+            }
+            if (trace) {
+                for (const host::NativeCall& call : calls) {
+                    line = host::traceLine(call);
+                    line += '\n';
+                    trace->write(line);
+                }
             }
         }
         if (scenario.until && wrecked(world, cast, *scenario.until)) {

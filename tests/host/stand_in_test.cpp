@@ -1,8 +1,11 @@
 #include "game/natives.h"
+#include "host/kept_calls.h"
 #include "platform/tick.h"
 #include "tests/support/plugin_fixture.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -60,6 +63,30 @@ TEST_F(StandInTest, FallbackAnswersWhatNoHandlerTakes) {
     });
     EXPECT_EQ(player, 3u);
     EXPECT_EQ(aiming, 7);
+}
+
+// A run that keeps no calls hands each call's slot storage to the next: every
+// call must still reach its handler with its own slots and a zeroed result.
+TEST_F(StandInTest, CallsNotKeptStillReachTheirHandlersWithTheirOwnSlots) {
+    host::keepCalls(false);
+    std::vector<std::vector<std::uint64_t>> seen;
+    std::uint64_t resultOnArrival = 1;
+    host::setFallbackHandler([&](host::NativeCall& call) {
+        seen.push_back(call.slots);
+        resultOnArrival = call.result[0];
+        call.returnInt(5);
+    });
+    runOnScriptFiber([] {
+        natives::GET_ENTITY_COORDS(7, natives::TRUE);
+        natives::PLAYER_ID();
+        natives::IS_PLAYER_FREE_AIMING(9);
+        scriptWait(0);
+    });
+    const std::vector<std::vector<std::uint64_t>> pushed = {{7, 1}, {}, {9}};
+    EXPECT_EQ(seen, pushed);
+    EXPECT_EQ(resultOnArrival, 0u);
+    EXPECT_TRUE(host::recordedCalls().empty());
+    EXPECT_TRUE(host::recordedWaits().empty());
 }
 
 TEST_F(StandInTest, UnloadUnregistersOnce) {

@@ -90,6 +90,38 @@ TEST(WaterSurface, AFallingRiverStandsAtItsOwnSquaresHeight) {
     }
 }
 
+// What the water squares say, to the last bit, as a sum over every square
+// within reach gave it: the look-up walks only the runs of squares that can
+// count, and the level's last bits depend on the order of the sum.
+TEST(WaterSurface, TheShoreIsTheSumOverEverySquareWithinReach) {
+    struct Row {
+        const char* name;
+        double x, y, reach;
+        world::Shore shore; // wet, near, level, distance
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"on a falling river", -850, 4350, 1000, {true, true, 0x1.6926a1d9bc3a5p+3, 50.0}},
+        {"the Alamo Sea", 1000, 4000, 1000, {true, true, 0x1.e000000000008p+4, 0x1.bf36ae31d6e46p+7}},
+        {"dry, a river square straight across", -1162.7, 4739.8, 1000, {false, true, 0x1.274c5fee0cc2bp+3, 0x1.df9999999998cp+7}},
+        {"dry, a river square across a corner", -962.7, 4780.9, 1000, {false, true, 0x1.9f2b8b641acf4p+3, 0x1.1fd00761f0f0ap+8}},
+        {"on a river, a reach of one square", -900, 4300, 100, {true, true, 9.75, 0.0}},
+        {"the sea off the coast", -2500, -3000, 1000, {true, true, 0.0, 500.0}},
+        {"dry on the coast, only the sea within reach", -1860.5, -2963.25, 1000, {false, true, 0.0, 0x1.3bfffffffffc8p+5}},
+        {"inland, no water within reach", 1500, 2000, 1000, {false, false, 0.0, 1000.0}},
+        {"beyond the grid", -11000, 0, 1000, {true, true, 0.0, 1000.0}},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const world::Shore shore = world::shoreAt(row.x, row.y, row.reach);
+        EXPECT_EQ(shore.wet, row.shore.wet);
+        EXPECT_EQ(shore.near, row.shore.near);
+        EXPECT_EQ(shore.level, row.shore.level);
+        EXPECT_EQ(shore.distance, row.shore.distance);
+    }
+}
+
 // The soak feeds NaN and infinite coordinates: no place on the map.
 TEST(WaterSurface, NoneWhereTheCoordinatesAreNoPlace) {
     const world::Terrain terrain;
