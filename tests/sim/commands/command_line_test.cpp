@@ -5,6 +5,7 @@
 #include "tests/support/command_line.h"
 #include "tests/support/plugin_fixture.h"
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <vector>
 
@@ -673,22 +675,27 @@ TEST(CommandLineHelp, StatesTheDefaultsTheCommandsTake) {
 class StoppedTest : public testing_support::PluginTest {};
 
 // A write the system does not take, once the command runs, stops it with one
-// line naming the file and status 4: here the sweep's own table, in a folder
-// the sweep wrote before, is a link to /dev/full.
+// line naming the file and status 4, and leaves no part of that file. An
+// earlier output in the way is moved aside, not written through, so the
+// failure is the system's own: a limit on the size of a file, set once the
+// shard's children have come and gone, which the merge's first table passes.
 TEST_F(StoppedTest, AFailedWriteNamesTheFile) {
-    if (!fs::exists("/dev/full")) {
-        GTEST_SKIP() << "no /dev/full here";
-    }
+    const fs::path shard = workDirectory / "shard";
     const fs::path out = workDirectory / "out";
-    { const sim::FolderClaim earlier = sim::claimOutputFolder(out, "sweep", {}, {}); }
-    fs::create_symlink("/dev/full", out / "sweep.csv");
+    ASSERT_EQ(runVolmiraSim({"band", "--worlds", "2", "--runs", "1", "--airstrip", "4",
+                             "--shard", "1/1", "--out", shard.string()})
+                  .status,
+              sim::ExitStatus::done);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit small{300, 300};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
 
-    const Ended ended =
-        runVolmiraSim({"sweep", "--out", out.string(), "--airstrip", "4", "--runs", "1"});
+    const Ended ended = runVolmiraSim({"merge", "--out", out.string(), shard.string()});
 
     EXPECT_EQ(ended.status, sim::ExitStatus::stopped);
-    EXPECT_EQ(ended.said, "volmira-sim: stopped: cannot write " + (out / "sweep.csv").string() +
-                              ": No space left on device\n");
+    EXPECT_EQ(ended.said, "volmira-sim: stopped: cannot write " + (out / "band.csv").string() +
+                              ": File too large\n");
+    EXPECT_FALSE(fs::exists(out / "band.csv"));
 }
 
 } // namespace
