@@ -682,8 +682,8 @@ class StoppedTest : public testing_support::PluginTest {};
 TEST_F(StoppedTest, AFailedWriteNamesTheFile) {
     const fs::path shard = workDirectory / "shard";
     const fs::path out = workDirectory / "out";
-    ASSERT_EQ(runVolmiraSim({"band", "--worlds", "2", "--runs", "1", "--airstrip", "4",
-                             "--shard", "1/1", "--out", shard.string()})
+    ASSERT_EQ(runVolmiraSim({"band", "--worlds", "2", "--runs", "1", "--airstrip", "4", "--shard",
+                             "1/1", "--out", shard.string()})
                   .status,
               sim::ExitStatus::done);
     std::signal(SIGXFSZ, SIG_IGN);

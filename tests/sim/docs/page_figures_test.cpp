@@ -263,7 +263,9 @@ TEST_F(PageFigures, TheGuidedSweepsAreWhatItPrints) {
         figuresOf(sweepWithTables({"--landing", "guided"}));
     page_figures::expectClaims(
         {
-            {"README.md", R"(The guided landing lands all (\d+)\.)", "landed"},
+            {"README.md", R"(The guided landing lands (\d+) of the \d+\.)", "landed"},
+            {"README.md", R"(The guided landing lands \d+ of the (\d+)\.)", "runs"},
+            {"README.md", R"(In our world it lands\s+(\d+) of the \d+)", "landed"},
             {"docs/results.md", R"(At the defaults all (\d+) guided landings land)", "landed"},
             {"docs/results.md", R"(Each sinks ([\d.]+) m/s)", "median sink", sinkWithin},
         },
