@@ -102,9 +102,24 @@ constexpr std::uint64_t haltRepeatMs = 500;
 constexpr float restSpeed = 0.5f;
 constexpr float fullySubmerged = 1.0f;
 constexpr int gearDown = 0;
+constexpr int gearBroken = 5;
+// As the default landing's wait for its gear.
+constexpr int maximumGearPolls = 40;
 // How much of each frame's new measure of the game's own pull on the velocity
 // is taken.
 constexpr float biasTaken = 0.5f;
+// The most of the approach speed the correction for that pull may add or take
+// away: a plane held, stuck or clamped shows a pull without end, which a
+// correction without bound answers with writes ever faster.
+constexpr float mostBiasShare = 0.25f;
+// Its correction at the bound this long, the velocity does not follow the
+// writes: the landing ends rather than fly a plane that does not answer.
+constexpr float longestUnfollowedSeconds = 10.0f;
+// No write is faster than this share of the model's top speed.
+constexpr float fastestWriteShare = 1.5f;
+// A roll or pitch read at the start beyond this is taken as this: the turn a
+// bank gives grows without bound toward 90 degrees.
+constexpr float steepestStartAttitude = 60.0f;
 constexpr float shortestFrame = 0.001f;
 constexpr float longestFrame = 0.1f;
 
@@ -147,10 +162,32 @@ void lowerGear() {
 }
 
 void confirmGear() {
-    if (!flight().gearConfirmed && natives::GET_LANDING_GEAR_STATE(aircraft()) == gearDown) {
+    if (flight().gearConfirmed) {
+        return;
+    }
+    const int state = natives::GET_LANDING_GEAR_STATE(aircraft());
+    if (state == gearDown) {
         flight().gearConfirmed = true;
         logRecord("guided gear down");
+    } else if (state == gearBroken && !flight().gearGivenUp) {
+        // Circling does not mend it: the runway is still the best place to
+        // come down, and the player, told, can take the controls back.
+        flight().gearGivenUp = true;
+        logRecord("guided gear broken, landing on");
+        showFeedNotification("Landing gear broken");
     }
+}
+
+// The final waits on the gear only so long.
+bool gearReady() {
+    if (flight().gearConfirmed || flight().gearGivenUp) {
+        return true;
+    }
+    if (++flight().gearPolls >= maximumGearPolls) {
+        flight().gearGivenUp = true;
+        logFormatted("guided gear not down after %i polls, landing on", maximumGearPolls);
+    }
+    return flight().gearGivenUp;
 }
 
 // One point a frame, in turn; a point the game has not streamed in keeps no figure.
@@ -195,15 +232,25 @@ void readAimHeight() {
 
 // The game's pull on what was written last frame, as it shows in the velocity
 // read now; the next write makes up for it.
-void measureBiases(const Vector3& velocity) {
+void measureBiases(const Vector3& velocity, float seconds) {
     if (!flight().written) {
         return;
     }
     const float along = velocity.x * flight().courseX + velocity.y * flight().courseY;
-    flight().speedBias += biasTaken * ((along - flight().writtenSpeed) - flight().speedBias);
-    flight().verticalBias +=
-        biasTaken * ((velocity.z - flight().writtenVertical) - flight().verticalBias);
+    const float most = mostBiasShare * flight().approachSpeed;
+    flight().speedBias = clampFloat(
+        flight().speedBias + biasTaken * ((along - flight().writtenSpeed) - flight().speedBias),
+        -most, most);
+    flight().verticalBias =
+        clampFloat(flight().verticalBias + biasTaken * ((velocity.z - flight().writtenVertical) -
+                                                        flight().verticalBias),
+                   -most, most);
+    const bool bounded =
+        std::fabs(flight().speedBias) == most || std::fabs(flight().verticalBias) == most;
+    flight().unfollowedSeconds = bounded ? flight().unfollowedSeconds + seconds : 0.0f;
 }
+
+bool velocityUnfollowed() { return flight().unfollowedSeconds > longestUnfollowedSeconds; }
 
 // In the air the attitude goes with the velocity; on the ground the wheels
 // hold it, and the velocity is the roll's speed alone.
@@ -214,6 +261,14 @@ void write(bool inTheAir) {
     }
     flight().writtenSpeed = flight().speed - flight().speedBias;
     flight().writtenVertical = inTheAir ? flight().verticalSpeed - flight().verticalBias : 0.0f;
+    const float fastest = fastestWriteShare * flight().topSpeed;
+    const float square = flight().writtenSpeed * flight().writtenSpeed +
+                         flight().writtenVertical * flight().writtenVertical;
+    if (square > fastest * fastest) {
+        const float scale = fastest / std::sqrt(square);
+        flight().writtenSpeed *= scale;
+        flight().writtenVertical *= scale;
+    }
     natives::SET_ENTITY_VELOCITY(aircraft(), flight().courseX * flight().writtenSpeed,
                                  flight().courseY * flight().writtenSpeed,
                                  flight().writtenVertical);
@@ -319,7 +374,7 @@ void flyInTheAir(const Vector3& position, float wheels, float seconds) {
         if (excess > spareDescent + orbitMargin) {
             enter(Stage::orbit, "guided orbit");
         } else if (offset < joinOffset && headingError < joinHeadingError &&
-                   flight().gearConfirmed && toAim > shortestFinal * 0.5f) {
+                   toAim > shortestFinal * 0.5f && gearReady()) {
             enter(Stage::final, "guided final");
         }
         break;
@@ -383,6 +438,13 @@ void beginRoll(const Vector3& position) {
     enter(Stage::rollout, "guided rollout");
 }
 
+// The landing given up, as a cancel gives it up, said on screen and in the log.
+void endLanding(const char* record, const char* message) {
+    logRecord(record);
+    showFeedNotification(message);
+    custody.release();
+}
+
 void halt() {
     natives::BRING_VEHICLE_TO_HALT(aircraft(), haltDistance, haltSeconds, natives::FALSE);
     flight().lastHalt = game::now();
@@ -439,9 +501,15 @@ void startGuidedLanding(Hash model) {
     flight().approachSpeed = topSpeed > 0.0f ? topSpeed * approachSpeedShare : current;
     flight().approachSpeed = flight().approachSpeed > slowestApproachSpeed ? flight().approachSpeed
                                                                            : slowestApproachSpeed;
+    flight().topSpeed = flight().approachSpeed / approachSpeedShare;
     flight().speed = current > slowestApproachSpeed ? current : slowestApproachSpeed;
     flight().course = -1.0f;
     setCourse(natives::GET_ENTITY_HEADING(aircraft()));
+    // From the attitude the plane has, in the order the landing writes it.
+    const Vector3 attitude = natives::GET_ENTITY_ROTATION(aircraft(), scriptRotationOrder);
+    flight().pitch = clampFloat(attitude.x, -steepestStartAttitude, steepestStartAttitude);
+    flight().bank = clampFloat(-attitude.y, -steepestStartAttitude, steepestStartAttitude);
+    flight().bankSlope = tanDegrees(flight().bank);
     for (float& ground : flight().probed) {
         ground = noGround;
     }
@@ -460,6 +528,11 @@ void flyGuidedLanding() {
     if (flight().stage == Stage::atRest) {
         return;
     }
+    // As the game's scripts check a vehicle before each frame's work with it.
+    if (natives::IS_VEHICLE_DRIVEABLE(aircraft(), natives::FALSE) != natives::TRUE) {
+        endLanding("guided landing ended: the plane is wrecked", "Guided landing ended: wrecked");
+        return;
+    }
     if (natives::GET_ENTITY_SUBMERGED_LEVEL(aircraft()) == fullySubmerged) {
         releaseLandingVehicle();
         return;
@@ -471,7 +544,12 @@ void flyGuidedLanding() {
     const float seconds = clampFloat(natives::GET_FRAME_TIME(), shortestFrame, longestFrame);
     const Vector3 position = natives::GET_ENTITY_COORDS(aircraft(), natives::FALSE);
     const Vector3 velocity = natives::GET_ENTITY_VELOCITY(aircraft());
-    measureBiases(velocity);
+    measureBiases(velocity, seconds);
+    if (velocityUnfollowed()) {
+        endLanding("guided landing ended: the velocity has not followed the writes for 10 s",
+                   "Guided landing ended: the plane does not answer");
+        return;
+    }
     if (flight().stage == Stage::rollout) {
         roll(position, seconds);
         return;
