@@ -54,6 +54,8 @@ struct GuidedFlight {
     float probed[guidedProbeCount] = {};
     int nextProbe = 0;
     float stopAlong = 0.0f;
+    // Metres to the aiming point when last on the roll, for the halt's record.
+    float toAimOnGround = 0.0f;
     float braking = 0.0f;
     std::uint64_t lastHalt = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "autopilot/custody.h"
 #include "autopilot/guided_guidance.h"
+#include "autopilot/guided_stages.h"
 #include "autopilot/release_landing_vehicle.h"
 #include "base/log.h"
 #include "game/messages.h"
@@ -51,19 +52,9 @@ constexpr float finalSteepestDescent = 0.1227846f;
 constexpr float finalSteepestClimb = 0.0874887f;
 // Per second, of the height error.
 constexpr float heightGain = 0.3f;
-// The final: at least this long from the aiming point, joined this close to
-// the centre line and its heading, left again this far off them.
-constexpr float shortestFinal = 2500.0f;
-constexpr float joinOffset = 30.0f;
-constexpr float joinHeadingError = 10.0f;
-constexpr float abandonOffset = 80.0f;
-constexpr float abandonHeadingError = 30.0f;
 // Higher over the profile than a steep final can lose before this close to
-// the aiming point, by more than the margin: round again.
+// the aiming point: round again.
 constexpr float goAroundWithin = 300.0f;
-constexpr float goAroundMargin = 15.0f;
-// Too high for the way left: circle down until within this of the profile.
-constexpr float orbitMargin = 40.0f;
 // Flying out to the centre line from too close: this far beyond the room a
 // final and a turn onto it need.
 constexpr float outbound = 1500.0f;
@@ -84,22 +75,16 @@ constexpr float catalogueAboveSurface = 2.0f;
 // The flare: it starts this close to the runway and ends at this sink.
 constexpr float flareTimeConstant = 1.0f;
 constexpr float touchdownSink = 0.5f;
-constexpr float flareNotBefore = -300.0f;
-constexpr float onTheGround = 0.5f;
-constexpr float groundHoldsShare = 0.2f;
 // The roll: to a stop this far before the runway's far end, braking evenly at
 // no less and no more than these.
 constexpr float stopBeforeEnd = 20.0f;
 constexpr float gentlestBraking = 1.5f;
 constexpr float hardestBraking = 8.0f;
-constexpr float haltBelowSpeed = 2.0f;
-constexpr float haltWithin = 3.0f;
 // The game's flight school stops a landed plane so: 3 m, 1 s; re-issued every
 // 0.5 s until the plane is at rest, as another of the game's scripts does.
 constexpr float haltDistance = 3.0f;
 constexpr int haltSeconds = 1;
 constexpr std::uint64_t haltRepeatMs = 500;
-constexpr float restSpeed = 0.5f;
 constexpr float fullySubmerged = 1.0f;
 constexpr int gearDown = 0;
 constexpr int gearBroken = 5;
@@ -142,9 +127,13 @@ void setCourse(float course) {
     flight().courseY = cosDegrees(course);
 }
 
-void enter(Stage stage, const char* record) {
-    flight().stage = stage;
-    logRecord(record);
+// Every stage change, with the figures it was decided from.
+void changeStage(Stage next, const StageSituation& situation) {
+    const bool goingAround = flight().stage == Stage::final && next == Stage::approach;
+    flight().stage = next;
+    logFormatted("guided %s: %.1f m up, %.1f m to the aiming point, %.1f m/s, sinking %.1f m/s",
+                 goingAround ? "go around" : stageName(next), situation.wheelsMetres,
+                 situation.toAimMetres, situation.speed, -situation.climbFlown);
 }
 
 float wheelsAboveGround() {
@@ -179,10 +168,7 @@ void confirmGear() {
 }
 
 // The final waits on the gear only so long.
-bool gearReady() {
-    if (flight().gearConfirmed || flight().gearGivenUp) {
-        return true;
-    }
+bool gearWaitOver() {
     if (++flight().gearPolls >= maximumGearPolls) {
         flight().gearGivenUp = true;
         logFormatted("guided gear not down after %i polls, landing on", maximumGearPolls);
@@ -321,7 +307,7 @@ float clearanceAt(float toAim, bool onFinal) {
     return finalClearance * share;
 }
 
-void flyInTheAir(const Vector3& position, float wheels, float seconds) {
+void flyInTheAir(const Vector3& position, float climbRead, float wheels, float seconds) {
     const RunwayPosition at = positionOn(flight().runway, position.x, position.y);
     const float toAim = flight().aim - at.along;
     const float offset = std::fabs(at.left);
@@ -362,6 +348,29 @@ void flyInTheAir(const Vector3& position, float wheels, float seconds) {
     const float excess = position.z - profile;
     const float spareDescent = (steepestDescent - glideSlope) *
                                (routeLeft > shortestFinal ? routeLeft - shortestFinal : 0.0f);
+    const float glideSink = flight().speed * glideSlope;
+
+    StageSituation situation;
+    situation.stage = flight().stage;
+    situation.excessMetres = excess;
+    situation.spareDescentMetres = spareDescent;
+    situation.finalSpareMetres = (finalSteepestDescent - glideSlope) *
+                                 (toAim > goAroundWithin ? toAim - goAroundWithin : 0.0f);
+    situation.offsetMetres = offset;
+    situation.headingErrorDegrees = headingError;
+    situation.toAimMetres = toAim;
+    situation.alongMetres = at.along;
+    situation.wheelsMetres = wheels;
+    situation.flareHeightMetres = flareTimeConstant * (glideSink - touchdownSink);
+    situation.gearReady = flight().gearConfirmed || flight().gearGivenUp;
+    situation.speed = flight().speed;
+    situation.climbFlown = flight().verticalSpeed;
+    situation.climbRead = climbRead;
+    Stage next = nextStage(situation);
+    if (situation.stage == Stage::approach && next == Stage::approach && !situation.gearReady &&
+        finalJoinable(situation) && gearWaitOver()) {
+        next = Stage::final;
+    }
 
     switch (flight().stage) {
     case Stage::approach: {
@@ -371,30 +380,16 @@ void flyInTheAir(const Vector3& position, float wheels, float seconds) {
             steer(headingOf(outX - position.x, outY - position.y), mostBankSlope, seconds);
         }
         climbAt(heightGain * -excess, steepestDescent, steepestClimb, seconds);
-        if (excess > spareDescent + orbitMargin) {
-            enter(Stage::orbit, "guided orbit");
-        } else if (offset < joinOffset && headingError < joinHeadingError &&
-                   toAim > shortestFinal * 0.5f && gearReady()) {
-            enter(Stage::final, "guided final");
-        }
         break;
     }
     case Stage::orbit: {
         steer(flight().course + 90.0f, orbitBankSlope, seconds);
         climbAt(heightGain * -excess, steepestDescent, steepestClimb, seconds);
-        if (excess < spareDescent + orbitMargin / 2.0f) {
-            enter(Stage::approach, "guided approach");
-        }
         break;
     }
     case Stage::final: {
-        // Off the line, or too high to make the runway even steeply: round again.
-        const float finalSpare = (finalSteepestDescent - glideSlope) *
-                                 (toAim > goAroundWithin ? toAim - goAroundWithin : 0.0f);
-        if (offset > abandonOffset || headingError > abandonHeadingError ||
-            excess > finalSpare + goAroundMargin) {
+        if (next == Stage::approach) {
             flight().joining = false;
-            enter(Stage::approach, "guided go around");
             break;
         }
         const float bankSlope =
@@ -402,13 +397,8 @@ void flyInTheAir(const Vector3& position, float wheels, float seconds) {
                 ? flareBankSlope + (finalBankSlope - flareBankSlope) * wheels / lowOnFinal
                 : finalBankSlope;
         steer(centreLineCourse(flight().runway, at, lookahead()), bankSlope, seconds);
-        const float glideSink = flight().speed * glideSlope;
         climbAt(-glideSink - heightGain * excess, finalSteepestDescent, finalSteepestClimb,
                 seconds);
-        const float flareHeight = flareTimeConstant * (glideSink - touchdownSink);
-        if (wheels <= flareHeight && at.along > flareNotBefore) {
-            enter(Stage::flare, "guided flare");
-        }
         break;
     }
     case Stage::flare: {
@@ -420,10 +410,13 @@ void flyInTheAir(const Vector3& position, float wheels, float seconds) {
     default:
         break;
     }
+    if (next != flight().stage) {
+        changeStage(next, situation);
+    }
     write(true);
 }
 
-void beginRoll(const Vector3& position) {
+void beginRoll(const Vector3& position, const StageSituation& touchdown) {
     const RunwayPosition at = positionOn(flight().runway, position.x, position.y);
     flight().stopAlong = flight().runway.length - stopBeforeEnd;
     const float distance = flight().stopAlong - at.along;
@@ -435,7 +428,7 @@ void beginRoll(const Vector3& position) {
     flight().verticalBias = 0.0f;
     logFormatted("guided touch down %5.3f past the threshold, %5.3f left of the centre line",
                  at.along, at.left);
-    enter(Stage::rollout, "guided rollout");
+    changeStage(Stage::rollout, touchdown);
 }
 
 // The landing given up, as a cancel gives it up, said on screen and in the log.
@@ -456,8 +449,14 @@ void roll(const Vector3& position, float seconds) {
     const float wanted = rollSpeed(left, flight().braking);
     flight().speed = stepToward(flight().speed, wanted < flight().speed ? wanted : flight().speed,
                                 groundAcceleration, seconds);
-    if (flight().speed < haltBelowSpeed || left < haltWithin) {
-        enter(Stage::halt, "guided halt");
+    StageSituation situation;
+    situation.stage = Stage::rollout;
+    situation.toAimMetres = flight().aim - at.along;
+    situation.speed = flight().speed;
+    situation.stopLeftMetres = left;
+    flight().toAimOnGround = situation.toAimMetres;
+    if (nextStage(situation) == Stage::halt) {
+        changeStage(Stage::halt, situation);
         halt();
         return;
     }
@@ -465,8 +464,12 @@ void roll(const Vector3& position, float seconds) {
 }
 
 void holdHalt() {
-    if (natives::GET_ENTITY_SPEED(aircraft()) < restSpeed) {
-        enter(Stage::atRest, "guided at rest");
+    StageSituation situation;
+    situation.stage = Stage::halt;
+    situation.toAimMetres = flight().toAimOnGround;
+    situation.speed = natives::GET_ENTITY_SPEED(aircraft());
+    if (nextStage(situation) == Stage::atRest) {
+        changeStage(Stage::atRest, situation);
         showFeedNotification("Landed");
         return;
     }
@@ -484,7 +487,8 @@ void startGuidedLanding(Hash model) {
     flight().wheelsBelowOrigin = -minimum.z;
     // A plane on the ground would have to take off first: the guided landing
     // flies only planes in the air, and leaves one on the ground where it is.
-    if (wheelsAboveGround() < 2.0f) {
+    const float wheels = wheelsAboveGround();
+    if (wheels < 2.0f) {
         logRecord("guided landing needs a plane in the air");
         showFeedNotification("Guided landing needs a plane in the air");
         custody.release();
@@ -517,7 +521,14 @@ void startGuidedLanding(Hash model) {
     natives::SET_PLANE_TURBULENCE_MULTIPLIER(aircraft(), 0.0f);
     lowerGear();
     logFormatted("guided landing at %i", airstrip.id);
-    enter(Stage::approach, "guided approach");
+    const Vector3 position = natives::GET_ENTITY_COORDS(aircraft(), natives::FALSE);
+    StageSituation situation;
+    situation.stage = Stage::idle;
+    situation.wheelsMetres = wheels;
+    situation.toAimMetres =
+        flight().aim - positionOn(flight().runway, position.x, position.y).along;
+    situation.speed = flight().speed;
+    changeStage(Stage::approach, situation);
 }
 
 void flyGuidedLanding() {
@@ -555,14 +566,22 @@ void flyGuidedLanding() {
         return;
     }
     const float wheels = wheelsAboveGround();
-    // On the ground when the ground, not the sink written, holds the plane up.
-    if (flight().stage == Stage::flare && wheels < onTheGround &&
-        velocity.z > flight().verticalSpeed * groundHoldsShare) {
-        beginRoll(position);
-        roll(position, seconds);
-        return;
+    if (flight().stage == Stage::flare) {
+        StageSituation situation;
+        situation.stage = Stage::flare;
+        situation.wheelsMetres = wheels;
+        situation.toAimMetres =
+            flight().aim - positionOn(flight().runway, position.x, position.y).along;
+        situation.speed = flight().speed;
+        situation.climbRead = velocity.z;
+        situation.climbFlown = flight().verticalSpeed;
+        if (nextStage(situation) == Stage::rollout) {
+            beginRoll(position, situation);
+            roll(position, seconds);
+            return;
+        }
     }
-    flyInTheAir(position, wheels, seconds);
+    flyInTheAir(position, velocity.z, wheels, seconds);
 }
 
 } // namespace autopilot

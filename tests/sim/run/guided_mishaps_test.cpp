@@ -44,15 +44,14 @@ class GuidedMishapTest : public ScenarioTest, public testing::WithParamInterface
 
 TEST_P(GuidedMishapTest, EndsOrFliesOnAndNeverWritesPastTheBound) {
     const MishapCase& row = GetParam();
-    const std::string scenario =
-        R"({ "seconds": )" + std::to_string(row.seconds) +
-        R"(, "ini": "51\nlanding=guided\n",
+    const std::string scenario = R"({ "seconds": )" + std::to_string(row.seconds) +
+                                 R"(, "ini": "51\nlanding=guided\n",
         "vehicles": [ { "id": "plane", "model": ")" +
-        std::string(row.model) + R"(",
+                                 std::string(row.model) + R"(",
                         "at": [4290, 3075, 341], "heading": 90, "speed": 45 } ],
         "player": { "vehicle": "plane", "seat": -1 },
         "events": [ { "at": 1.0, "control": 51 })" +
-        row.events + "] }";
+                                 row.events + "] }";
     sim::RunOptions options;
     for (const std::string& setting : row.settings) {
         sim::assume(options.settings, setting);
@@ -81,26 +80,49 @@ TEST_P(GuidedMishapTest, EndsOrFliesOnAndNeverWritesPastTheBound) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, GuidedMishapTest,
-    testing::Values(
-        MishapCase{"WreckedMidApproach", "duster", 20, R"(, { "at": 10.0, "wreck": "plane" })", {},
-                   {wrecked}, 9.9, 10.1},
-        // Frozen while its collision streams in: the landing waits and flies on.
-        MishapCase{"FrozenForSomeSeconds", "duster", 40, R"(, { "at": 5.0, "freeze": "plane", "for": 4 })",
-                   {}, {}, 39.0, 40.0},
-        MishapCase{"FrozenForGood", "duster", 40, R"(, { "at": 5.0, "freeze": "plane", "for": 39 })", {},
-                   {unanswered}, 14.0, 16.5},
-        // The game holding the plane faster than the landing asks, whatever it writes.
-        MishapCase{"HeldFasterThanWritten",
-                   "duster",
-                   60,
-                   "",
-                   {"writtenVelocityFrameShare=1", "planeMinimumSpeedShare=0.6"},
-                   {unanswered},
-                   0.0,
-                   60.0},
-        // Retractable gear, broken before it is lowered.
-        MishapCase{"GearBroken", "miljet", 20, R"(, { "at": 0.5, "breakGear": "plane" })", {},
-                   {gearBroken}, 19.0, 20.0}),
+    testing::Values(MishapCase{"WreckedMidApproach",
+                               "duster",
+                               20,
+                               R"(, { "at": 10.0, "wreck": "plane" })",
+                               {},
+                               {wrecked},
+                               9.9,
+                               10.1},
+                    // Frozen while its collision streams in: the landing waits and flies on.
+                    MishapCase{"FrozenForSomeSeconds",
+                               "duster",
+                               40,
+                               R"(, { "at": 5.0, "freeze": "plane", "for": 4 })",
+                               {},
+                               {},
+                               39.0,
+                               40.0},
+                    MishapCase{"FrozenForGood",
+                               "duster",
+                               40,
+                               R"(, { "at": 5.0, "freeze": "plane", "for": 39 })",
+                               {},
+                               {unanswered},
+                               14.0,
+                               16.5},
+                    // The game holding the plane faster than the landing asks, whatever it writes.
+                    MishapCase{"HeldFasterThanWritten",
+                               "duster",
+                               60,
+                               "",
+                               {"writtenVelocityFrameShare=1", "planeMinimumSpeedShare=0.6"},
+                               {unanswered},
+                               0.0,
+                               60.0},
+                    // Retractable gear, broken before it is lowered.
+                    MishapCase{"GearBroken",
+                               "miljet",
+                               20,
+                               R"(, { "at": 0.5, "breakGear": "plane" })",
+                               {},
+                               {gearBroken},
+                               19.0,
+                               20.0}),
     [](const auto& info) { return info.param.name; });
 
 } // namespace
