@@ -136,6 +136,18 @@ void changeStage(Stage next, const StageSituation& situation) {
                  situation.toAimMetres, situation.speed, -situation.climbFlown);
 }
 
+// The stage as it stands, where the plane is; the figures of its record.
+StageSituation situationAt(const Vector3& position, float wheels) {
+    StageSituation situation;
+    situation.stage = flight().stage;
+    situation.wheelsMetres = wheels;
+    situation.toAimMetres =
+        flight().aim - positionOn(flight().runway, position.x, position.y).along;
+    situation.speed = flight().speed;
+    situation.climbFlown = flight().verticalSpeed;
+    return situation;
+}
+
 float wheelsAboveGround() {
     return natives::GET_ENTITY_HEIGHT_ABOVE_GROUND(aircraft()) - flight().wheelsBelowOrigin;
 }
@@ -350,21 +362,16 @@ void flyInTheAir(const Vector3& position, float climbRead, float wheels, float s
                                (routeLeft > shortestFinal ? routeLeft - shortestFinal : 0.0f);
     const float glideSink = flight().speed * glideSlope;
 
-    StageSituation situation;
-    situation.stage = flight().stage;
+    StageSituation situation = situationAt(position, wheels);
     situation.excessMetres = excess;
     situation.spareDescentMetres = spareDescent;
     situation.finalSpareMetres = (finalSteepestDescent - glideSlope) *
                                  (toAim > goAroundWithin ? toAim - goAroundWithin : 0.0f);
     situation.offsetMetres = offset;
     situation.headingErrorDegrees = headingError;
-    situation.toAimMetres = toAim;
     situation.alongMetres = at.along;
-    situation.wheelsMetres = wheels;
     situation.flareHeightMetres = flareTimeConstant * (glideSink - touchdownSink);
     situation.gearReady = flight().gearConfirmed || flight().gearGivenUp;
-    situation.speed = flight().speed;
-    situation.climbFlown = flight().verticalSpeed;
     situation.climbRead = climbRead;
     Stage next = nextStage(situation);
     if (situation.stage == Stage::approach && next == Stage::approach && !situation.gearReady &&
@@ -522,13 +529,7 @@ void startGuidedLanding(Hash model) {
     lowerGear();
     logFormatted("guided landing at %i", airstrip.id);
     const Vector3 position = natives::GET_ENTITY_COORDS(aircraft(), natives::FALSE);
-    StageSituation situation;
-    situation.stage = Stage::idle;
-    situation.wheelsMetres = wheels;
-    situation.toAimMetres =
-        flight().aim - positionOn(flight().runway, position.x, position.y).along;
-    situation.speed = flight().speed;
-    changeStage(Stage::approach, situation);
+    changeStage(Stage::approach, situationAt(position, wheels));
 }
 
 void flyGuidedLanding() {
@@ -567,14 +568,8 @@ void flyGuidedLanding() {
     }
     const float wheels = wheelsAboveGround();
     if (flight().stage == Stage::flare) {
-        StageSituation situation;
-        situation.stage = Stage::flare;
-        situation.wheelsMetres = wheels;
-        situation.toAimMetres =
-            flight().aim - positionOn(flight().runway, position.x, position.y).along;
-        situation.speed = flight().speed;
+        StageSituation situation = situationAt(position, wheels);
         situation.climbRead = velocity.z;
-        situation.climbFlown = flight().verticalSpeed;
         if (nextStage(situation) == Stage::rollout) {
             beginRoll(position, situation);
             roll(position, seconds);
