@@ -97,8 +97,10 @@ constexpr float biasTaken = 0.5f;
 // away: a plane held, stuck or clamped shows a pull without end, which a
 // correction without bound answers with writes ever faster.
 constexpr float mostBiasShare = 0.25f;
-// Its correction at the bound this long, the velocity does not follow the
-// writes: the landing ends rather than fly a plane that does not answer.
+// A speed read this far off the one flown, as a share of it, for this long:
+// the plane does not answer (frozen, stuck), and the landing ends rather than
+// fly it. A plane the game holds a little faster or slower flies on.
+constexpr float unfollowedShare = 0.5f;
 constexpr float longestUnfollowedSeconds = 10.0f;
 // No write is faster than this share of the model's top speed.
 constexpr float fastestWriteShare = 1.5f;
@@ -243,9 +245,8 @@ void measureBiases(const Vector3& velocity, float seconds) {
         clampFloat(flight().verticalBias + biasTaken * ((velocity.z - flight().writtenVertical) -
                                                         flight().verticalBias),
                    -most, most);
-    const bool bounded =
-        std::fabs(flight().speedBias) == most || std::fabs(flight().verticalBias) == most;
-    flight().unfollowedSeconds = bounded ? flight().unfollowedSeconds + seconds : 0.0f;
+    const bool unfollowed = std::fabs(along - flight().speed) > unfollowedShare * flight().speed;
+    flight().unfollowedSeconds = unfollowed ? flight().unfollowedSeconds + seconds : 0.0f;
 }
 
 bool velocityUnfollowed() { return flight().unfollowedSeconds > longestUnfollowedSeconds; }

@@ -105,14 +105,15 @@ INSTANTIATE_TEST_SUITE_P(
                                {unanswered},
                                14.0,
                                16.5},
-                    // The game holding the plane faster than the landing asks, whatever it writes.
+                    // The game holding the plane faster than the landing asks, whatever it
+                    // writes: the correction stays bounded and the landing flies on.
                     MishapCase{"HeldFasterThanWritten",
                                "duster",
                                60,
                                "",
                                {"writtenVelocityFrameShare=1", "planeMinimumSpeedShare=0.6"},
-                               {unanswered},
-                               0.0,
+                               {},
+                               59.0,
                                60.0},
                     // Retractable gear, broken before it is lowered.
                     MishapCase{"GearBroken",
