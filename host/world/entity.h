@@ -57,6 +57,10 @@ struct Entity {
     double secondsInGusts = 0.0;
     double haltDeceleration = 0.0;
     double haltSecondsLeft = 0.0;
+    // Frozen (a scenario's event; the game freezes a plane while its
+    // collision streams in): it does not move, reads as still, and a velocity
+    // written is lost.
+    double frozenSecondsLeft = 0.0;
 
     // Peds.
     Handle vehicle = 0;

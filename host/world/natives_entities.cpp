@@ -94,6 +94,11 @@ void installEntityNatives(World& world) {
     answer(natives::DOES_ENTITY_EXIST.hash, [&world](host::NativeCall& call) {
         call.returnInt(world.find(call.handleArg(0)) != nullptr ? 1 : 0);
     });
+    // The world burns nothing: the fire check changes no answer.
+    answer(natives::IS_VEHICLE_DRIVEABLE.hash, [&world](host::NativeCall& call) {
+        const Entity* entity = world.find(call.handleArg(0));
+        call.returnInt(entity != nullptr && entity->isVehicle() && !entity->wrecked ? 1 : 0);
+    });
     answer(natives::IS_ENTITY_A_PED.hash, [&world](host::NativeCall& call) {
         const Entity* entity = world.find(call.handleArg(0));
         call.returnInt(entity != nullptr && entity->isPed() ? 1 : 0);

@@ -58,7 +58,8 @@ void installFlightControlNatives(World& world) {
         call.returnFloat(static_cast<float>(world.frameSeconds()));
     });
     answer(natives::SET_ENTITY_VELOCITY.hash, [&world](host::NativeCall& call) {
-        if (Entity* entity = world.find(call.handleArg(0))) {
+        Entity* entity = world.find(call.handleArg(0));
+        if (entity != nullptr && entity->frozenSecondsLeft <= 0.0) {
             setVelocity(*entity, {call.floatArg(1), call.floatArg(2), call.floatArg(3)});
             entity->velocityWritten = true;
             // A script flying it counts as the autopilot's flight, as a task does.

@@ -148,21 +148,27 @@ void ride(Entity& plane, const Assumptions& assumed, double seconds) {
 
 void fly(Entity& plane, Task& task, const Terrain& terrain, const Performance& performance,
          const Assumptions& assumed, double seconds, const WrittenMotion& written) {
-    const FlightGoal goal = planeGoalFor(plane, task, terrain, performance, assumed);
-    const double turn = turnToward(plane.heading, headingTo(plane.position, goal.aim),
-                                   turnRate(plane.speed, assumed) * seconds);
-    const double turnRadiansPerSecond = turn / seconds / degreesPerRadian;
-    const double roll = -std::atan(plane.speed * turnRadiansPerSecond / gravity) * degreesPerRadian;
-    // However hard it is pushed back, a plane in flight keeps its slowest
-    // flying speed: the engine and the flight model hold it there.
-    plane.speed = std::max(performance.slowest,
-                           approach(plane.speed, goal.speed, assumed.planeAcceleration * seconds,
-                                    assumed.planeDeceleration * seconds));
-    const double wantedClimb =
-        std::clamp(assumed.planeHeightGain * (goal.height - plane.position.z), -performance.descent,
-                   performance.climb);
-    plane.verticalSpeed += (wantedClimb - plane.verticalSpeed) *
-                           std::min(1.0, seconds / assumed.planeVerticalResponse);
+    double roll = plane.roll;
+    if (plane.wrecked) {
+        // A wreck has no pilot and no engine: it falls.
+        plane.verticalSpeed -= gravity * seconds;
+    } else {
+        const FlightGoal goal = planeGoalFor(plane, task, terrain, performance, assumed);
+        const double turn = turnToward(plane.heading, headingTo(plane.position, goal.aim),
+                                       turnRate(plane.speed, assumed) * seconds);
+        const double turnRadiansPerSecond = turn / seconds / degreesPerRadian;
+        roll = -std::atan(plane.speed * turnRadiansPerSecond / gravity) * degreesPerRadian;
+        // However hard it is pushed back, a plane in flight keeps its slowest
+        // flying speed: the engine and the flight model hold it there.
+        plane.speed = std::max(performance.slowest, approach(plane.speed, goal.speed,
+                                                             assumed.planeAcceleration * seconds,
+                                                             assumed.planeDeceleration * seconds));
+        const double wantedClimb =
+            std::clamp(assumed.planeHeightGain * (goal.height - plane.position.z),
+                       -performance.descent, performance.climb);
+        plane.verticalSpeed += (wantedClimb - plane.verticalSpeed) *
+                               std::min(1.0, seconds / assumed.planeVerticalResponse);
+    }
     if (written.written) {
         plane.speed = keepWritten(written.speed, plane.speed, assumed);
         plane.verticalSpeed = keepWritten(written.verticalSpeed, plane.verticalSpeed, assumed);

@@ -47,6 +47,14 @@ void halt(Entity& vehicle, double seconds) {
 
 void moveVehicleOneFrame(Entity& vehicle, Task& task, const Terrain& terrain,
                          const Assumptions& assumed, double seconds) {
+    if (vehicle.frozenSecondsLeft > 0.0) {
+        vehicle.frozenSecondsLeft -= seconds;
+        vehicle.speed = 0.0;
+        vehicle.verticalSpeed = 0.0;
+        vehicle.slip = {};
+        vehicle.velocityWritten = false;
+        return;
+    }
     halt(vehicle, seconds);
     const bool moved = sink(vehicle, terrain, assumed, seconds);
     // A velocity written counts for this frame only.

@@ -31,6 +31,10 @@ EventSchedule::EventSchedule(const Scenario& scenario, const Cast& cast,
             changes.push_back({start, Change::Waypoint, 0, 0, waypoint->position});
         } else if (const auto* removal = std::get_if<Delete>(&event.action)) {
             changes.push_back({start, Change::Remove, 0, cast.at(removal->id), {}});
+        } else if (const auto* mishap = std::get_if<Mishap>(&event.action)) {
+            constexpr Change::Kind kinds[] = {Change::Wreck, Change::BreakGear, Change::Freeze};
+            changes.push_back(
+                {start, kinds[mishap->kind], 0, cast.at(mishap->id), {}, mishap->seconds});
         }
     }
     std::stable_sort(changes.begin(), changes.end(),
@@ -57,6 +61,21 @@ void EventSchedule::apply(world::World& world) {
             break;
         case Change::Remove:
             world.remove(change.entity);
+            break;
+        case Change::Wreck:
+            if (world::Entity* vehicle = world.find(change.entity)) {
+                vehicle->wrecked = true;
+            }
+            break;
+        case Change::BreakGear:
+            if (world::Entity* vehicle = world.find(change.entity)) {
+                vehicle->gear.command(world::LandingGear::Break);
+            }
+            break;
+        case Change::Freeze:
+            if (world::Entity* vehicle = world.find(change.entity)) {
+                vehicle->frozenSecondsLeft = change.seconds;
+            }
             break;
         }
     }

@@ -25,10 +25,21 @@ class EventSchedule {
   private:
     struct Change {
         std::uint64_t frame;
-        enum Kind { ControlDown, ControlUp, AimStart, AimEnd, Waypoint, Remove } kind;
+        enum Kind {
+            ControlDown,
+            ControlUp,
+            AimStart,
+            AimEnd,
+            Waypoint,
+            Remove,
+            Wreck,
+            BreakGear,
+            Freeze
+        } kind;
         int control = 0;
         world::Handle entity = 0;
         std::optional<world::Vec3> position;
+        double seconds = 0.0;
     };
 
     std::vector<Change> changes; // by frame, then in the scenario's order

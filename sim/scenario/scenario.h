@@ -63,10 +63,17 @@ struct SetWaypoint {
 struct Delete {
     std::string id;
 };
+// What the game does to a plane without being asked: wrecks it, breaks its
+// gear (which then never reports down), or freezes it for a while.
+struct Mishap {
+    enum Kind { Wreck, BreakGear, Freeze } kind = Wreck;
+    std::string id;
+    double seconds = 0.0; // a freeze's
+};
 
 struct Event {
     double at = 0.0;
-    std::variant<PressControl, Aim, SetWaypoint, Delete> action;
+    std::variant<PressControl, Aim, SetWaypoint, Delete, Mishap> action;
 };
 
 // Ends the run early: `then` seconds after `vehicle` first stands parked within

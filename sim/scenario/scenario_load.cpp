@@ -124,7 +124,8 @@ double headingOf(const JsonNode& node) {
 }
 
 Event readEvent(const JsonNode& node, double seconds) {
-    node.allowKeys({"at", "hold", "control", "aim", "for", "waypoint", "delete"});
+    node.allowKeys({"at", "hold", "control", "aim", "for", "waypoint", "delete", "wreck",
+                    "breakGear", "freeze"});
     Event event;
     const JsonNode at = node["at"];
     event.at = at.number();
@@ -133,12 +134,17 @@ Event readEvent(const JsonNode& node, double seconds) {
     }
     const int actions = (node.has("hold") || node.has("control") ? 1 : 0) +
                         (node.has("aim") ? 1 : 0) + (node.has("waypoint") ? 1 : 0) +
-                        (node.has("delete") ? 1 : 0);
+                        (node.has("delete") ? 1 : 0) + (node.has("wreck") ? 1 : 0) +
+                        (node.has("breakGear") ? 1 : 0) + (node.has("freeze") ? 1 : 0);
     if (actions != 1) {
-        node.fail("needs exactly one of a press (hold, control), aim, waypoint, delete");
+        node.fail("needs exactly one of a press (hold, control), aim, waypoint, delete, wreck, "
+                  "breakGear, freeze");
     }
-    if (node.has("for") && !node.has("aim")) {
-        node["for"].fail("only an aim lasts \"for\" a time");
+    if (node.has("for") && !node.has("aim") && !node.has("freeze")) {
+        node["for"].fail("only an aim or a freeze lasts \"for\" a time");
+    }
+    if (node.has("freeze") && !node.has("for")) {
+        node.fail("a freeze needs \"for\", its seconds");
     }
     if (node.has("aim")) {
         Aim aim;
@@ -156,6 +162,12 @@ Event readEvent(const JsonNode& node, double seconds) {
             SetWaypoint{position.isNull() ? std::nullopt : std::optional(position.point3())};
     } else if (node.has("delete")) {
         event.action = Delete{node["delete"].text()};
+    } else if (node.has("wreck")) {
+        event.action = Mishap{Mishap::Wreck, node["wreck"].text(), 0.0};
+    } else if (node.has("breakGear")) {
+        event.action = Mishap{Mishap::BreakGear, node["breakGear"].text(), 0.0};
+    } else if (node.has("freeze")) {
+        event.action = Mishap{Mishap::Freeze, node["freeze"].text(), positiveNumber(node["for"])};
     } else {
         PressControl press;
         if (auto control = node.optional("control")) {
@@ -354,6 +366,9 @@ Scenario readScenario(const JsonNode& root, const std::string& file) {
                 ids.expectAny(*aim->target, node["aim"]);
             } else if (const auto* removal = std::get_if<Delete>(&event.action)) {
                 ids.expectAny(removal->id, node["delete"]);
+            } else if (const auto* mishap = std::get_if<Mishap>(&event.action)) {
+                static constexpr const char* keys[] = {"wreck", "breakGear", "freeze"};
+                ids.expectAny(mishap->id, node[keys[mishap->kind]]);
             }
             scenario.events.push_back(std::move(event));
         }

@@ -40,12 +40,22 @@ struct GuidedFlight {
     float writtenVertical = 0.0f;
     float speedBias = 0.0f;
     float verticalBias = 0.0f;
+    // The model's top speed, which no write exceeds by more than half, and
+    // how long the velocity has not followed the writes.
+    float topSpeed = 0.0f;
+    float unfollowedSeconds = 0.0f;
     bool gearConfirmed = false;
+    // Polls of gear that has not reported down while the final waited on it;
+    // past their bound, or gear the game reports broken, the final goes on.
+    int gearPolls = 0;
+    bool gearGivenUp = false;
     // Turning onto the centre line, once there was room for it.
     bool joining = false;
     float probed[guidedProbeCount] = {};
     int nextProbe = 0;
     float stopAlong = 0.0f;
+    // Metres to the aiming point when last on the roll, for the halt's record.
+    float toAimOnGround = 0.0f;
     float braking = 0.0f;
     std::uint64_t lastHalt = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "autopilot/custody.h"
 #include "autopilot/guided_guidance.h"
+#include "autopilot/guided_stages.h"
 #include "autopilot/release_landing_vehicle.h"
 #include "base/log.h"
 #include "game/messages.h"
@@ -51,19 +52,9 @@ constexpr float finalSteepestDescent = 0.1227846f;
 constexpr float finalSteepestClimb = 0.0874887f;
 // Per second, of the height error.
 constexpr float heightGain = 0.3f;
-// The final: at least this long from the aiming point, joined this close to
-// the centre line and its heading, left again this far off them.
-constexpr float shortestFinal = 2500.0f;
-constexpr float joinOffset = 30.0f;
-constexpr float joinHeadingError = 10.0f;
-constexpr float abandonOffset = 80.0f;
-constexpr float abandonHeadingError = 30.0f;
 // Higher over the profile than a steep final can lose before this close to
-// the aiming point, by more than the margin: round again.
+// the aiming point: round again.
 constexpr float goAroundWithin = 300.0f;
-constexpr float goAroundMargin = 15.0f;
-// Too high for the way left: circle down until within this of the profile.
-constexpr float orbitMargin = 40.0f;
 // Flying out to the centre line from too close: this far beyond the room a
 // final and a turn onto it need.
 constexpr float outbound = 1500.0f;
@@ -84,27 +75,38 @@ constexpr float catalogueAboveSurface = 2.0f;
 // The flare: it starts this close to the runway and ends at this sink.
 constexpr float flareTimeConstant = 1.0f;
 constexpr float touchdownSink = 0.5f;
-constexpr float flareNotBefore = -300.0f;
-constexpr float onTheGround = 0.5f;
-constexpr float groundHoldsShare = 0.2f;
 // The roll: to a stop this far before the runway's far end, braking evenly at
 // no less and no more than these.
 constexpr float stopBeforeEnd = 20.0f;
 constexpr float gentlestBraking = 1.5f;
 constexpr float hardestBraking = 8.0f;
-constexpr float haltBelowSpeed = 2.0f;
-constexpr float haltWithin = 3.0f;
 // The game's flight school stops a landed plane so: 3 m, 1 s; re-issued every
 // 0.5 s until the plane is at rest, as another of the game's scripts does.
 constexpr float haltDistance = 3.0f;
 constexpr int haltSeconds = 1;
 constexpr std::uint64_t haltRepeatMs = 500;
-constexpr float restSpeed = 0.5f;
 constexpr float fullySubmerged = 1.0f;
 constexpr int gearDown = 0;
+constexpr int gearBroken = 5;
+// As the default landing's wait for its gear.
+constexpr int maximumGearPolls = 40;
 // How much of each frame's new measure of the game's own pull on the velocity
 // is taken.
 constexpr float biasTaken = 0.5f;
+// The most of the approach speed the correction for that pull may add or take
+// away: a plane held, stuck or clamped shows a pull without end, which a
+// correction without bound answers with writes ever faster.
+constexpr float mostBiasShare = 0.25f;
+// A speed read this far off the one flown, as a share of it, for this long:
+// the plane does not answer (frozen, stuck), and the landing ends rather than
+// fly it. A plane the game holds a little faster or slower flies on.
+constexpr float unfollowedShare = 0.5f;
+constexpr float longestUnfollowedSeconds = 10.0f;
+// No write is faster than this share of the model's top speed.
+constexpr float fastestWriteShare = 1.5f;
+// A roll or pitch read at the start beyond this is taken as this: the turn a
+// bank gives grows without bound toward 90 degrees.
+constexpr float steepestStartAttitude = 60.0f;
 constexpr float shortestFrame = 0.001f;
 constexpr float longestFrame = 0.1f;
 
@@ -127,9 +129,25 @@ void setCourse(float course) {
     flight().courseY = cosDegrees(course);
 }
 
-void enter(Stage stage, const char* record) {
-    flight().stage = stage;
-    logRecord(record);
+// Every stage change, with the figures it was decided from.
+void changeStage(Stage next, const StageSituation& situation) {
+    const bool goingAround = flight().stage == Stage::final && next == Stage::approach;
+    flight().stage = next;
+    logFormatted("guided %s: %.1f m up, %.1f m to the aiming point, %.1f m/s, sinking %.1f m/s",
+                 goingAround ? "go around" : stageName(next), situation.wheelsMetres,
+                 situation.toAimMetres, situation.speed, -situation.climbFlown);
+}
+
+// The stage as it stands, where the plane is; the figures of its record.
+StageSituation situationAt(const Vector3& position, float wheels) {
+    StageSituation situation;
+    situation.stage = flight().stage;
+    situation.wheelsMetres = wheels;
+    situation.toAimMetres =
+        flight().aim - positionOn(flight().runway, position.x, position.y).along;
+    situation.speed = flight().speed;
+    situation.climbFlown = flight().verticalSpeed;
+    return situation;
 }
 
 float wheelsAboveGround() {
@@ -147,10 +165,29 @@ void lowerGear() {
 }
 
 void confirmGear() {
-    if (!flight().gearConfirmed && natives::GET_LANDING_GEAR_STATE(aircraft()) == gearDown) {
+    if (flight().gearConfirmed) {
+        return;
+    }
+    const int state = natives::GET_LANDING_GEAR_STATE(aircraft());
+    if (state == gearDown) {
         flight().gearConfirmed = true;
         logRecord("guided gear down");
+    } else if (state == gearBroken && !flight().gearGivenUp) {
+        // Circling does not mend it: the runway is still the best place to
+        // come down, and the player, told, can take the controls back.
+        flight().gearGivenUp = true;
+        logRecord("guided gear broken, landing on");
+        showFeedNotification("Landing gear broken");
     }
+}
+
+// The final waits on the gear only so long.
+bool gearWaitOver() {
+    if (++flight().gearPolls >= maximumGearPolls) {
+        flight().gearGivenUp = true;
+        logFormatted("guided gear not down after %i polls, landing on", maximumGearPolls);
+    }
+    return flight().gearGivenUp;
 }
 
 // One point a frame, in turn; a point the game has not streamed in keeps no figure.
@@ -195,15 +232,24 @@ void readAimHeight() {
 
 // The game's pull on what was written last frame, as it shows in the velocity
 // read now; the next write makes up for it.
-void measureBiases(const Vector3& velocity) {
+void measureBiases(const Vector3& velocity, float seconds) {
     if (!flight().written) {
         return;
     }
     const float along = velocity.x * flight().courseX + velocity.y * flight().courseY;
-    flight().speedBias += biasTaken * ((along - flight().writtenSpeed) - flight().speedBias);
-    flight().verticalBias +=
-        biasTaken * ((velocity.z - flight().writtenVertical) - flight().verticalBias);
+    const float most = mostBiasShare * flight().approachSpeed;
+    flight().speedBias = clampFloat(
+        flight().speedBias + biasTaken * ((along - flight().writtenSpeed) - flight().speedBias),
+        -most, most);
+    flight().verticalBias =
+        clampFloat(flight().verticalBias + biasTaken * ((velocity.z - flight().writtenVertical) -
+                                                        flight().verticalBias),
+                   -most, most);
+    const bool unfollowed = std::fabs(along - flight().speed) > unfollowedShare * flight().speed;
+    flight().unfollowedSeconds = unfollowed ? flight().unfollowedSeconds + seconds : 0.0f;
 }
+
+bool velocityUnfollowed() { return flight().unfollowedSeconds > longestUnfollowedSeconds; }
 
 // In the air the attitude goes with the velocity; on the ground the wheels
 // hold it, and the velocity is the roll's speed alone.
@@ -214,6 +260,14 @@ void write(bool inTheAir) {
     }
     flight().writtenSpeed = flight().speed - flight().speedBias;
     flight().writtenVertical = inTheAir ? flight().verticalSpeed - flight().verticalBias : 0.0f;
+    const float fastest = fastestWriteShare * flight().topSpeed;
+    const float square = flight().writtenSpeed * flight().writtenSpeed +
+                         flight().writtenVertical * flight().writtenVertical;
+    if (square > fastest * fastest) {
+        const float scale = fastest / std::sqrt(square);
+        flight().writtenSpeed *= scale;
+        flight().writtenVertical *= scale;
+    }
     natives::SET_ENTITY_VELOCITY(aircraft(), flight().courseX * flight().writtenSpeed,
                                  flight().courseY * flight().writtenSpeed,
                                  flight().writtenVertical);
@@ -266,7 +320,7 @@ float clearanceAt(float toAim, bool onFinal) {
     return finalClearance * share;
 }
 
-void flyInTheAir(const Vector3& position, float wheels, float seconds) {
+void flyInTheAir(const Vector3& position, float climbRead, float wheels, float seconds) {
     const RunwayPosition at = positionOn(flight().runway, position.x, position.y);
     const float toAim = flight().aim - at.along;
     const float offset = std::fabs(at.left);
@@ -307,6 +361,24 @@ void flyInTheAir(const Vector3& position, float wheels, float seconds) {
     const float excess = position.z - profile;
     const float spareDescent = (steepestDescent - glideSlope) *
                                (routeLeft > shortestFinal ? routeLeft - shortestFinal : 0.0f);
+    const float glideSink = flight().speed * glideSlope;
+
+    StageSituation situation = situationAt(position, wheels);
+    situation.excessMetres = excess;
+    situation.spareDescentMetres = spareDescent;
+    situation.finalSpareMetres = (finalSteepestDescent - glideSlope) *
+                                 (toAim > goAroundWithin ? toAim - goAroundWithin : 0.0f);
+    situation.offsetMetres = offset;
+    situation.headingErrorDegrees = headingError;
+    situation.alongMetres = at.along;
+    situation.flareHeightMetres = flareTimeConstant * (glideSink - touchdownSink);
+    situation.gearReady = flight().gearConfirmed || flight().gearGivenUp;
+    situation.climbRead = climbRead;
+    Stage next = nextStage(situation);
+    if (situation.stage == Stage::approach && next == Stage::approach && !situation.gearReady &&
+        finalJoinable(situation) && gearWaitOver()) {
+        next = Stage::final;
+    }
 
     switch (flight().stage) {
     case Stage::approach: {
@@ -316,30 +388,16 @@ void flyInTheAir(const Vector3& position, float wheels, float seconds) {
             steer(headingOf(outX - position.x, outY - position.y), mostBankSlope, seconds);
         }
         climbAt(heightGain * -excess, steepestDescent, steepestClimb, seconds);
-        if (excess > spareDescent + orbitMargin) {
-            enter(Stage::orbit, "guided orbit");
-        } else if (offset < joinOffset && headingError < joinHeadingError &&
-                   flight().gearConfirmed && toAim > shortestFinal * 0.5f) {
-            enter(Stage::final, "guided final");
-        }
         break;
     }
     case Stage::orbit: {
         steer(flight().course + 90.0f, orbitBankSlope, seconds);
         climbAt(heightGain * -excess, steepestDescent, steepestClimb, seconds);
-        if (excess < spareDescent + orbitMargin / 2.0f) {
-            enter(Stage::approach, "guided approach");
-        }
         break;
     }
     case Stage::final: {
-        // Off the line, or too high to make the runway even steeply: round again.
-        const float finalSpare = (finalSteepestDescent - glideSlope) *
-                                 (toAim > goAroundWithin ? toAim - goAroundWithin : 0.0f);
-        if (offset > abandonOffset || headingError > abandonHeadingError ||
-            excess > finalSpare + goAroundMargin) {
+        if (next == Stage::approach) {
             flight().joining = false;
-            enter(Stage::approach, "guided go around");
             break;
         }
         const float bankSlope =
@@ -347,13 +405,8 @@ void flyInTheAir(const Vector3& position, float wheels, float seconds) {
                 ? flareBankSlope + (finalBankSlope - flareBankSlope) * wheels / lowOnFinal
                 : finalBankSlope;
         steer(centreLineCourse(flight().runway, at, lookahead()), bankSlope, seconds);
-        const float glideSink = flight().speed * glideSlope;
         climbAt(-glideSink - heightGain * excess, finalSteepestDescent, finalSteepestClimb,
                 seconds);
-        const float flareHeight = flareTimeConstant * (glideSink - touchdownSink);
-        if (wheels <= flareHeight && at.along > flareNotBefore) {
-            enter(Stage::flare, "guided flare");
-        }
         break;
     }
     case Stage::flare: {
@@ -365,10 +418,13 @@ void flyInTheAir(const Vector3& position, float wheels, float seconds) {
     default:
         break;
     }
+    if (next != flight().stage) {
+        changeStage(next, situation);
+    }
     write(true);
 }
 
-void beginRoll(const Vector3& position) {
+void beginRoll(const Vector3& position, const StageSituation& touchdown) {
     const RunwayPosition at = positionOn(flight().runway, position.x, position.y);
     flight().stopAlong = flight().runway.length - stopBeforeEnd;
     const float distance = flight().stopAlong - at.along;
@@ -380,7 +436,14 @@ void beginRoll(const Vector3& position) {
     flight().verticalBias = 0.0f;
     logFormatted("guided touch down %5.3f past the threshold, %5.3f left of the centre line",
                  at.along, at.left);
-    enter(Stage::rollout, "guided rollout");
+    changeStage(Stage::rollout, touchdown);
+}
+
+// The landing given up, as a cancel gives it up, said on screen and in the log.
+void endLanding(const char* record, const char* message) {
+    logRecord(record);
+    showFeedNotification(message);
+    custody.release();
 }
 
 void halt() {
@@ -394,8 +457,14 @@ void roll(const Vector3& position, float seconds) {
     const float wanted = rollSpeed(left, flight().braking);
     flight().speed = stepToward(flight().speed, wanted < flight().speed ? wanted : flight().speed,
                                 groundAcceleration, seconds);
-    if (flight().speed < haltBelowSpeed || left < haltWithin) {
-        enter(Stage::halt, "guided halt");
+    StageSituation situation;
+    situation.stage = Stage::rollout;
+    situation.toAimMetres = flight().aim - at.along;
+    situation.speed = flight().speed;
+    situation.stopLeftMetres = left;
+    flight().toAimOnGround = situation.toAimMetres;
+    if (nextStage(situation) == Stage::halt) {
+        changeStage(Stage::halt, situation);
         halt();
         return;
     }
@@ -403,8 +472,12 @@ void roll(const Vector3& position, float seconds) {
 }
 
 void holdHalt() {
-    if (natives::GET_ENTITY_SPEED(aircraft()) < restSpeed) {
-        enter(Stage::atRest, "guided at rest");
+    StageSituation situation;
+    situation.stage = Stage::halt;
+    situation.toAimMetres = flight().toAimOnGround;
+    situation.speed = natives::GET_ENTITY_SPEED(aircraft());
+    if (nextStage(situation) == Stage::atRest) {
+        changeStage(Stage::atRest, situation);
         showFeedNotification("Landed");
         return;
     }
@@ -422,7 +495,8 @@ void startGuidedLanding(Hash model) {
     flight().wheelsBelowOrigin = -minimum.z;
     // A plane on the ground would have to take off first: the guided landing
     // flies only planes in the air, and leaves one on the ground where it is.
-    if (wheelsAboveGround() < 2.0f) {
+    const float wheels = wheelsAboveGround();
+    if (wheels < 2.0f) {
         logRecord("guided landing needs a plane in the air");
         showFeedNotification("Guided landing needs a plane in the air");
         custody.release();
@@ -439,9 +513,15 @@ void startGuidedLanding(Hash model) {
     flight().approachSpeed = topSpeed > 0.0f ? topSpeed * approachSpeedShare : current;
     flight().approachSpeed = flight().approachSpeed > slowestApproachSpeed ? flight().approachSpeed
                                                                            : slowestApproachSpeed;
+    flight().topSpeed = flight().approachSpeed / approachSpeedShare;
     flight().speed = current > slowestApproachSpeed ? current : slowestApproachSpeed;
     flight().course = -1.0f;
     setCourse(natives::GET_ENTITY_HEADING(aircraft()));
+    // From the attitude the plane has, in the order the landing writes it.
+    const Vector3 attitude = natives::GET_ENTITY_ROTATION(aircraft(), scriptRotationOrder);
+    flight().pitch = clampFloat(attitude.x, -steepestStartAttitude, steepestStartAttitude);
+    flight().bank = clampFloat(-attitude.y, -steepestStartAttitude, steepestStartAttitude);
+    flight().bankSlope = tanDegrees(flight().bank);
     for (float& ground : flight().probed) {
         ground = noGround;
     }
@@ -449,7 +529,8 @@ void startGuidedLanding(Hash model) {
     natives::SET_PLANE_TURBULENCE_MULTIPLIER(aircraft(), 0.0f);
     lowerGear();
     logFormatted("guided landing at %i", airstrip.id);
-    enter(Stage::approach, "guided approach");
+    const Vector3 position = natives::GET_ENTITY_COORDS(aircraft(), natives::FALSE);
+    changeStage(Stage::approach, situationAt(position, wheels));
 }
 
 void flyGuidedLanding() {
@@ -458,6 +539,11 @@ void flyGuidedLanding() {
         return;
     }
     if (flight().stage == Stage::atRest) {
+        return;
+    }
+    // As the game's scripts check a vehicle before each frame's work with it.
+    if (natives::IS_VEHICLE_DRIVEABLE(aircraft(), natives::FALSE) != natives::TRUE) {
+        endLanding("guided landing ended: the plane is wrecked", "Guided landing ended: wrecked");
         return;
     }
     if (natives::GET_ENTITY_SUBMERGED_LEVEL(aircraft()) == fullySubmerged) {
@@ -471,20 +557,27 @@ void flyGuidedLanding() {
     const float seconds = clampFloat(natives::GET_FRAME_TIME(), shortestFrame, longestFrame);
     const Vector3 position = natives::GET_ENTITY_COORDS(aircraft(), natives::FALSE);
     const Vector3 velocity = natives::GET_ENTITY_VELOCITY(aircraft());
-    measureBiases(velocity);
+    measureBiases(velocity, seconds);
+    if (velocityUnfollowed()) {
+        endLanding("guided landing ended: the velocity has not followed the writes for 10 s",
+                   "Guided landing ended: the plane does not answer");
+        return;
+    }
     if (flight().stage == Stage::rollout) {
         roll(position, seconds);
         return;
     }
     const float wheels = wheelsAboveGround();
-    // On the ground when the ground, not the sink written, holds the plane up.
-    if (flight().stage == Stage::flare && wheels < onTheGround &&
-        velocity.z > flight().verticalSpeed * groundHoldsShare) {
-        beginRoll(position);
-        roll(position, seconds);
-        return;
+    if (flight().stage == Stage::flare) {
+        StageSituation situation = situationAt(position, wheels);
+        situation.climbRead = velocity.z;
+        if (nextStage(situation) == Stage::rollout) {
+            beginRoll(position, situation);
+            roll(position, seconds);
+            return;
+        }
     }
-    flyInTheAir(position, wheels, seconds);
+    flyInTheAir(position, velocity.z, wheels, seconds);
 }
 
 } // namespace autopilot

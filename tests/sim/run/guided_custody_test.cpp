@@ -32,9 +32,17 @@ class GuidedCustodyTest : public ScenarioTest, public testing::WithParamInterfac
 
 TEST_P(GuidedCustodyTest, FliesOnlyWhileItHoldsThePlane) {
     runText(GetParam().scenario);
-    const std::vector<std::string> records =
-        logLinesAmong({"guided approach", "guided landing needs a plane in the air",
-                       "landing cancelled", "guided at rest"});
+    // A stage's record goes on with its figures after a colon.
+    std::vector<std::string> records;
+    for (const std::string& line : logLines()) {
+        const std::string head = line.substr(0, line.find(':'));
+        for (const char* text : {"guided approach", "guided landing needs a plane in the air",
+                                 "landing cancelled", "guided at rest"}) {
+            if (head == text) {
+                records.push_back(head);
+            }
+        }
+    }
     EXPECT_EQ(records, GetParam().records);
     double last = -1.0;
     for (const std::vector<std::string>& call : trace()) {
