@@ -261,7 +261,8 @@ world::Terrain levelGround(double metres) {
 // Over ground 300 m high, a start drawn below 450 m stands at 450 m; one drawn
 // higher stands exactly where it is drawn over ground far below sea level.
 TEST(SweepPlan, AStartLessThan150MetresAboveTheGroundIsRaisedAndNoOtherMoves) {
-    const world::Model& trainer = *world::ModelCatalogue().byName("trainer");
+    const world::ModelCatalogue models;
+    const world::Model& trainer = *models.byName("trainer");
     const auto drawn = sim::planSweep(trainer, {1, 7, 8}, 10, 3, levelGround(-1000.0));
     const auto placed = sim::planSweep(trainer, {1, 7, 8}, 10, 3, levelGround(300.0));
     ASSERT_EQ(drawn.size(), placed.size());
